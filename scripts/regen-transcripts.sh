@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Rewrites every tests/transcripts/<group>/NAME.out from the build given.
+set -euo pipefail
+build=${1:-build/test}
+top=$(cd "$(dirname "$0")/.." && pwd)
+replay=$top/$build/quorvane-replay
+for group_dir in "$top"/tests/transcripts/*/; do
+  group=$(basename "$group_dir")
+  world_name=shipped
+  [ -f "$group_dir/world" ] && world_name=$(head -n 1 "$group_dir/world")
+  if [ "$world_name" = shipped ]; then
+    world=$top/$build/world
+  else
+    world=$top/$build/tests/worlds/$world_name
+  fi
+  for keys in "$group_dir"*.keys; do
+    [ -e "$keys" ] || continue
+    "$top/tests/run_transcript.sh" "$replay" "$world" "$keys" "${keys%.keys}.out" --regen
+  done
+done

@@ -1,0 +1,43 @@
+// Single keystrokes, from the terminal or from a script.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+inline constexpr int key_return = 13;
+inline constexpr int key_backspace = 8;
+
+// A key as the game sees it: one character, or a two-character key (function
+// and cursor keys) whose first character has code 0.
+struct Key {
+  int code = 0;
+  int second = 0;  // the second character of a two-character key
+  bool two_character() const { return code == 0; }
+};
+
+// Thrown by a scripted keyboard when a key is wanted and none is left.
+struct InputExhausted {};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key is available.
+  virtual Key read_key() = 0;
+};
+
+// Plays back a byte stream: LF and CR are Return, BS and DEL are
+// Backspace, and a NUL byte followed by one more byte is a two-character
+// key. Other bytes are keys as they stand.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(std::string bytes) : bytes_(std::move(bytes)) {}
+  Key read_key() override;
+  bool exhausted() const { return pos_ >= bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace qv

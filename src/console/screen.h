@@ -1,0 +1,77 @@
+// The screen model: an 80 x 25 grid of coloured character cells with a
+// cursor, written exactly as a text console would be. The game writes only
+// here; the terminal presenter and the replay tool read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct Cell {
+  char ch = ' ';
+  std::uint8_t fg = 7;  // 0..15
+  std::uint8_t bg = 0;  // 0..7
+  bool operator==(const Cell&) const = default;
+};
+
+inline constexpr int screen_rows = 25;
+inline constexpr int screen_cols = 80;
+
+using ScreenRow = std::array<Cell, screen_cols>;
+
+// Text of a row with its trailing blanks removed.
+std::string row_text(const ScreenRow& row);
+
+class Screen {
+ public:
+  // Receives every row that leaves the screen: scrolled off the top or
+  // erased by a clear.
+  using RowSink = std::function<void(const ScreenRow&)>;
+
+  Screen();
+
+  void set_row_sink(RowSink sink) { sink_ = std::move(sink); }
+
+  void set_colour(int fg, int bg);
+  int fg() const { return fg_; }
+  int bg() const { return bg_; }
+
+  // Writes at the cursor in the current colours. A character written in
+  // column 80 moves the cursor to column 1 of the next row; moving below
+  // row 25 scrolls the screen up by one row.
+  void put_char(char c);
+  void write(std::string_view text);
+  // Cursor to column 1 of the next row, scrolling at the bottom.
+  void new_line();
+  void move_to(int row, int col);
+  int row() const { return row_; }
+  int col() const { return col_; }
+
+  // Blanks every cell in the current background; cursor to row 1, column 1.
+  void clear();
+  void bell() { ++bells_; }
+  long bells() const { return bells_; }
+
+  const Cell& cell(int row, int col) const;
+  const ScreenRow& row_cells(int row) const;
+  std::string text_of_row(int row) const { return row_text(row_cells(row)); }
+
+ private:
+  void advance_row();
+  void scroll_up();
+  ScreenRow blank_row() const;
+
+  std::array<ScreenRow, screen_rows> cells_{};
+  int row_ = 1;
+  int col_ = 1;
+  int fg_ = 7;
+  int bg_ = 0;
+  long bells_ = 0;
+  RowSink sink_;
+};
+
+}  // namespace qv

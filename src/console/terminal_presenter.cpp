@@ -1,0 +1,2 @@
+// The terminal presenter (being built).
+namespace qv {}

@@ -1,0 +1,61 @@
+// ROOM.DAT and Text.Dat: fixed-length binary records read by number.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace qv {
+
+inline constexpr int room_record_size = 656;
+inline constexpr int text_record_size = 602;
+
+std::string encode_room_record(const RoomRecord& record);
+RoomRecord decode_room_record(const std::string& bytes);
+std::string encode_text_record(const TextRecord& record);
+TextRecord decode_text_record(const std::string& bytes);
+
+// One open record file.
+class RecordFile {
+ public:
+  // Throws DataError when the file cannot be opened or is not a whole
+  // number of records.
+  void open(const std::filesystem::path& path, int record_size);
+  bool is_open() const { return file_ != nullptr; }
+  int record_count() const { return count_; }
+  // Throws DataError for a record number outside 1..record_count().
+  std::string read(int number);
+  void close() { file_.reset(); }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+  std::filesystem::path path_;
+  int record_size_ = 0;
+  int count_ = 0;
+};
+
+class RecordFiles {
+ public:
+  // Opens dir/ROOM.DAT and dir/Text.Dat.
+  void open(const std::filesystem::path& dir);
+  RoomRecord read_room(int r) { return decode_room_record(rooms_.read(r)); }
+  TextRecord read_text(int t) { return decode_text_record(texts_.read(t)); }
+  int room_records() const { return rooms_.record_count(); }
+  int text_records() const { return texts_.record_count(); }
+  void close() {
+    rooms_.close();
+    texts_.close();
+  }
+
+ private:
+  RecordFile rooms_;
+  RecordFile texts_;
+};
+
+}  // namespace qv

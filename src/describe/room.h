@@ -1,0 +1,21 @@
+// Putting a room on the screen.
+#pragma once
+
+namespace qv {
+class Game;
+
+// On arrival: loads the room's record, runs the arrival events, shows it.
+void describe_room(Game& g);
+// Shows the current room in its present state (the body of "look").
+void show_room(Game& g);
+// Loads the room's extra text (or its alternate) into the text buffer.
+void load_room_text(Game& g);
+// Copies the integer fields of the room record into the state and places
+// the ambient objects.
+void read_room_fields(Game& g);
+// Reads record current_room of ROOM.DAT into the room record buffer.
+void read_room_record(Game& g, int room);
+// True when the lamp lights the current room.
+bool has_light(const Game& g);
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+// One game: its state and the collaborators every handler works through.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/output.h"
+#include "console/screen.h"
+#include "data/record_files.h"
+#include "game/random.h"
+#include "state/game_state.h"
+
+namespace qv {
+
+// Where the turn loop goes when a handler ends.
+enum class Next {
+  top,    // the start of a pass: a new move, the next command
+  parse,  // recognise command_text again at once, without a new move
+  death,  // run the death sequence
+};
+
+// Thrown to end the program; caught once, at the program's entry point,
+// which restores the console. A non-empty diagnostic is written to standard
+// error after the terminal has been restored.
+struct ProgramEnd {
+  int status = 0;
+  std::string diagnostic;
+};
+
+class Game {
+ public:
+  Game(Screen& screen, Keyboard& keyboard, std::uint32_t seed,
+       std::filesystem::path data_dir = ".")
+      : screen(screen), keyboard(keyboard), out(screen, keyboard), rng(seed),
+        dir(std::move(data_dir)) {}
+
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState s;
+  Screen& screen;
+  Keyboard& keyboard;
+  Output out;
+  Random rng;
+  RecordFiles records;
+  std::filesystem::path dir;  // where the data, save and restart files live
+  bool fatal_seen = false;    // the fatal error path has run
+};
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// Running a game from start-up to the end of the program, and the two ways
+// the program ends early.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace qv {
+
+// Ends the program normally: unwinds to run(), which clears the screen and
+// leaves the console white on black.
+[[noreturn]] void end_program(Game& g);
+
+// The fatal path: "Fatal internal error - hit [RETURN] to exit.", a wait
+// for Return, then the end of the program with status 1. The diagnostic
+// (which file, what was wrong) goes to standard error afterwards.
+[[noreturn]] void fatal_error(Game& g, const std::string& diagnostic);
+
+// Start-up, then the turn loop until the program ends. Returns the exit
+// status. Lets InputExhausted through for the replay tool.
+int run(Game& g);
+
+}  // namespace qv

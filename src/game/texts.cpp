@@ -1,0 +1,25 @@
+#include "game/texts.h"
+
+#include "game/game.h"
+
+namespace qv {
+
+bool is_blank_line(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos;
+}
+
+void print_buffer(Game& g) {
+  for (int k = 1; k <= record_lines; ++k) {
+    if (!is_blank_line(g.s.text.lines[k])) g.out.print_line(g.s.text.lines[k]);
+  }
+}
+
+void load_text(Game& g, int t) { g.s.text = g.records.read_text(t); }
+
+void show_text(Game& g, int t) {
+  g.s.text_record = static_cast<num>(t);
+  load_text(g, t);
+  print_buffer(g);
+}
+
+}  // namespace qv

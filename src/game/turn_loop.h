@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+class Game;
+
+// The main loop: never returns; the program ends by ProgramEnd.
+[[noreturn]] void turn_loop(Game& g);
+
+}  // namespace qv

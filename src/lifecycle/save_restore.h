@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace qv {
+
+void save_game(Game& g);
+// Returns true when a game was restored.
+bool restore_game(Game& g);
+
+}  // namespace qv

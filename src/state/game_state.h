@@ -1,0 +1,233 @@
+// The whole state of one game: the object table, the per-object and
+// per-room arrays, the vocabulary read from the data files, the counters and
+// puzzle flags, and the transient state of the command being processed.
+// Every number is a 16-bit signed integer; flags hold 0 or 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/tables.h"
+
+namespace qv {
+
+using num = std::int16_t;
+
+inline constexpr int max_objects = 100;
+inline constexpr int max_rooms = 200;
+inline constexpr int max_words = 200;
+inline constexpr int direction_count = 12;
+inline constexpr int record_lines = 8;
+inline constexpr int line_width = 75;
+inline constexpr int selection_slots = 20;
+inline constexpr int prep_slots = 25;
+
+// Columns of the object table.
+namespace col {
+inline constexpr int listed = 1;
+inline constexpr int location = 2;
+inline constexpr int container = 3;
+inline constexpr int capacity = 4;
+inline constexpr int size = 5;
+inline constexpr int weight = 6;
+inline constexpr int portable = 7;
+inline constexpr int surface = 8;
+inline constexpr int points = 9;
+}  // namespace col
+
+inline constexpr int object_columns = 9;
+
+// Special location codes.
+namespace loc {
+inline constexpr int carried = 0;
+inline constexpr int in_knapsack = 500;
+inline constexpr int in_socket = 501;
+inline constexpr int on_surface_11 = 502;
+inline constexpr int on_surface_37 = 504;
+inline constexpr int in_hatch_box = 505;
+inline constexpr int in_container_62 = 506;
+inline constexpr int on_altar = 507;
+inline constexpr int out_of_play = 1000;
+}  // namespace loc
+
+// Rules and limits that act as named constants.
+inline constexpr int carry_limit = 100;
+inline constexpr int player_own_weight = 69;
+inline constexpr int empty_text_record = 11;
+inline constexpr int max_score_value = 500;
+inline const char* const dropped_text = "Dropped.";
+inline const char* const plummet_text = "It plummets down out of sight.";
+
+using Line = std::string;
+using RecordLines = Table<Line, record_lines>;
+
+// One record of ROOM.DAT after unscrambling.
+struct RoomRecord {
+  RecordLines lines;
+  Table<num, direction_count> exits;
+  num landing_location = 0;
+  num door_direction = 0;
+  num door_destination = 0;
+  num dark = 0;
+  num high = 0;
+  num has_object_9 = 0;
+  num has_door = 0;
+  num has_object_10 = 0;
+  num has_object_53 = 0;
+  num has_object_39 = 0;
+  num has_object_11 = 0;
+  num has_object_12 = 0;
+  num extra_text = 0;
+};
+
+// One record of Text.Dat after unscrambling.
+struct TextRecord {
+  num alternate = 0;
+  RecordLines lines;
+};
+
+// The vocabulary and the fixed tables, built once at start-up and never
+// saved.
+struct Vocabulary {
+  Table<std::string, max_words> verb_word;
+  Table<num, max_words> verb_word_number;
+  num verb_word_count = 0;
+  std::string verb_dictionary;
+
+  Table<std::string, max_words> noun_word;
+  Table<num, max_words> noun_object;
+  num noun_count = 0;
+  Table<std::string, max_words> noun_key;
+  std::string noun_dictionary;
+
+  Table<std::string, prep_slots> prep_word;
+  Table<num, prep_slots> prep_code;
+  num prep_count = 0;
+
+  Table<std::string, direction_count> direction_word;
+  Table<std::string, direction_count> direction_name;
+  std::string meta_verb_list;
+  Table<num, 5> imp_answers;
+  Table<std::string, 8> imp_laughs;
+
+  num object_count = 0;
+  num room_count = 0;
+  Table<std::string, max_objects> object_heading;
+  Table<std::string, max_rooms> room_name;
+};
+
+// The object table and its strings, as read from Word.Fil.
+struct ObjectTable {
+  Table<Table<num, object_columns>, max_objects> rows;
+
+  num& operator()(int i, int c) { return rows[i][c]; }
+  num operator()(int i, int c) const { return rows[i][c]; }
+  bool operator==(const ObjectTable&) const = default;
+};
+
+struct GameState {
+  // --- saved with the game -------------------------------------------------
+  ObjectTable obj;  // OBJ(i, c)
+  Table<std::string, max_objects> object_name;
+  Table<num, max_objects> container_load;
+  Table<num, max_objects> container_count;
+
+  Table<num, max_rooms> door_open;
+  Table<num, max_rooms> door_locked;
+  Table<num, max_rooms> room_alt;
+  Table<num, max_rooms> room_visited;
+
+  num moves = 0;
+  num score = 0;
+  num max_score = 0;
+  num current_room = 0;
+  num previous_room = 0;
+  num carried_count = 0;
+  num carried_weight = 0;
+  num player_weight = 0;
+  num description_mode = 0;
+  num shifting_room = 0;
+
+  num lamp_lit = 0;
+  num potion_drunk = 0;
+  num item21_worn = 0;
+  num knapsack_worn = 0;
+  num rod_inserted = 0;
+  num lever_pulled = 0;
+  num scroll_fallen = 0;
+  num parchment_read = 0;
+  num scroll_read = 0;
+  num brazbor_said = 0;
+  num kraznya_said = 0;
+  num passage_opened = 0;
+  num dial_combination = 0;
+  num dial_setting = 0;
+  num witch_told_number = 0;
+  num hatch_open = 0;
+  num pyramid_in_62 = 0;
+  num button_spare = 0;
+  num button_error = 0;
+  // Indexed by sequence position: buttons 32, 36, 31, 33, 34.
+  Table<num, 5> button_done;
+  num button_presses = 0;
+  num balance_tipped = 0;
+  num weight_in_130_132 = 0;
+  num weight_in_133_135 = 0;
+  num imp_active = 0;
+  num imp_question = 0;
+  num imp_gift_shown = 0;
+
+  // --- rebuilt from the data files, never saved ----------------------------
+  Vocabulary vocab;
+
+  // The values of the current room, copied from its record.
+  RoomRecord room;  // the ROOM.DAT record last read
+  Table<num, direction_count> exits;
+  num landing_location = 0;
+  num door_direction = 0;
+  num door_destination = 0;
+  num room_is_dark = 0;
+  num room_is_high = 0;
+  num room_has_door = 0;
+
+  // The text buffer: the Text.Dat record last loaded.
+  TextRecord text;
+  num text_record = 0;
+
+  // --- command state, transient ---------------------------------------------
+  std::string command_text;
+  std::string pending_text;
+  num more_pending = 0;
+  std::string current_line;
+  std::string previous_line;
+  num verb_number = 0;
+  std::string verb_text;
+  std::string noun_text;
+  std::string last_noun;
+  num object_number = 0;
+  num noun_exact = 0;
+  num keys_found = 0;
+  num prep_found = 0;
+  num prep_number = 0;
+  std::string prep_text;
+  std::string first_phrase;
+  std::string second_phrase;
+  num pattern_number = 0;
+  num parse_flag = 0;
+  num reparse_flag = 0;
+  num digits_only = 0;
+  num imp_reply = 0;
+  num imp_expected = 0;
+  num imp_wrong_answers = 0;
+  num player_dead = 0;
+  num redescribe_flag = 0;
+  num look_requested = 0;
+  // Set while "again" replays a line, so the replay cannot replay again.
+  num replaying = 0;
+
+  // Convenience for the most used column.
+  num& location(int i) { return obj(i, col::location); }
+  num location(int i) const { return obj(i, col::location); }
+};
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+// Taking, dropping and the verb-and-preposition patterns.
+#pragma once
+
+#include "game/game.h"
+
+namespace qv {
+
+enum class Shape {
+  one,      // exactly one noun word (object 5 means everything)
+  all_but,  // "all but ..." with the prefix already removed
+  several,  // a phrase that begins with a noun word and holds more
+};
+
+Next take(Game& g, Shape shape);
+Next drop(Game& g, Shape shape);
+// Pattern 1..13 of the verb-and-preposition table.
+Next run_pattern(Game& g, int pattern);
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs one golden transcript: the key file (its first line, a "#" comment,
+# skipped) through the replay tool in a scratch copy of the world, compared
+# with the expected transcript. With --regen, rewrites the expected file.
+set -euo pipefail
+replay=$1 world=$2 keys=$3 expected=$4 mode=${5:-check}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$world"/* "$scratch"/
+actual=$scratch/actual.out
+status=0
+(cd "$scratch" && tail -n +2 "$keys" | ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 >"$actual") || status=$?
+if [ "$status" -gt 1 ]; then
+  echo "replay failed with status $status" >&2
+  exit 1
+fi
+
+if [ "$mode" = --regen ]; then
+  cp "$actual" "$expected"
+  exit 0
+fi
+if [ ! -f "$expected" ]; then
+  echo "missing expected transcript $expected (run make regen)" >&2
+  exit 1
+fi
+diff -u "$expected" "$actual"

@@ -1,0 +1,2 @@
+// The world compiler library (being built).
+namespace qv {}
