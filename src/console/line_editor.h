@@ -1,0 +1,18 @@
+// The game's own line editor: single keys, a block cursor, letters echoed
+// as capitals and stored in lower case, at most 75 characters.
+#pragma once
+
+#include <string>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+namespace qv {
+
+inline constexpr int max_line_length = 75;
+
+// Edits one line at the cursor and returns it (never empty). With
+// digits_only, only digits and the letters l, q and s are accepted.
+std::string edit_line(Screen& screen, Keyboard& keyboard, bool digits_only);
+
+}  // namespace qv

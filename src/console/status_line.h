@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "console/screen.h"
+
+namespace qv {
+
+// Row 1: the room's name, the score and the moves, in the status colours;
+// the cursor and the text colours are left as they were found.
+void draw_status_line(Screen& screen, const std::string& room_name, int score, int moves);
+
+}  // namespace qv
