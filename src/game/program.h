@@ -17,8 +17,9 @@ namespace qv {
 // (which file, what was wrong) goes to standard error afterwards.
 [[noreturn]] void fatal_error(Game& g, const std::string& diagnostic);
 
-// Start-up, then the turn loop until the program ends. Returns the exit
-// status. Lets InputExhausted through for the replay tool.
-int run(Game& g);
+// Start-up, then the turn loop until the program ends. Returns how the
+// program ended, after clearing the screen and leaving the console white on
+// black. Lets InputExhausted through for the replay tool.
+ProgramEnd run(Game& g);
 
 }  // namespace qv
