@@ -34,6 +34,8 @@ class ScriptedKeyboard : public Keyboard {
   explicit ScriptedKeyboard(std::string bytes) : bytes_(std::move(bytes)) {}
   Key read_key() override;
   bool exhausted() const { return pos_ >= bytes_.size(); }
+  // More keys after the ones already given (tests feed a game in steps).
+  void append(const std::string& bytes) { bytes_ += bytes; }
 
  private:
   std::string bytes_;

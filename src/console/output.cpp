@@ -6,19 +6,23 @@ namespace qv {
 
 std::string number_text(int n) {
   std::string text = n < 0 ? "-" : " ";
-  text += std::to_string(std::abs(n));
+  text += std::to_string(std::abs(static_cast<long long>(n)));
   text += ' ';
   return text;
 }
 
-void Output::print_text(std::string_view s) { screen_.write(s); }
+void Output::print_text(std::string_view s) {
+  screen_.write(s);
+}
 
 void Output::print_line(std::string_view s) {
   screen_.write(s);
   screen_.new_line();
 }
 
-void Output::print_number(int n) { screen_.write(number_text(n)); }
+void Output::print_number(int n) {
+  screen_.write(number_text(n));
+}
 
 void Output::wait_for_return() {
   while (keyboard_.read_key().code != key_return) {

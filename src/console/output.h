@@ -12,14 +12,14 @@ namespace qv {
 
 // Colour roles (foreground, background).
 namespace colours {
-inline constexpr int text_fg = 3, text_bg = 0;            // all game text
-inline constexpr int prompt_fg = 9, prompt_bg = 0;        // the ">" prompt
-inline constexpr int typed_fg = 12, typed_bg = 0;         // typed text
-inline constexpr int cursor_fg = 0, cursor_bg = 7;        // the block cursor
+inline constexpr int text_fg = 3, text_bg = 0;      // all game text
+inline constexpr int prompt_fg = 9, prompt_bg = 0;  // the ">" prompt
+inline constexpr int typed_fg = 12, typed_bg = 0;   // typed text
+inline constexpr int cursor_fg = 0, cursor_bg = 7;  // the block cursor
 inline constexpr int status_fill_fg = 0, status_fill_bg = 6;
 inline constexpr int status_fg = 14, status_bg = 6;
 inline constexpr int key_prompt_fg = 11, key_prompt_bg = 0;
-inline constexpr int final_fg = 7, final_bg = 0;          // left at the end
+inline constexpr int final_fg = 7, final_bg = 0;  // left at the end
 }  // namespace colours
 
 class Output {

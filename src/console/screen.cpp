@@ -12,7 +12,9 @@ std::string row_text(const ScreenRow& row) {
   return text;
 }
 
-Screen::Screen() { cells_.fill(blank_row()); }
+Screen::Screen() {
+  cells_.fill(blank_row());
+}
 
 void Screen::set_colour(int fg, int bg) {
   fg_ = std::clamp(fg, 0, 15);
@@ -41,7 +43,9 @@ void Screen::write(std::string_view text) {
   for (char c : text) put_char(c);
 }
 
-void Screen::new_line() { advance_row(); }
+void Screen::new_line() {
+  advance_row();
+}
 
 void Screen::advance_row() {
   col_ = 1;
@@ -72,8 +76,12 @@ void Screen::clear() {
   col_ = 1;
 }
 
-const Cell& Screen::cell(int row, int col) const { return row_cells(row).at(col - 1); }
+const Cell& Screen::cell(int row, int col) const {
+  return row_cells(row).at(col - 1);
+}
 
-const ScreenRow& Screen::row_cells(int row) const { return cells_.at(row - 1); }
+const ScreenRow& Screen::row_cells(int row) const {
+  return cells_.at(row - 1);
+}
 
 }  // namespace qv

@@ -6,8 +6,9 @@
 
 namespace qv {
 
-// Row 1: the room's name, the score and the moves, in the status colours;
-// the cursor and the text colours are left as they were found.
+// Row 1: the room's name, the score and the moves, in the status colours.
+// Leaves the cursor where it was (nothing scrolls) and the colours at the
+// text colours.
 void draw_status_line(Screen& screen, const std::string& room_name, int score, int moves);
 
 }  // namespace qv

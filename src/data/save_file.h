@@ -1,6 +1,13 @@
 // The saved-game format, shared by save files and the restart file
-// story.beg: text lines ended by CR LF, numbers in decimal, strings in
-// double quotes.
+// story.beg: text lines ended by CR LF, numbers in decimal, values on one
+// line separated by commas, strings in double quotes.
+//
+//   lines 1..7      the counters and puzzle flags
+//   lines 8..907    the object table, OBJ(1, 1) .. OBJ(100, 9), one a line
+//   lines 908..1107 container_load(i), container_count(i) for objects 1..100
+//   lines 1108..1907 door_open, door_locked, room_alt, room_visited for
+//                   rooms 1..200
+//   lines 1908..    object_name(1..object_count), quoted
 #pragma once
 
 #include <iosfwd>
@@ -10,13 +17,20 @@
 
 namespace qv {
 
-// Writes the saved part of the state.
+// The number of lines a saved game holds before the object names.
+inline constexpr int saved_number_lines = 1907;
+
+// Writes the saved part of the state. Object names must hold no double
+// quote or line break (the Word.Fil reader refuses such names).
 void write_state(std::ostream& out, const GameState& s);
 
 // Reads a saved state into `into`, which must hold the loaded vocabulary
-// (its object count decides how many names are read). Checks the format and
-// the range of every value; on failure returns false, sets `error` and
-// leaves `into` partly written, so callers read into a copy.
+// (its object and room counts decide how many names are read and which
+// rooms exist). Values are read one after another, whatever line they
+// stand on; anything after the last name is ignored. Checks the format and
+// the range of every value; on failure returns false, sets `error` to one
+// line saying where and what, and leaves `into` partly written, so callers
+// read into a copy.
 bool read_state(std::istream& in, GameState& into, std::string& error);
 
 }  // namespace qv

@@ -14,7 +14,9 @@ void print_buffer(Game& g) {
   }
 }
 
-void load_text(Game& g, int t) { g.s.text = g.records.read_text(t); }
+void load_text(Game& g, int t) {
+  g.s.text = g.records.read_text(t);
+}
 
 void show_text(Game& g, int t) {
   g.s.text_record = static_cast<num>(t);

@@ -1,4 +1,102 @@
-// The game headless, on the screen model, with keys from standard input.
+// The game headless: keys from standard input, the screen model instead of
+// a terminal, and the transcript of everything shown on standard output.
+#include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() { return 0; }
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "console/transcript.h"
+#include "game/game.h"
+#include "game/program.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: quorvane-replay [--seed N] [--attrs] < keys\n"
+    "  Plays the game in the current directory with the keys read from\n"
+    "  standard input and prints the transcript of the screen.\n"
+    "  --seed N  seeds the random numbers (0 to 4294967295), so runs repeat\n"
+    "  --attrs   adds the colours of every final row\n";
+
+struct Options {
+  std::optional<std::uint32_t> seed;
+  bool attrs = false;
+};
+
+std::optional<std::uint32_t> parse_seed(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Exits with status 2 on anything it does not understand.
+Options parse_options(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--attrs") {
+      options.attrs = true;
+    } else if (arg == "--seed" && i + 1 < argc) {
+      options.seed = parse_seed(argv[++i]);
+      if (!options.seed) {
+        std::fprintf(
+            stderr, "quorvane-replay: --seed needs a whole number from 0 to 4294967295\n%s", usage);
+        std::exit(2);
+      }
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(usage, stdout);
+      std::exit(0);
+    } else {
+      std::fprintf(stderr, "quorvane-replay: %s '%s'\n%s",
+                   arg == "--seed" ? "missing number after" : "unknown option", argv[i], usage);
+      std::exit(2);
+    }
+  }
+  return options;
+}
+
+std::uint32_t clock_seed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parse_options(argc, argv);
+  std::string keys{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+
+  qv::Screen screen;
+  qv::Transcript transcript;
+  transcript.attach(screen);
+  qv::ScriptedKeyboard keyboard(std::move(keys));
+  qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()));
+
+  int status = 0;
+  std::string diagnostic;
+  try {
+    const qv::ProgramEnd end = qv::run(g);
+    status = end.status != 0 ? 1 : 0;
+    diagnostic = end.diagnostic;
+  } catch (const qv::InputExhausted&) {
+    // The keys ran out while the game waited for one: the run ends here.
+  } catch (const std::exception& e) {
+    diagnostic = std::string("quorvane-replay: internal error: ") + e.what();
+    status = 3;
+  }
+  if (g.fatal_seen && status == 0) status = 1;
+
+  std::cout << transcript.format(screen, options.attrs) << std::flush;
+  if (!diagnostic.empty()) std::cerr << diagnostic << '\n';
+  return status;
+}

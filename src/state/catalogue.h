@@ -88,6 +88,7 @@ inline constexpr int button_door_a = 19;  // door 19/90
 inline constexpr int button_door_b = 20;  // door 20/58
 inline constexpr int dial_door = 22;      // door 22/108
 inline constexpr int pyramid_door = 23;   // door 23/115
+inline constexpr int potion_reward_neighbour = 24;  // its alternate text follows 25
 inline constexpr int potion_reward = 25;
 inline constexpr int opening_room = 26;
 inline constexpr int transition_36 = 36;

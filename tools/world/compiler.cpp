@@ -1,2 +1,61 @@
-// The world compiler library (being built).
-namespace qv {}
+#include "world/compiler.h"
+
+#include <ostream>
+
+#include "world/catalogue_check.h"
+#include "world/map_writer.h"
+#include "world/routes_check.h"
+#include "world/source_reader.h"
+#include "world/story_file.h"
+#include "world/structure_check.h"
+#include "world/vocabulary.h"
+#include "world/world_files.h"
+
+namespace qv::world {
+
+void check_world(const std::filesystem::path& dir, CheckedWorld& into) {
+  into.source = read_world_source(dir, into.diagnostics);
+  into.index = index_world(into.source, into.diagnostics);
+  check_structure(into.source, into.index, into.diagnostics);
+  check_vocabulary(into.source, into.diagnostics);
+  check_catalogue(into.source, into.index, into.diagnostics);
+  check_routes(into.source, into.index, into.diagnostics);
+}
+
+int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err) {
+  CheckedWorld world;
+  check_world(dir, world);
+  print_diagnostics(world.diagnostics, err);
+  const Diagnostics& d = world.diagnostics;
+  return d.errors() > 0 || (strict && d.warnings() > 0) ? 1 : 0;
+}
+
+int run_build(const std::filesystem::path& dir, const std::filesystem::path& out_dir,
+              std::ostream& err) {
+  CheckedWorld world;
+  check_world(dir, world);
+  print_diagnostics(world.diagnostics, err);
+  if (world.diagnostics.errors() > 0) return 1;
+  try {
+    write_world_files(compile_world(world.source, world.index), out_dir);
+  } catch (const std::exception& e) {
+    err << e.what() << '\n';
+    return 1;
+  }
+  if (const std::string fault = write_story_file(out_dir, world.source.seed); !fault.empty()) {
+    err << (out_dir / "story.beg").string() << ": " << fault << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+  CheckedWorld world;
+  check_world(dir, world);
+  print_diagnostics(world.diagnostics, err);
+  if (world.diagnostics.errors() > 0) return 1;
+  write_map(world.index, out);
+  return 0;
+}
+
+}  // namespace qv::world

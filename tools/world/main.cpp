@@ -1,7 +1,64 @@
-// quorvane-world: compiles and checks the world source.
-#include <filesystem>
+// quorvane-world: checks the world source, compiles it into the game's data
+// files, and draws its map.
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "world/compiler.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: quorvane-world build <world dir> <out dir>\n"
+    "       quorvane-world check [--strict] <world dir>\n"
+    "       quorvane-world map <world dir>\n"
+    "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
+    "         story.beg into <out dir> (created if missing)\n"
+    "  check  checks the world without writing anything; --strict makes\n"
+    "         warnings fail too\n"
+    "  map    prints the room graph as Graphviz DOT\n";
+
+int usage_error(const std::string& why) {
+  std::cerr << "quorvane-world: " << why << "\n" << usage;
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4) std::filesystem::create_directories(argv[3]);
-  return 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return usage_error("no command given");
+  const std::string command = args.front();
+  args.erase(args.begin());
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << usage;
+    return 0;
+  }
+
+  bool strict = false;
+  std::vector<std::string> paths;
+  for (const std::string& a : args) {
+    if (a == "--strict" && command == "check") {
+      strict = true;
+    } else if (a.starts_with("--")) {
+      return usage_error("unknown option '" + a + "'");
+    } else {
+      paths.push_back(a);
+    }
+  }
+
+  if (command == "build") {
+    if (paths.size() != 2) return usage_error("build needs a world folder and an output folder");
+    return qv::world::run_build(paths[0], paths[1], std::cerr);
+  }
+  if (command == "check") {
+    if (paths.size() != 1) return usage_error("check needs one world folder");
+    return qv::world::run_check(paths[0], strict, std::cerr);
+  }
+  if (command == "map") {
+    if (paths.size() != 1) return usage_error("map needs one world folder");
+    return qv::world::run_map(paths[0], std::cout, std::cerr);
+  }
+  return usage_error("unknown command '" + command + "'");
 }

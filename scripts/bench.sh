@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Commands per second and peak memory of the game, headless: a long
+# script of walking, looking and inventory replayed through
+# quorvane-replay. Usage: scripts/bench.sh BUILD_DIR [COMMANDS]
+#
+# The route is scripts/bench-routes/shipped.txt on the shipped world when
+# that file exists, otherwise the round trip of the walking fixture world
+# (compiled here by the build's quorvane-world). A route starts and ends
+# in room 2, so it can be repeated as often as the count asks. The count
+# is run twice, once at a quarter of its length, so a cost that grows with
+# the moves shows as a falling rate.
+set -euo pipefail
+build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR [COMMANDS]}" && pwd)
+commands=${2:-100000}
+top=$(cd "$(dirname "$0")/.." && pwd)
+replay=$build/quorvane-replay
+routes=$top/scripts/bench-routes
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+if [ -f "$routes/shipped.txt" ] && [ -f "$build/world/Word.Fil" ]; then
+  world_name="shipped world"
+  cp "$build/world"/* "$scratch"/
+  route=$routes/shipped.txt
+else
+  world_name="walking fixture (tests/worlds/loop)"
+  "$build/quorvane-world" build "$top/tests/worlds/loop" "$scratch" >/dev/null
+  route=$routes/loop.txt
+fi
+
+mapfile -t steps < <(grep -v '^#' "$route" | grep -v '^$')
+[ ${#steps[@]} -gt 0 ] || { echo "bench: the route $route is empty" >&2; exit 1; }
+
+# Two Returns for the introduction, then the route again and again.
+make_keys() {
+  printf '\r\r'
+  printf '%s\n' "${steps[@]}" | awk -v n="$1" '{ step[NR] = $0 }
+    END { for (i = 0; i < n; i++) print step[i % NR + 1] }'
+}
+
+# Runs COUNT commands; prints "seconds peak_kib".
+measure() {
+  local count=$1
+  make_keys "$count" >"$scratch/keys"
+  (cd "$scratch" && /usr/bin/time -f '%e %M' -o "$scratch/time" \
+     "$replay" --seed 1 <"$scratch/keys" >"$scratch/transcript") || {
+    echo "bench: the replay failed (status $?)" >&2
+    exit 1
+  }
+  if grep -q 'sudden attack of death' "$scratch/transcript"; then
+    echo "bench: the route killed the player; fix $route" >&2
+    exit 1
+  fi
+  cat "$scratch/time"
+}
+
+report() {
+  local count=$1 seconds=$2 kib=$3
+  awk -v n="$count" -v t="$seconds" -v k="$kib" 'BEGIN {
+    rate = t > 0 ? n / t : 0
+    printf "%8d commands  %7.2f s  %10.0f commands/s  peak %6.1f MiB\n", n, t, rate, k / 1024
+  }'
+}
+
+echo "Benchmark on the $world_name, route of ${#steps[@]} commands ($replay)"
+read -r short_s short_kib < <(measure $((commands / 4)))
+report $((commands / 4)) "$short_s" "$short_kib"
+read -r long_s long_kib < <(measure "$commands")
+report "$commands" "$long_s" "$long_kib"

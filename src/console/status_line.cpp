@@ -1,0 +1,35 @@
+#include "console/status_line.h"
+
+#include <string_view>
+
+#include "console/output.h"
+
+namespace qv {
+
+void draw_status_line(Screen& screen, const std::string& room_name, int score, int moves) {
+  const int row = screen.row();
+  const int col = screen.col();
+
+  // Writing row 1 only: the 80th blank takes the cursor to row 2, which never
+  // scrolls.
+  screen.set_colour(colours::status_fill_fg, colours::status_fill_bg);
+  screen.move_to(1, 1);
+  screen.write(std::string(screen_cols, ' '));
+
+  // A name too long for the row is cut at column 80 rather than running on
+  // into row 2; from column 50 the score text covers it anyway.
+  screen.set_colour(colours::status_fg, colours::status_bg);
+  screen.move_to(1, 2);
+  screen.write(std::string_view(room_name).substr(0, screen_cols - 1));
+
+  screen.move_to(1, 50);
+  screen.write("Score:");
+  screen.write(number_text(score));
+  screen.write(" Moves:");
+  screen.write(number_text(moves));
+
+  screen.set_colour(colours::text_fg, colours::text_bg);
+  screen.move_to(row, col);
+}
+
+}  // namespace qv

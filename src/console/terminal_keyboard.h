@@ -1,0 +1,33 @@
+// The keyboard of the real terminal. Before every wait for a key it shows
+// the screen model, so the player always sees what the game wrote.
+#pragma once
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "console/terminal_presenter.h"
+#include "console/terminal_signals.h"
+
+namespace qv {
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  TerminalKeyboard(const Screen& screen, TerminalPresenter& presenter,
+                   const InterruptSignals& signals)
+      : screen_(screen), presenter_(presenter), signals_(signals) {}
+
+  // Blocks until a key arrives. A signal taken while waiting, or the loss
+  // of the terminal, ends the program (ProgramEnd, status 128 + signal).
+  Key read_key() override;
+
+ private:
+  int next_code();
+  bool wait_for_input();
+  [[noreturn]] void end_by_signal(int signal_number);
+
+  const Screen& screen_;
+  TerminalPresenter& presenter_;
+  const InterruptSignals& signals_;
+  int empty_reads_ = 0;  // reads that found nothing after input was ready
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// The real terminal, through ncurses: shows the screen model, rings the
+// bell, copes with resizing, and gives the terminal back as it was found.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "console/screen.h"
+
+namespace qv {
+
+// There is no terminal to play in, or one ncurses cannot drive.
+struct TerminalUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TerminalPresenter {
+ public:
+  // Takes over standard input and output; throws TerminalUnavailable.
+  TerminalPresenter();
+  ~TerminalPresenter() { restore(); }
+  TerminalPresenter(const TerminalPresenter&) = delete;
+  TerminalPresenter& operator=(const TerminalPresenter&) = delete;
+
+  // Copies the model onto the terminal (ncurses sends only the cells that
+  // changed) and rings the bell if the model rang it since last time. While
+  // the terminal is smaller than the model, shows a notice instead.
+  void present(const Screen& screen);
+  // After KEY_RESIZE: measure again and repaint everything.
+  void resized();
+  bool too_small() const { return too_small_; }
+  // Gives the terminal back; safe to call more than once.
+  void restore();
+
+ private:
+  enum class ColourMode { none, eight, sixteen };
+
+  void set_up_colours();
+  unsigned long attributes_of(const Cell& cell);
+  short pair_for(short fg, short bg);
+  void show_notice();
+  void measure();
+
+  void* screen_ = nullptr;  // the ncurses SCREEN, kept opaque here
+  bool active_ = false;
+  bool too_small_ = false;
+  ColourMode mode_ = ColourMode::none;
+  std::map<std::pair<short, short>, short> pairs_;
+  short next_pair_ = 1;
+  long bells_seen_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+#include "console/terminal_signals.h"
+
+#include <csignal>
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+// A signal handler can reach nothing else: this is the one flag it sets.
+volatile std::sig_atomic_t caught_signal = 0;
+bool installed = false;
+
+extern "C" void note_signal(int signal_number) {
+  caught_signal = signal_number;
+}
+
+}  // namespace
+
+InterruptSignals::InterruptSignals() {
+  if (installed) throw std::logic_error("the interrupt handlers are already installed");
+  caught_signal = 0;
+
+  sigset_t block;
+  sigemptyset(&block);
+  for (int s : handled) sigaddset(&block, s);
+  sigprocmask(SIG_BLOCK, &block, &previous_mask_);
+  sigprocmask(SIG_BLOCK, nullptr, &wait_mask_);
+  for (int s : handled) sigdelset(&wait_mask_, s);
+
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: the wait for a key must be interrupted
+  for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &action, &previous_[i]);
+  installed = true;
+}
+
+InterruptSignals::~InterruptSignals() {
+  // A second Ctrl-C (or the hang-up that follows a closed window) may still
+  // be pending: ignoring a pending signal discards it, so it cannot kill the
+  // program on its way out once the old handlers are back.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  for (int s : handled) sigaction(s, &ignore, nullptr);
+  for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &previous_[i], nullptr);
+  sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
+  installed = false;
+}
+
+int InterruptSignals::caught() const {
+  return caught_signal;
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "console/transcript.h"
+
+namespace qv {
+namespace {
+
+char hex_digit(int value) {
+  return "0123456789abcdef"[value & 15];
+}
+
+std::string colour_line(const char* label, const ScreenRow& row, bool foreground) {
+  std::string line = label;
+  for (const Cell& cell : row) line.push_back(hex_digit(foreground ? cell.fg : cell.bg));
+  return line;
+}
+
+}  // namespace
+
+void Transcript::attach(Screen& screen) {
+  screen.set_row_sink([this](const ScreenRow& row) { add_row(row); });
+}
+
+std::string Transcript::format(const Screen& screen, bool attrs) const {
+  std::string out;
+  for (const std::string& row : gone_) {
+    out += row;
+    out += '\n';
+  }
+  out += transcript_separator;
+  out += '\n';
+  for (int r = 1; r <= screen_rows; ++r) {
+    const ScreenRow& row = screen.row_cells(r);
+    out += row_text(row);
+    out += '\n';
+    if (attrs) {
+      out += colour_line("fg:", row, true);
+      out += '\n';
+      out += colour_line("bg:", row, false);
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace qv

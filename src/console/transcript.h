@@ -1,0 +1,35 @@
+// What a headless run shows: every row that left the screen, in order, then
+// the final screen. The replay tool prints it; golden tests compare it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+
+namespace qv {
+
+inline constexpr const char* transcript_separator = "==== screen ====";
+
+class Transcript {
+ public:
+  Transcript() = default;
+  Transcript(const Transcript&) = delete;
+  Transcript& operator=(const Transcript&) = delete;
+
+  // Collects every row that leaves `screen` from now on (the screen keeps a
+  // reference to this transcript, which must outlive it or be detached).
+  void attach(Screen& screen);
+  void add_row(const ScreenRow& row) { gone_.push_back(row_text(row)); }
+  const std::vector<std::string>& rows_gone() const { return gone_; }
+
+  // The rows gone, the separator line, then the 25 rows of `screen`, each
+  // without trailing blanks. With attrs, every final row is followed by
+  // "fg:" and "bg:" lines of 80 hex digits, the colours of its cells.
+  std::string format(const Screen& screen, bool attrs) const;
+
+ private:
+  std::vector<std::string> gone_;
+};
+
+}  // namespace qv

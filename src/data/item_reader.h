@@ -1,0 +1,57 @@
+// Reading a text file of items, as Word.Fil and the saved games are: items
+// separated by commas or line ends, strings between double quotes, numbers
+// as 16-bit decimal integers. Blanks around an item and empty lines between
+// items are skipped; an empty item between two commas is a fault.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace qv {
+
+// What was wrong with the item being read, e.g. "expected a number, found
+// end of file". Callers add which file and which item it was.
+class ItemFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view text) : text_(text) {}
+
+  // Each reads the next item and the separator after it; they throw
+  // ItemFault when the item is missing or has the wrong form.
+  num read_number();
+  std::string read_string();  // without its quotes
+
+  // The line (from 1) the last item started on, or where reading stopped.
+  int line() const { return line_; }
+  // How many items have been started, counting the one being read.
+  int item() const { return item_; }
+
+ private:
+  void skip_blanks();
+  void skip_blanks_and_line_ends();
+  void begin_item();
+  // The raw text from here to the next comma, line end or the end.
+  std::string_view raw_item() const;
+  void finish_item();
+  bool at_end() const { return pos_ >= text_.size(); }
+  char peek() const { return text_[pos_]; }
+  [[noreturn]] void fault(const std::string& expected, const std::string& found) const;
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  int item_ = 0;
+};
+
+// A short, printable rendering of raw file text for a message: quoted,
+// control and 8-bit bytes as \xNN, cut after 20 characters.
+std::string show_raw(std::string_view raw);
+
+}  // namespace qv

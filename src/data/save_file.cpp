@@ -1,0 +1,234 @@
+#include "data/save_file.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <string>
+
+#include "data/item_reader.h"
+#include "data/location_codes.h"
+
+namespace qv {
+
+namespace {
+
+// What a saved value may hold. Totals (score, weights, loads, counts) are
+// not checked: several objects share contents codes, and the game keeps
+// them in step itself.
+enum class Range {
+  any,           // any 16-bit value
+  flag,          // 0 or 1
+  room,          // 1..room_count
+  room_or_none,  // 0..room_count
+  location,      // a location code
+  shifting,      // 45..48, or a room
+  question,      // 1..5
+  mode,          // 0..2
+  combination,   // 1..1000
+};
+
+// The name of a value for messages: "moves", "OBJ(3, 2)", "door_open(7)".
+struct Name {
+  const char* base;
+  int i = 0;
+  int j = 0;
+  std::string text() const {
+    std::string s = base;
+    if (i > 0) {
+      s += "(" + std::to_string(i);
+      if (j > 0) s += ", " + std::to_string(j);
+      s += ")";
+    }
+    return s;
+  }
+};
+
+// Every saved number in file order, line by line: v(value, name, range)
+// for each value and v.end_line() after each line. State may be const (for
+// the writer) or not (for the reader).
+template <typename State, typename Visitor>
+void visit_saved_numbers(State& s, Visitor& v) {
+  using R = Range;
+  v(s.moves, {"moves"}, R::any);
+  v(s.score, {"score"}, R::any);
+  v(s.previous_room, {"previous_room"}, R::room_or_none);
+  v(s.current_room, {"current_room"}, R::room);
+  v(s.lamp_lit, {"lamp_lit"}, R::flag);
+  v(s.shifting_room, {"shifting_room"}, R::shifting);
+  v(s.potion_drunk, {"potion_drunk"}, R::flag);
+  v(s.item21_worn, {"item21_worn"}, R::flag);
+  v.end_line();
+  v(s.imp_active, {"imp_active"}, R::flag);
+  v(s.rod_inserted, {"rod_inserted"}, R::flag);
+  v(s.lever_pulled, {"lever_pulled"}, R::flag);
+  v(s.imp_question, {"imp_question"}, R::question);
+  v(s.carried_weight, {"carried_weight"}, R::any);
+  v(s.carried_count, {"carried_count"}, R::any);
+  v.end_line();
+  v(s.scroll_fallen, {"scroll_fallen"}, R::flag);
+  v(s.parchment_read, {"parchment_read"}, R::flag);
+  v(s.scroll_read, {"scroll_read"}, R::flag);
+  v(s.knapsack_worn, {"knapsack_worn"}, R::flag);
+  v(s.brazbor_said, {"brazbor_said"}, R::flag);
+  v.end_line();
+  v(s.passage_opened, {"passage_opened"}, R::flag);
+  v(s.kraznya_said, {"kraznya_said"}, R::flag);
+  v(s.dial_combination, {"dial_combination"}, R::combination);
+  v(s.dial_setting, {"dial_setting"}, R::any);
+  v(s.player_weight, {"player_weight"}, R::any);
+  v.end_line();
+  v(s.witch_told_number, {"witch_told_number"}, R::flag);
+  v(s.hatch_open, {"hatch_open"}, R::flag);
+  v(s.pyramid_in_62, {"pyramid_in_62"}, R::flag);
+  v(s.button_spare, {"button_spare"}, R::flag);
+  v(s.button_error, {"button_error"}, R::flag);
+  v.end_line();
+  for (int b = 1; b <= 5; ++b) v(s.button_done[b], {"button_done", b}, R::flag);
+  v(s.balance_tipped, {"balance_tipped"}, R::flag);
+  v(s.weight_in_133_135, {"weight_in_133_135"}, R::any);
+  v(s.weight_in_130_132, {"weight_in_130_132"}, R::any);
+  v.end_line();
+  v(s.button_presses, {"button_presses"}, R::any);
+  v(s.description_mode, {"description_mode"}, R::mode);
+  v(s.imp_gift_shown, {"imp_gift_shown"}, R::flag);
+  v.end_line();
+  for (int i = 1; i <= max_objects; ++i) {
+    for (int c = 1; c <= object_columns; ++c) {
+      v(s.obj.rows[i][c], {"OBJ", i, c}, c == col::location ? R::location : R::any);
+      v.end_line();
+    }
+  }
+  for (int i = 1; i <= max_objects; ++i) {
+    v(s.container_load[i], {"container_load", i}, R::any);
+    v.end_line();
+    v(s.container_count[i], {"container_count", i}, R::any);
+    v.end_line();
+  }
+  for (int r = 1; r <= max_rooms; ++r) {
+    v(s.door_open[r], {"door_open", r}, R::flag);
+    v.end_line();
+    v(s.door_locked[r], {"door_locked", r}, R::flag);
+    v.end_line();
+    // Not a flag: room 25 counts its descriptions in it.
+    v(s.room_alt[r], {"room_alt", r}, R::any);
+    v.end_line();
+    v(s.room_visited[r], {"room_visited", r}, R::flag);
+    v.end_line();
+  }
+}
+
+constexpr const char* line_end = "\r\n";
+
+class Writer {
+ public:
+  explicit Writer(std::ostream& out) : out_(out) {}
+  void operator()(num value, Name, Range) {
+    if (!fresh_line_) out_ << ',';
+    out_ << value;
+    fresh_line_ = false;
+  }
+  void end_line() {
+    out_ << line_end;
+    fresh_line_ = true;
+  }
+
+ private:
+  std::ostream& out_;
+  bool fresh_line_ = true;
+};
+
+// Why `value` does not fit `range`, or empty when it does.
+std::string range_fault(num value, Range range, int rooms) {
+  const std::string room_span = std::to_string(rooms);
+  switch (range) {
+    case Range::any:
+      return {};
+    case Range::flag:
+      return value == 0 || value == 1 ? "" : "expected 0 or 1";
+    case Range::room:
+      return value >= 1 && value <= rooms ? "" : "expected a room, 1 to " + room_span;
+    case Range::room_or_none:
+      return value >= 0 && value <= rooms ? "" : "expected 0 or a room, 1 to " + room_span;
+    case Range::location:
+      return is_location_code(value, rooms) ? ""
+                                            : "expected a location: 0, a room (1 to " + room_span +
+                                                  "), 500 to 507 but 503, or 1000";
+    case Range::shifting:
+      return (value >= 45 && value <= 48) || (value >= 1 && value <= rooms)
+                 ? ""
+                 : "expected 45 to 48 or a room, 1 to " + room_span;
+    case Range::question:
+      return value >= 1 && value <= 5 ? "" : "expected 1 to 5";
+    case Range::mode:
+      return value >= 0 && value <= 2 ? "" : "expected 0, 1 or 2";
+    case Range::combination:
+      return value >= 1 && value <= 1000 ? "" : "expected 1 to 1000";
+  }
+  return {};
+}
+
+struct SaveFault {
+  std::string message;
+};
+
+class Reader {
+ public:
+  Reader(std::string_view text, int rooms) : items_(text), rooms_(rooms) {}
+
+  void operator()(num& value, Name name, Range range) {
+    try {
+      value = items_.read_number();
+    } catch (const ItemFault& fault) {
+      fail(name.text(), fault.what());
+    }
+    const std::string why = range_fault(value, range, rooms_);
+    if (!why.empty()) fail(name.text(), why + ", found " + std::to_string(value));
+  }
+  void end_line() {}
+
+  std::string name(int i) {
+    const std::string what = "object_name(" + std::to_string(i) + ")";
+    try {
+      return items_.read_string();
+    } catch (const ItemFault& fault) {
+      fail(what, fault.what());
+    }
+  }
+
+ private:
+  [[noreturn]] void fail(const std::string& what, const std::string& why) {
+    throw SaveFault{"line " + std::to_string(items_.line()) + " (" + what + "): " + why};
+  }
+
+  ItemReader items_;
+  int rooms_;
+};
+
+}  // namespace
+
+void write_state(std::ostream& out, const GameState& s) {
+  Writer writer(out);
+  visit_saved_numbers(s, writer);
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    out << '"' << s.object_name[i] << '"' << line_end;
+  }
+}
+
+bool read_state(std::istream& in, GameState& into, std::string& error) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error = "the file cannot be read";
+    return false;
+  }
+  try {
+    Reader reader(text, into.vocab.room_count);
+    visit_saved_numbers(into, reader);
+    for (int i = 1; i <= into.vocab.object_count; ++i) into.object_name[i] = reader.name(i);
+  } catch (const SaveFault& fault) {
+    error = fault.message;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,303 @@
+#include "data/word_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "data/data_error.h"
+#include "data/item_reader.h"
+#include "data/scramble.h"
+
+namespace qv {
+
+namespace {
+
+const char* const column_names[object_columns] = {"listed",   "location", "container",
+                                                  "capacity", "size",     "weight",
+                                                  "portable", "surface",  "points"};
+
+// Reads items one by one, naming each for the message of a fault.
+class WordReader {
+ public:
+  WordReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
+
+  int number(const std::string& what) {
+    return guarded(what, [&] { return static_cast<int>(items_.read_number()); });
+  }
+  std::string string(const std::string& what) {
+    return guarded(what, [&] { return unscramble_word(items_.read_string()); });
+  }
+  int count(const std::string& what, int limit) {
+    const int n = number(what);
+    if (n < 0 || n > limit) {
+      fail(what, std::to_string(n) + " is outside 0.." + std::to_string(limit));
+    }
+    return n;
+  }
+  // Where the last item started: its line and its number among the items.
+  struct Place {
+    int line = 0;
+    int item = 0;
+  };
+  Place place() const { return {items_.line(), items_.item()}; }
+
+  [[noreturn]] void fail(const std::string& what, const std::string& why) const {
+    fail_at(place(), what, why);
+  }
+  [[noreturn]] void fail_at(Place at, const std::string& what, const std::string& why) const {
+    throw DataError(file_, "line " + std::to_string(at.line) + ", item " + std::to_string(at.item) +
+                               " (" + what + "): " + why);
+  }
+
+ private:
+  template <typename F>
+  auto guarded(const std::string& what, F read) -> decltype(read()) {
+    try {
+      return read();
+    } catch (const ItemFault& fault) {
+      fail(what, fault.what());
+    }
+  }
+
+  ItemReader items_;
+  const std::string& file_;
+};
+
+bool holds_any(const std::string& s, std::string_view chars) {
+  return s.find_first_of(chars) != std::string::npos;
+}
+
+void read_verbs(WordReader& in, WordFile& f) {
+  const int n = in.count("the verb word count", max_verb_words);
+  for (int i = 1; i <= n; ++i) {
+    const std::string which = "verb word " + std::to_string(i);
+    WordFile::Word w;
+    w.word = in.string(which);
+    if (w.word.empty()) in.fail(which, "the word is empty");
+    w.number = in.number("the verb number of " + which);
+    if (w.number < 1 || w.number > max_verb_number) {
+      in.fail("the verb number of " + which + " " + show_raw(w.word),
+              std::to_string(w.number) + " is outside 1.." + std::to_string(max_verb_number));
+    }
+    f.verbs.push_back(std::move(w));
+  }
+}
+
+// Returns the item number of each noun's object number, so a noun naming
+// an object beyond the object count (read later) can be reported where it
+// stands.
+std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
+  std::vector<WordReader::Place> object_items;
+  const int n = in.count("the noun word count", max_noun_words);
+  for (int i = 1; i <= n; ++i) {
+    const std::string which = "noun word " + std::to_string(i);
+    WordFile::Word w;
+    w.word = in.string(which);
+    if (w.word.empty()) in.fail(which, "the word is empty");
+    w.number = in.number("the object number of " + which);
+    object_items.push_back(in.place());
+    f.nouns.push_back(std::move(w));
+  }
+  return object_items;
+}
+
+void read_objects(WordReader& in, WordFile& f) {
+  const int n = in.count("the object count", max_objects);
+  for (int i = 1; i <= n; ++i) {
+    const std::string which = "object " + std::to_string(i);
+    WordFile::Object o;
+    o.name = in.string("the name of " + which);
+    // The name is written into every saved game between double quotes, one
+    // to a line.
+    if (holds_any(o.name, "\"\r\n")) {
+      in.fail("the name of " + which, "an object name may not hold a double quote or a line break");
+    }
+    o.heading = in.string("the heading of " + which);
+    for (int c = 1; c <= object_columns; ++c) {
+      o.columns[static_cast<std::size_t>(c - 1)] =
+          in.number("column " + std::to_string(c) + " (" + column_names[c - 1] + ") of " + which);
+    }
+    f.objects.push_back(std::move(o));
+  }
+}
+
+void read_rooms(WordReader& in, WordFile& f) {
+  const int n = in.count("the room count", max_rooms);
+  for (int r = 1; r <= n; ++r) {
+    f.room_names.push_back(in.string("the name of room " + std::to_string(r)));
+  }
+}
+
+void check_noun_objects(const WordReader& in, const WordFile& f,
+                        const std::vector<WordReader::Place>& object_items) {
+  const int objects = static_cast<int>(f.objects.size());
+  for (std::size_t i = 0; i < f.nouns.size(); ++i) {
+    const int o = f.nouns[i].number;
+    if (o < 1 || o > objects) {
+      in.fail_at(object_items[i],
+                 "the object number of noun word " + std::to_string(i + 1) + " " +
+                     show_raw(f.nouns[i].word),
+                 "object " + std::to_string(o) + " is outside 1.." + std::to_string(objects) +
+                     " (the file's object count)");
+    }
+  }
+}
+
+std::string read_whole_file(const std::filesystem::path& path, const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw DataError(name, "cannot open " + path.string() + ": it is a folder, not a file");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DataError(name, "cannot open " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw DataError(name, "cannot read " + path.string());
+  return text.str();
+}
+
+}  // namespace
+
+WordFile parse_word_file(std::string_view text, const std::string& file_name) {
+  WordReader in(text, file_name);
+  WordFile f;
+  read_verbs(in, f);
+  const auto object_items = read_nouns(in, f);
+  read_objects(in, f);
+  read_rooms(in, f);
+  check_noun_objects(in, f, object_items);
+  return f;
+}
+
+WordFile read_word_file(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return parse_word_file(read_whole_file(path, name), name);
+}
+
+namespace {
+
+class WordWriter {
+ public:
+  void string(const std::string& plain, const std::string& what) {
+    if (!word_survives_scrambling(plain)) {
+      throw DataError("Word.Fil", what + " " + show_raw(plain) +
+                                      " would scramble to a double quote or a line break");
+    }
+    separate();
+    out_ += '"' + scramble_word(plain) + '"';
+  }
+  void number(int n) {
+    if (n < -32768 || n > 32767) {
+      throw DataError("Word.Fil", "the number " + std::to_string(n) + " does not fit 16 bits");
+    }
+    separate();
+    out_ += std::to_string(n);
+  }
+  void end_line() {
+    out_ += "\r\n";
+    fresh_line_ = true;
+  }
+  std::string text() && { return std::move(out_); }
+
+ private:
+  void separate() {
+    if (!fresh_line_) out_ += ',';
+    fresh_line_ = false;
+  }
+  std::string out_;
+  bool fresh_line_ = true;
+};
+
+}  // namespace
+
+std::string format_word_file(const WordFile& f) {
+  WordWriter out;
+  out.number(static_cast<int>(f.verbs.size()));
+  out.end_line();
+  for (const auto& w : f.verbs) {
+    out.string(w.word, "the verb word");
+    out.number(w.number);
+    out.end_line();
+  }
+  out.number(static_cast<int>(f.nouns.size()));
+  out.end_line();
+  for (const auto& w : f.nouns) {
+    out.string(w.word, "the noun word");
+    out.number(w.number);
+    out.end_line();
+  }
+  out.number(static_cast<int>(f.objects.size()));
+  out.end_line();
+  for (const auto& o : f.objects) {
+    out.string(o.name, "the object name");
+    out.string(o.heading, "the object heading");
+    for (int v : o.columns) out.number(v);
+    out.end_line();
+  }
+  out.number(static_cast<int>(f.room_names.size()));
+  out.end_line();
+  for (const auto& name : f.room_names) {
+    out.string(name, "the room name");
+    out.end_line();
+  }
+  return std::move(out).text();
+}
+
+std::string noun_key(const std::string& word) {
+  std::string key = word;
+  auto raise = [](char& c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  };
+  if (!key.empty()) {
+    raise(key.front());
+    raise(key.back());
+  }
+  return key;
+}
+
+void apply_word_file(const WordFile& f, GameState& s) {
+  Vocabulary& v = s.vocab;
+
+  v.verb_word.fill({});
+  v.verb_word_number.fill(0);
+  v.verb_dictionary.clear();
+  v.verb_word_count = static_cast<num>(f.verbs.size());
+  for (int i = 1; i <= v.verb_word_count; ++i) {
+    const auto& w = f.verbs[static_cast<std::size_t>(i - 1)];
+    v.verb_word[i] = w.word;
+    v.verb_word_number[i] = static_cast<num>(w.number);
+    v.verb_dictionary += w.word;
+  }
+
+  v.noun_word.fill({});
+  v.noun_object.fill(0);
+  v.noun_key.fill({});
+  v.noun_dictionary.clear();
+  v.noun_count = static_cast<num>(f.nouns.size());
+  for (int i = 1; i <= v.noun_count; ++i) {
+    const auto& w = f.nouns[static_cast<std::size_t>(i - 1)];
+    v.noun_word[i] = w.word;
+    v.noun_object[i] = static_cast<num>(w.number);
+    v.noun_key[i] = noun_key(w.word);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", w.number);
+    v.noun_dictionary += digits + v.noun_key[i];
+  }
+
+  v.object_count = static_cast<num>(f.objects.size());
+  for (int i = 1; i <= v.object_count; ++i) {
+    const auto& o = f.objects[static_cast<std::size_t>(i - 1)];
+    s.object_name[i] = o.name;
+    v.object_heading[i] = o.heading;
+    for (int c = 1; c <= object_columns; ++c) {
+      s.obj(i, c) = static_cast<num>(o.columns[static_cast<std::size_t>(c - 1)]);
+    }
+  }
+
+  v.room_name.fill({});
+  v.room_count = static_cast<num>(f.room_names.size());
+  for (int r = 1; r <= v.room_count; ++r)
+    v.room_name[r] = f.room_names[static_cast<std::size_t>(r - 1)];
+}
+
+}  // namespace qv

@@ -1,0 +1,199 @@
+// Arriving in a room and showing it.
+#include "describe/room.h"
+
+#include "describe/object_list.h"
+#include "game/game.h"
+#include "game/texts.h"
+#include "state/catalogue.h"
+
+namespace qv {
+namespace {
+
+bool is_shifting(int room) {
+  return room >= rooms::shifting_first && room <= rooms::shifting_last;
+}
+
+// Every arrival among the shifting rooms lands in the next of the cycle.
+void shift_room(GameState& s) {
+  ++s.shifting_room;
+  if (s.shifting_room > rooms::shifting_last) s.shifting_room = rooms::shifting_first;
+  s.current_room = s.shifting_room;
+}
+
+void move_all(GameState& s, int from, int to) {
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) == from) s.location(i) = static_cast<num>(to);
+  }
+}
+
+// Whatever lies in the other two rooms of a balance group slides to the
+// room the player stands in.
+void gather_balance_group(GameState& s) {
+  const int here = s.current_room;
+  int first = 0;
+  if (here >= rooms::balance_a_first && here <= rooms::balance_a_last)
+    first = rooms::balance_a_first;
+  if (here >= rooms::balance_b_first && here <= rooms::balance_b_last)
+    first = rooms::balance_b_first;
+  if (first == 0) return;
+  for (int partner = first; partner < first + 3; ++partner) {
+    if (partner != here) move_all(s, partner, here);
+  }
+}
+
+// The pyramid in its container unlocks the door of rooms 23 and 115.
+void check_pyramid(GameState& s) {
+  const bool placed = s.location(objects::pyramid) == loc::in_container_62;
+  for (int room : {rooms::pyramid_door, rooms::pyramid_door_far}) {
+    s.door_locked[room] = placed ? 0 : 1;
+    if (!placed) s.door_open[room] = 0;
+  }
+  s.pyramid_in_62 = placed ? 1 : 0;
+}
+
+// Room 51 kills whoever arrives without object 21 worn.
+void check_garment(GameState& s) {
+  const bool protected_ = s.item21_worn == 1;
+  s.room_alt[rooms::garment_needed] = protected_ ? 1 : 0;
+  s.player_dead = protected_ ? 0 : 1;
+}
+
+void arrival_events(Game& g) {
+  GameState& s = g.s;
+  if (s.current_room == rooms::imp_room) move_all(s, rooms::beyond_imp, rooms::imp_room);
+  gather_balance_group(s);
+  check_pyramid(s);
+  if (s.current_room == rooms::garment_needed) check_garment(s);
+  if (s.current_room == rooms::hatch_above) s.room_alt[rooms::hatch_above] = s.hatch_open;
+}
+
+struct Transition {
+  int from;
+  int to;
+  int or_to;  // a second room that counts as `to`, 0 = none
+  bool needs_hatch_closed;
+  int text;
+};
+
+// The first matching row applies. Each leaves the empty record in the
+// text buffer so that the room's own extra text is not shown after it,
+// except the way up from 112, which reloads it.
+constexpr Transition transitions[] = {
+    {rooms::transition_41, rooms::transition_40, rooms::transition_42, false,
+     texts::from_41_to_40_or_42},
+    {rooms::transition_36, rooms::transition_41, 0, false, texts::from_36_to_41},
+    {rooms::transition_52, rooms::imp_room, 0, false, texts::from_52_to_53},
+    {rooms::transition_92, rooms::transition_1, 0, false, texts::from_92_to_1},
+    {rooms::hatch_above, rooms::hatch_room, 0, true, texts::from_111_to_112},
+    {rooms::transition_140, rooms::transition_1, 0, false, texts::from_140_to_1},
+    {rooms::hatch_room, rooms::hatch_above, 0, true, texts::from_112_to_111},
+};
+
+void transition_text(Game& g) {
+  GameState& s = g.s;
+  for (const Transition& t : transitions) {
+    if (s.previous_room != t.from) continue;
+    if (s.current_room != t.to && (t.or_to == 0 || s.current_room != t.or_to)) continue;
+    if (t.needs_hatch_closed && s.hatch_open != 0) continue;
+    show_text(g, t.text);
+    g.out.print_line();
+    if (t.text == texts::from_112_to_111) {
+      load_room_text(g);
+    } else {
+      s.text_record = static_cast<num>(empty_text_record);
+      load_text(g, empty_text_record);
+    }
+    return;
+  }
+}
+
+// The first description of room 25 that shows its lines tells whether the
+// potion did its work, and pays for it.
+void potion_reward(Game& g) {
+  GameState& s = g.s;
+  if (s.current_room != rooms::potion_reward || s.room_alt[rooms::potion_reward] != 1) return;
+  if (s.potion_drunk == 1) {
+    show_text(g, texts::potion_reward_given);
+    s.score = static_cast<num>(s.score + 10);
+  } else {
+    show_text(g, texts::potion_reward_none);
+  }
+  s.text_record = static_cast<num>(texts::potion_reward_after);
+  load_text(g, texts::potion_reward_after);
+  s.room_alt[rooms::potion_reward] = 2;
+}
+
+bool description_wanted(GameState& s) {
+  if (s.redescribe_flag == 1) {
+    s.redescribe_flag = 0;
+    return true;
+  }
+  if (s.description_mode == 0) return true;
+  const bool seen = s.description_mode == 2 || s.room_visited[s.current_room] == 1;
+  return !seen || s.look_requested == 1;
+}
+
+void show_description(Game& g) {
+  GameState& s = g.s;
+  for (int k = 1; k <= record_lines; ++k) {
+    if (!is_blank_line(s.room.lines[k])) g.out.print_line(s.room.lines[k]);
+  }
+  if (s.text_record == 0) return;
+  if (s.current_room == rooms::imp_room) g.out.print_line();
+  print_buffer(g);
+  potion_reward(g);
+}
+
+void list_objects(Game& g) {
+  GameState& s = g.s;
+  int count = 0;
+  int last = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) == s.current_room && s.obj(i, col::listed) == 1) {
+      ++count;
+      last = i;
+    }
+  }
+  if (s.current_room == rooms::hatch_room && s.hatch_open == 0) {
+    show_text(g, texts::hatch_closed_112);
+    load_room_text(g);
+  }
+  if (count >= 1) {
+    g.out.print_text("Beside you there lies ");
+    write_object_list(g, count, last, s.current_room);
+    g.out.print_line();
+  }
+}
+
+}  // namespace
+
+void show_room(Game& g) {
+  GameState& s = g.s;
+  if (s.room_is_dark != 0 && !has_light(g)) {
+    g.out.print_line("It's very dark in here.");
+    return;
+  }
+  g.out.print_line(s.vocab.room_name[s.current_room]);
+  if (description_wanted(s)) show_description(g);
+  if (s.player_dead == 1 || s.current_room == rooms::imp_room) return;
+  list_objects(g);
+}
+
+void describe_room(Game& g) {
+  GameState& s = g.s;
+  if (s.previous_room == rooms::panel_room && s.current_room == rooms::guarded_doorway &&
+      s.lever_pulled == 1) {
+    show_text(g, texts::lever_arrival_18);
+    g.out.print_line();
+  }
+  if (is_shifting(s.current_room)) shift_room(s);
+  read_room_record(g, s.current_room);
+  arrival_events(g);
+  load_room_text(g);
+  read_room_fields(g);
+  transition_text(g);
+  show_room(g);
+  s.room_visited[s.current_room] = 1;
+}
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+// Loading the current room: its record, its fields, its ambient objects and
+// its extra text.
+#include <utility>
+
+#include "describe/room.h"
+#include "game/game.h"
+#include "game/texts.h"
+#include "state/catalogue.h"
+
+namespace qv {
+namespace {
+
+// The way through the room's door (or its kept-open passage) leads beyond.
+// A direction outside 1..12 opens nothing.
+void open_way_beyond(GameState& s) {
+  if (s.door_direction >= 1 && s.door_direction <= direction_count) {
+    s.exits[s.door_direction] = s.door_destination;
+  }
+}
+
+void place(GameState& s, int object, int room) {
+  s.location(object) = static_cast<num>(room);
+}
+
+bool in_room_pair(int room, int a, int b) {
+  return room == a || room == b;
+}
+
+}  // namespace
+
+void read_room_record(Game& g, int room) {
+  g.s.room = g.records.read_room(room);
+}
+
+bool has_light(const Game& g) {
+  const GameState& s = g.s;
+  const num lamp_at = s.location(objects::lamp);
+  return s.lamp_lit == 1 && (lamp_at == loc::carried || lamp_at == s.current_room);
+}
+
+void load_room_text(Game& g) {
+  GameState& s = g.s;
+  const int t = s.room.extra_text;
+  s.text_record = static_cast<num>(t);
+  if (t == 0) {
+    load_text(g, empty_text_record);
+    return;
+  }
+  load_text(g, t);
+  const int alternate = s.text.alternate;
+  if (s.room_alt[s.current_room] != 0 && alternate != 0) load_text(g, alternate);
+}
+
+void read_room_fields(Game& g) {
+  GameState& s = g.s;
+  const RoomRecord& r = s.room;
+  const int here = s.current_room;
+
+  place(s, objects::everything, here);
+  for (int d = 1; d <= direction_count; ++d) s.exits[d] = r.exits[d];
+  s.landing_location = r.landing_location;
+  s.door_direction = r.door_direction;
+  s.door_destination = r.door_destination;
+  if (s.door_open[here] == 1 && here != rooms::imp_room) open_way_beyond(s);
+
+  s.room_is_dark = r.dark;
+  s.room_is_high = r.high;
+  s.room_has_door = r.has_door;
+
+  place(s, objects::everywhere_13, here);
+  if (here == rooms::hatch_above) s.room_alt[here] = s.hatch_open;
+  if (in_room_pair(here, rooms::enterable_59_west, rooms::balance_approach)) {
+    place(s, objects::enterable_59, here);
+  }
+  if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::chasm, here);
+  if (here == rooms::passage_room && s.passage_opened == 1) open_way_beyond(s);
+  if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::bridge, here);
+
+  // The ambient objects follow the player; none is ever taken away here.
+  const std::pair<num, int> ambient[] = {
+      {r.has_door, objects::door},
+      {r.has_object_53, objects::room_button},
+      {r.has_object_39, objects::window},
+      {r.has_object_9, objects::ambient_9},
+      {r.has_object_11, objects::surface_11},
+      {r.has_object_10, objects::opening},
+      {r.has_object_12, objects::ambient_12},
+  };
+  for (const auto& [flag, object] : ambient) {
+    if (flag == 1) place(s, object, here);
+  }
+
+  if (here == rooms::potion_reward) {
+    // Raised once, from 0 to 1; the reward itself sets 2 when it is shown,
+    // so a first visit that does not show the description keeps it.
+    if (s.room_alt[here] == 0) s.room_alt[here] = 1;
+    s.room_alt[rooms::potion_reward_neighbour] = 1;
+  }
+}
+
+}  // namespace qv

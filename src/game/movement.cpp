@@ -1,0 +1,116 @@
+#include "game/movement.h"
+
+#include <optional>
+
+#include "describe/room.h"
+#include "game/texts.h"
+#include "lifecycle/imp.h"
+#include "state/catalogue.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* unseen_force = "An unseen force stops you.";
+
+// The rules that keep the player where they are, in the order they are
+// tried. Returns what the command comes to, or nothing when the way is
+// open.
+std::optional<Next> barred(Game& g, int d, int to) {
+  GameState& s = g.s;
+  const int here = s.current_room;
+  auto say = [&](const char* reply) {
+    g.out.print_line(reply);
+    return std::optional<Next>(Next::top);
+  };
+  auto fatal = [&](int text) {
+    show_text(g, text);
+    return std::optional<Next>(Next::death);
+  };
+
+  if (here == rooms::imp_room && s.command_text == "s") {
+    return say("The Number Imp blocks your exit.");
+  }
+  if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled == 1) {
+    return say("There's a big black thing blocking the doorway!");
+  }
+  if (here == rooms::balance_approach && to == rooms::balance_a_first && s.carried_count != 2) {
+    return say(unseen_force);
+  }
+  if (here == rooms::balance_137 && to == rooms::balance_a_middle && s.carried_count != 3) {
+    return say(unseen_force);
+  }
+  if (here == rooms::balance_136 && to == rooms::balance_a_last && s.carried_count != 4) {
+    return say(unseen_force);
+  }
+  if (here == rooms::panel_room && to == rooms::guarded_doorway && s.lever_pulled != 1) {
+    return fatal(texts::leave_panel_room_fatal);
+  }
+  if (here == rooms::balance_136 && to == rooms::balance_a_last &&
+      s.weight_in_133_135 < s.player_weight) {
+    const bool piano_below = s.location(objects::piano) == rooms::balance_b_first;
+    return fatal(piano_below ? texts::balance_kill_piano : texts::balance_kill);
+  }
+  if (here == rooms::chasm_near && to == rooms::chasm_far && s.brazbor_said != 1) {
+    return fatal(texts::chasm_fall);
+  }
+  if (here == rooms::witch_room && to == rooms::witch_way && s.kraznya_said != 1) {
+    return say("The witch cackles, and stops you.");
+  }
+  if (s.room_has_door == 1 && s.door_open[here] == 0 && s.door_direction == d) {
+    return say("Your nose flattens itself against the closed door as you try that.");
+  }
+  if (to == 0) return say("You can't go that way.");
+  return std::nullopt;
+}
+
+// The balance rooms send a player elsewhere than the exit says, by weight.
+void weigh_arrival(Game& g) {
+  GameState& s = g.s;
+  const int from = s.previous_room;
+  const int to = s.current_room;
+  auto fall_to = [&](int text, int room) {
+    show_text(g, text);
+    g.out.print_line();
+    s.current_room = static_cast<num>(room);
+  };
+  if (from == rooms::balance_approach && to == rooms::balance_a_first && s.balance_tipped == 1) {
+    s.current_room = rooms::balance_138;
+  } else if (from == rooms::balance_136 && to == rooms::balance_a_last &&
+             s.weight_in_133_135 == s.player_weight) {
+    fall_to(texts::balance_tip, rooms::balance_a_middle);
+    s.balance_tipped = 1;
+  } else if (from == rooms::balance_a_first && to == rooms::balance_b_last &&
+             s.weight_in_130_132 < s.player_weight) {
+    fall_to(texts::balance_drop, rooms::balance_b_first);
+  } else if (from == rooms::balance_b_first && to == rooms::balance_a_last &&
+             s.weight_in_133_135 < s.player_weight) {
+    fall_to(texts::balance_drop, rooms::balance_a_first);
+  }
+}
+
+}  // namespace
+
+int direction_of(const Vocabulary& v, const std::string& word) {
+  if (word.empty()) return 0;
+  for (int d = 1; d <= direction_count; ++d) {
+    if (word == v.direction_word[d] || word == v.direction_name[d]) return d;
+  }
+  return 0;
+}
+
+Next go_direction(Game& g, int d) {
+  GameState& s = g.s;
+  const int to = s.exits[d];
+  if (const auto blocked = barred(g, d, to)) return *blocked;
+
+  s.previous_room = s.current_room;
+  s.current_room = static_cast<num>(to);
+  weigh_arrival(g);
+  describe_room(g);
+  s.imp_reply = 0;
+  imp_greets(g);
+  return Next::top;
+}
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+#include "game/prompt.h"
+
+#include "console/line_editor.h"
+#include "game/game.h"
+
+namespace qv {
+
+void read_command_line(Game& g) {
+  g.out.set_colour(colours::prompt_fg, colours::prompt_bg);
+  g.out.print_text(">");
+  read_plain_line(g);
+  g.s.previous_line = g.s.current_line;
+  g.s.current_line = g.s.command_text;
+}
+
+void read_plain_line(Game& g) {
+  g.s.command_text = edit_line(g.screen, g.keyboard, g.s.digits_only == 1);
+}
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+#include "game/startup.h"
+
+#include "data/data_error.h"
+#include "data/word_file.h"
+#include "data/world_check.h"
+#include "game/credits.h"
+#include "game/fixed_tables.h"
+#include "game/game.h"
+#include "game/introduction.h"
+#include "game/program.h"
+#include "state/catalogue.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* word_file_name = "Word.Fil";
+
+// The random puzzle values; the dial never starts at its combination.
+void draw_puzzle_values(Game& g) {
+  GameState& s = g.s;
+  s.imp_question = static_cast<num>(g.rng.draw(5));
+  s.dial_combination = static_cast<num>(g.rng.draw(1000));
+  do {
+    s.dial_setting = static_cast<num>(g.rng.draw(1000));
+  } while (s.dial_setting == s.dial_combination);
+}
+
+// What the data files cannot say: the book starts out of play, the three
+// surfaces and the box already hold their first objects, and the locked
+// doors are locked.
+void apply_initial_placements(GameState& s) {
+  s.location(objects::book) = loc::out_of_play;
+
+  const auto holds = [&s](int holder, int held) {
+    s.container_count[holder] = 1;
+    s.container_load[holder] = s.obj(held, col::size);
+  };
+  holds(objects::surface_37, objects::blade);
+  holds(objects::surface_11, objects::rope);
+  holds(objects::hatch_box, objects::strange_key);
+  s.obj(objects::surface_11, col::capacity) = 100;
+  s.obj(objects::surface_37, col::capacity) = 100;
+
+  for (int room : locked_at_start) s.door_locked[room] = 1;
+}
+
+void show_title(Game& g) {
+  g.screen.move_to(3, 1);
+  g.out.print_line(game_title);
+  g.out.print_line(credit_line);
+  g.out.print_text("Release ");
+  g.out.print_line(release_stamp);
+  g.out.print_line();
+}
+
+}  // namespace
+
+void prepare_new_game(Game& g) {
+  GameState& s = g.s;
+  s.moves = -1;
+  s.description_mode = 1;
+  s.shifting_room = static_cast<num>(rooms::shifting_last);
+  draw_puzzle_values(g);
+  fill_fixed_tables(s.vocab);
+  s.max_score = static_cast<num>(max_score_value);
+
+  apply_word_file(read_word_file(g.dir / word_file_name), s);
+  g.records.open(g.dir);
+  check_world_data(s, g.records);
+
+  apply_initial_placements(s);
+  // Nothing is carried yet, but the balance rooms weigh the player from the
+  // first move.
+  s.player_weight = static_cast<num>(s.carried_weight + player_own_weight);
+  s.current_room = static_cast<num>(rooms::start);
+}
+
+void start_up(Game& g) {
+  g.out.text_colour();
+  try {
+    prepare_new_game(g);
+    show_introduction(g);
+  } catch (const DataError& e) {
+    fatal_data_error(g, e);
+  }
+  show_title(g);
+}
+
+}  // namespace qv

@@ -1,0 +1,109 @@
+// Dying, beginning again, restarting and quitting.
+#include "lifecycle/death.h"
+
+#include "describe/room.h"
+#include "game/program.h"
+#include "game/prompt.h"
+#include "lifecycle/imp.h"
+#include "lifecycle/save_restore.h"
+#include "lifecycle/state_file.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* restart_file = "story.beg";
+
+bool confirmed(const std::string& answer) {
+  return answer == "yes" || answer == "y";
+}
+
+// "Do you wish to <what> the game? ["YES" to confirm]: ", left open for the
+// answer at the command prompt.
+void print_confirm_question(Game& g, std::string_view what) {
+  g.out.print_text("Do you wish to ");
+  g.out.print_text(what);
+  g.out.print_text(" the game? [\"YES\" to confirm]: ");
+}
+
+// The death path's restore: the restored room described afresh in every
+// mode, or, when nothing could be restored, false.
+bool restore_after_death(Game& g) {
+  if (!restore_game(g)) return false;
+  GameState& s = g.s;
+  s.room_visited[s.current_room] = 0;
+  describe_room(g);
+  s.room_visited[s.current_room] = 1;
+  // A dark room stops the showing before it takes the flag, which would
+  // describe the room again after the next meta command.
+  s.redescribe_flag = 0;
+  return true;
+}
+
+}  // namespace
+
+void score_report(Game& g) {
+  g.out.print_text("You have scored");
+  g.out.print_number(g.s.score);
+  g.out.print_text("out of");
+  g.out.print_number(g.s.max_score);
+  g.out.print_text("in");
+  g.out.print_number(g.s.moves + 1);
+  g.out.print_line("moves.");
+}
+
+Next death(Game& g) {
+  g.out.print_line();
+  g.out.print_line("Unfortunately you seem to have had a sudden attack of death!");
+  score_report(g);
+  g.out.print_line();
+  for (;;) {
+    g.out.print_line("Do you wish to Begin again Restore or Quit? [B/R/Q] ");
+    const std::string key = g.out.wait_for_key();
+    if (key == "b") {
+      g.s.player_dead = 0;
+      begin_again(g);
+      return Next::top;
+    }
+    if (key == "r") {
+      g.s.player_dead = 0;
+      if (restore_after_death(g)) return Next::top;
+    }
+    if (key == "q") end_program(g);
+  }
+}
+
+void begin_again(Game& g) {
+  GameState& s = g.s;
+  const std::filesystem::path file = g.dir / restart_file;
+  const ReadReport report = read_state_file(file, s);
+  if (report.result != ReadResult::loaded) {
+    fatal_error(g, "cannot restart from " + file.string() + ": " + report.detail);
+  }
+  s.moves = static_cast<num>(s.moves - 1);
+  for (int r = 1; r <= max_rooms; ++r) s.room_visited[r] = 0;
+  resume_imp_mode(s);
+  g.out.clear_screen();
+  g.screen.move_to(2, 1);
+  describe_room(g);
+}
+
+Next confirm_restart(Game& g) {
+  print_confirm_question(g, "restart");
+  read_command_line(g);
+  if (confirmed(g.s.command_text)) begin_again(g);
+  return Next::top;
+}
+
+Next confirm_quit(Game& g) {
+  GameState& s = g.s;
+  print_confirm_question(g, "leave");
+  // The answer needs letters even while the Number Imp waits for a number.
+  const bool was_digits_only = s.digits_only == 1;
+  s.digits_only = 0;
+  read_command_line(g);
+  if (confirmed(s.command_text)) end_program(g);
+  if (was_digits_only) s.digits_only = 1;
+  return Next::top;
+}
+
+}  // namespace qv

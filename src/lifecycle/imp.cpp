@@ -1,0 +1,90 @@
+// The Number Imp of room 53: his question, his laughter and his gift.
+#include "lifecycle/imp.h"
+
+#include "game/game.h"
+#include "game/texts.h"
+#include "lifecycle/imp_number.h"
+#include "state/catalogue.h"
+
+namespace qv {
+namespace {
+
+constexpr int question_count = 5;
+constexpr int laugh_count = 8;
+constexpr int patience = 6;  // wrong answers he laughs at before the end
+
+num answer_to(const GameState& s, int question) {
+  if (question < 1 || question > question_count) return 0;
+  return s.vocab.imp_answers[question];
+}
+
+void fatal_answer(Game& g) {
+  GameState& s = g.s;
+  s.player_dead = 1;
+  show_text(g, texts::imp_fatal);
+  s.digits_only = 0;
+  s.imp_wrong_answers = 0;
+}
+
+void right_answer(Game& g) {
+  GameState& s = g.s;
+  s.imp_reply = 0;
+  show_text(g, texts::imp_right);
+  s.imp_question = static_cast<num>(g.rng.draw(question_count));
+  if (s.imp_gift_shown == 0) {
+    g.out.print_line("In his haste, the Number Imp seems to have left something behind.");
+    s.imp_gift_shown = 1;
+  }
+  load_text(g, texts::empty);
+  s.current_room = static_cast<num>(rooms::beyond_imp);
+  s.room_visited[rooms::beyond_imp] = 1;
+  s.imp_wrong_answers = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) == rooms::imp_room) s.location(i) = static_cast<num>(rooms::beyond_imp);
+  }
+}
+
+void wrong_answer(Game& g) {
+  GameState& s = g.s;
+  if (s.imp_reply <= 0) return;  // no number: nothing to laugh at
+  const int k = g.rng.draw(laugh_count);
+  g.out.print_text("The Number Imp ");
+  g.out.print_text(s.vocab.imp_laughs[k]);
+  g.out.print_line(" at your wrong answer.");
+  ++s.imp_wrong_answers;
+}
+
+}  // namespace
+
+void resume_imp_mode(GameState& s) {
+  s.digits_only = s.imp_active;
+  s.imp_expected = answer_to(s, s.imp_question);
+}
+
+void imp_greets(Game& g) {
+  GameState& s = g.s;
+  if (s.current_room != rooms::imp_room) return;
+  s.imp_active = 1;
+  s.digits_only = 1;
+  // The rest of the typed line would run outside the digits-only mode (and
+  // a pending "south" would walk out past him), so it is dropped.
+  s.more_pending = 0;
+  s.pending_text.clear();
+  g.out.print_line();
+  s.imp_expected = answer_to(s, s.imp_question);
+  show_text(g, s.imp_question + texts::imp_question_base);
+}
+
+void imp_hears(Game& g) {
+  GameState& s = g.s;
+  s.imp_reply = imp_number(s.command_text);
+  if (s.imp_wrong_answers >= patience && s.imp_reply != s.imp_expected) {
+    fatal_answer(g);
+  } else if (s.imp_reply != 0 && s.imp_reply == s.imp_expected) {
+    right_answer(g);
+  } else {
+    wrong_answer(g);
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,162 @@
+// The one-word commands that act on the game rather than on the world.
+#include "lifecycle/meta_commands.h"
+
+#include "describe/object_list.h"
+#include "describe/room.h"
+#include "game/credits.h"
+#include "lifecycle/death.h"
+#include "lifecycle/save_restore.h"
+#include "lifecycle/saved_games.h"
+
+namespace qv {
+namespace {
+
+namespace meta {
+inline constexpr int again = 1;
+inline constexpr int inventory = 2;
+inline constexpr int look = 3;
+inline constexpr int wait = 4;
+inline constexpr int score = 5;
+inline constexpr int save = 6;
+inline constexpr int restore = 7;
+inline constexpr int quit = 8;
+inline constexpr int help = 9;
+inline constexpr int sleep = 10;
+inline constexpr int swear = 11;
+inline constexpr int jump = 12;
+inline constexpr int restart = 13;
+inline constexpr int color = 14;
+inline constexpr int verbose = 15;
+inline constexpr int brief = 16;
+inline constexpr int superbrief = 17;
+inline constexpr int author = 18;
+inline constexpr int version = 19;
+inline constexpr int games = 20;
+inline constexpr int del = 21;
+}  // namespace meta
+
+// Repeats the line typed before this one, from the recognition step. A line
+// that is itself being replayed does not replay again, or "g" answering a
+// question and then "g" would repeat for ever.
+void again(GameState& s) {
+  if (s.replaying == 1) return;
+  s.current_line = s.previous_line;
+  s.command_text = s.previous_line;
+  s.reparse_flag = 1;
+}
+
+void look(Game& g) {
+  g.s.look_requested = 1;
+  show_room(g);
+  g.s.look_requested = 0;
+}
+
+Next jump(Game& g) {
+  if (g.s.room_is_high == 0) {
+    g.out.print_line("Wheeeeee - that was fun. Let's do it again!");
+    return Next::top;
+  }
+  g.out.print_line("A novel method of suicide - you've just broken your neck!");
+  return Next::death;
+}
+
+void set_mode(Game& g, int mode, std::string_view reply) {
+  g.s.description_mode = static_cast<num>(mode);
+  g.out.print_line(reply);
+}
+
+void author(Game& g) {
+  for (std::string_view line : author_lines) g.out.print_line(line);
+}
+
+void version(Game& g) {
+  g.out.print_text("Release no. ");
+  g.out.print_line(release_stamp);
+}
+
+// A successful restore leaves the restored room to be described afresh.
+void redescribe_if_restored(Game& g) {
+  GameState& s = g.s;
+  if (s.redescribe_flag != 1) return;
+  s.redescribe_flag = 0;
+  s.room_visited[s.current_room] = 0;
+  describe_room(g);
+}
+
+Next run(Game& g, int n) {
+  switch (n) {
+    case meta::again:
+      again(g.s);
+      break;
+    case meta::inventory:
+      inventory(g);
+      break;
+    case meta::look:
+      look(g);
+      break;
+    case meta::wait:
+      g.out.print_line("Time passes ...");
+      break;
+    case meta::score:
+      score_report(g);
+      break;
+    case meta::save:
+      save_game(g);
+      break;
+    case meta::restore:
+      restore_game(g);
+      break;
+    case meta::quit:
+      return confirm_quit(g);
+    case meta::help:
+      g.out.print_line("If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.");
+      break;
+    case meta::sleep:
+      g.out.print_line("You lie down, sleep for a while, and awaken refreshed.");
+      break;
+    case meta::swear:
+      g.out.print_line("Tut, tut, such language!");
+      break;
+    case meta::jump:
+      return jump(g);
+    case meta::restart:
+      return confirm_restart(g);
+    case meta::color:
+      break;
+    case meta::verbose:
+      set_mode(g, 0, "[Verbose descriptions]");
+      break;
+    case meta::brief:
+      set_mode(g, 1, "[Brief descriptions]");
+      break;
+    case meta::superbrief:
+      set_mode(g, 2, "[Superbrief descriptions]");
+      break;
+    case meta::author:
+      author(g);
+      break;
+    case meta::version:
+      version(g);
+      break;
+    case meta::games:
+      list_saved_games(g);
+      break;
+    case meta::del:
+      g.out.print_line("Not implemented in the PC version.");
+      g.out.print_line();
+      break;
+    default:
+      break;
+  }
+  return Next::top;
+}
+
+}  // namespace
+
+Next run_meta_command(Game& g, int n) {
+  const Next next = run(g, n);
+  if (next == Next::top) redescribe_if_restored(g);
+  return next;
+}
+
+}  // namespace qv

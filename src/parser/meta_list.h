@@ -1,0 +1,16 @@
+// Looking a word up in the meta-command list, where every command word
+// stands after its two-digit number ("01again02inventory...").
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// The number of the meta command the word names, or 0 for none. The word
+// is found anywhere in the list, so abbreviations work ("inv", "sco"); a
+// hit at the start of a list word, or one character into it ("uit",
+// "gain"), gives that word's number. Any other hit, an empty word, and a
+// hit among the first two characters give 0.
+int meta_command_number(std::string_view list, std::string_view word);
+
+}  // namespace qv

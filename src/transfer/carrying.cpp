@@ -1,0 +1,31 @@
+#include "transfer/carrying.h"
+
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/wearing.h"
+
+namespace qv {
+
+void take_step(GameState& s, int i) {
+  s.location(i) = loc::carried;
+  account_pick_up(s, i);
+  if (in_balance_rooms(s.current_room)) balance_take(s, i);
+  if (i == objects::piano) s.hatch_open = 0;
+}
+
+void drop_step(GameState& s, int i) {
+  // A landing location of 0 would leave the object "carried" while the
+  // totals had let it go; it lands where the player stands instead.
+  s.location(i) = s.landing_location != loc::carried ? s.landing_location : s.current_room;
+  account_release(s, i);
+  balance_drop(s, i);
+  unwear(s, i);
+  if (i == objects::piano && s.current_room == rooms::hatch_room) s.hatch_open = 1;
+}
+
+std::string drop_message(const GameState& s) {
+  const bool chasm = s.current_room == rooms::chasm_near || s.current_room == rooms::chasm_far;
+  return chasm ? plummet_text : dropped_text;
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+// The two steps every take from the floor and every drop goes through.
+#pragma once
+
+#include <string>
+
+#include "state/game_state.h"
+
+namespace qv {
+
+// Object i is picked up from the floor of the current room: it is carried,
+// the totals and the balance tallies follow, and taking the piano closes
+// the hatch.
+void take_step(GameState& s, int i);
+
+// Object i is put down: it lands at the room's landing location, the totals
+// and tallies follow, it stops being worn, and the piano left in room 112
+// opens the hatch.
+void drop_step(GameState& s, int i);
+
+// "It plummets down out of sight." beside the chasm, "Dropped." elsewhere.
+std::string drop_message(const GameState& s);
+
+}  // namespace qv

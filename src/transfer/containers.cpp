@@ -1,0 +1,53 @@
+#include "transfer/containers.h"
+
+#include <algorithm>
+
+#include "state/catalogue.h"
+
+namespace qv {
+
+int holder_code(int holder) {
+  switch (holder) {
+    case objects::knapsack:
+      return loc::in_knapsack;
+    case objects::socket:
+      return loc::in_socket;
+    case objects::surface_11:
+      return loc::on_surface_11;
+    case objects::surface_37:
+      return loc::on_surface_37;
+    case objects::hatch_box:
+      return loc::in_hatch_box;
+    case objects::container_62:
+      return loc::in_container_62;
+    case objects::altar:
+      return loc::on_altar;
+    case objects::passage_mechanism:
+      return loc::out_of_play;
+    default:
+      return 0;
+  }
+}
+
+int count_at(const GameState& s, int code) {
+  int n = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) n += s.location(i) == code ? 1 : 0;
+  return n;
+}
+
+int load_at(const GameState& s, int code) {
+  int load = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) == code) load += s.obj(i, col::size);
+  }
+  return load;
+}
+
+void recount_contents(GameState& s, int holder) {
+  const int code = holder_code(holder);
+  if (code == 0 || holder == objects::passage_mechanism) return;
+  s.container_count[holder] = static_cast<num>(std::clamp(count_at(s, code), 0, 32767));
+  s.container_load[holder] = static_cast<num>(std::clamp(load_at(s, code), -32768, 32767));
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+// Turning the dial to a number: the combination unlocks the door of rooms
+// 22 and 108, any other number locks and shuts it.
+#include "state/catalogue.h"
+#include "transfer/dial_number.h"
+#include "transfer/forms.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+namespace {
+
+constexpr int highest_dial_number = 1000;
+// The lowest setting the game can hold.
+constexpr int lowest_dial_number = -32768;
+
+}  // namespace
+
+Next turn_to(Game& g) {
+  GameState& s = g.s;
+  const DialNumber v = read_dial_number(s.second_phrase);
+  const int x = exact_noun(s, s.first_phrase);
+  const int y = exact_noun(s, s.second_phrase);
+  if (x == 0) return dont_understand(g, s.first_phrase);
+  if (v.zero && y == 0) return dont_understand(g, s.second_phrase);
+  if (!at_hand(s, x)) return not_here(g, x);
+  if (x != objects::dial) return say(g, "How do you turn " + s.object_name[x] + " to something?");
+  if (v.zero) return say(g, "You must turn it to a number.");
+  if (v.value == s.dial_setting) return say(g, "It's already at that number.");
+  if (v.value > highest_dial_number) return say(g, "The dial only has numbers up to 1000.");
+  // Nothing this far below zero can be set, let alone be the combination.
+  if (v.value < lowest_dial_number) return say(g, "The dial has no numbers that low.");
+
+  const int n = static_cast<int>(v.value);
+  g.out.print_text("You turn the dial to");
+  g.out.print_number(n);
+  g.out.print_line();
+  s.dial_setting = static_cast<num>(n);
+
+  if (n == s.dial_combination) {
+    say(g, "From behind the wall you hear a faint click.");
+    s.door_locked[rooms::dial_door] = 0;
+    s.door_locked[rooms::dial_door_far] = 0;
+  } else {
+    s.door_locked[rooms::dial_door] = 1;
+    s.door_locked[rooms::dial_door_far] = 1;
+    s.door_open[rooms::dial_door] = 0;
+    s.door_open[rooms::dial_door_far] = 0;
+  }
+  return Next::top;
+}
+
+}  // namespace qv::transfer

@@ -1,0 +1,20 @@
+// Reading the number a player turns the dial to.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace qv {
+
+struct DialNumber {
+  bool zero = true;        // the value read is 0 (or no number was there)
+  std::int64_t value = 0;  // rounded to the nearest whole number, a half to
+                           // the even neighbour; saturates far beyond 16 bits
+};
+
+// A decimal number at the start of `text`: leading blanks, an optional sign,
+// digits, an optional fraction. Reading stops at the first character that
+// cannot continue the number; text that begins with none reads as 0.
+DialNumber read_dial_number(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// Dropping: one object, everything, all but, named objects.
+#include <algorithm>
+#include <vector>
+
+#include "state/catalogue.h"
+#include "transfer/carrying.h"
+#include "transfer/forms.h"
+#include "transfer/object_lists.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+namespace {
+
+// Drops a carried object with its report line; the line shows the name as
+// it was, so a worn knapsack is reported " (being worn)".
+void drop_reported(Game& g, int i) {
+  const std::string line = capitalised_name(g.s, i) + ": " + drop_message(g.s);
+  drop_step(g.s, i);
+  say(g, line);
+}
+
+}  // namespace
+
+Next drop_everything(Game& g) {
+  GameState& s = g.s;
+  int dropped = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != loc::carried) continue;
+    drop_reported(g, i);
+    ++dropped;
+  }
+  if (dropped == 0) say(g, "I've got nothing to drop.");
+  return Next::top;
+}
+
+Next drop_one(Game& g) {
+  GameState& s = g.s;
+  int n = s.object_number;
+  if (n == objects::everything) return drop_everything(g);
+  if (n == objects::generic_key) {
+    n = resolve_key(s, loc::carried);
+    if (s.keys_found > 1) return say(g, "You must say which key you mean.");
+  }
+  if (s.location(n) != loc::carried) return say(g, "You're not carrying it!");
+  say(g, drop_message(s));
+  drop_step(s, n);
+  return Next::top;
+}
+
+Next drop_all_but(Game& g) {
+  GameState& s = g.s;
+  const Exclusion ex =
+      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, loc::carried,
+                          "You didn't say which key to exclude, so I'll keep them all.");
+  int dropped = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != loc::carried || ex.excludes(i)) continue;
+    drop_reported(g, i);
+    ++dropped;
+  }
+  // Objects named to be kept that are not in the hands at all, each once.
+  std::vector<int> reported;
+  for (int k = 1; k <= ex.list.used; ++k) {
+    const int n = ex.list.slots[k];
+    if (n <= 0 || s.location(n) == loc::carried) continue;
+    if (std::find(reported.begin(), reported.end(), n) != reported.end()) continue;
+    reported.push_back(n);
+    say(g, "You're not holding " + s.object_name[n] + ".");
+  }
+  if (dropped == 0) say(g, "There's nothing to drop.");
+  return Next::top;
+}
+
+Next drop_several(Game& g) {
+  GameState& s = g.s;
+  for (int n : named_objects(s, s.command_text)) {
+    if (n == objects::generic_key) {
+      n = resolve_key(s, loc::carried);
+      if (s.keys_found > 1) {
+        say(g, "You must say which key you mean.");
+        continue;
+      }
+    }
+    if (s.location(n) != loc::carried) {
+      say(g, "You're not carrying " + s.object_name[n] + ".");
+    } else {
+      drop_reported(g, n);
+    }
+  }
+  return Next::top;
+}
+
+}  // namespace qv::transfer

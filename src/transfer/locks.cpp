@@ -1,0 +1,116 @@
+// Locking and unlocking the door of the current room with a key.
+#include <algorithm>
+#include <optional>
+
+#include "state/catalogue.h"
+#include "transfer/forms.h"
+#include "transfer/object_lists.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+namespace {
+
+// The doors worked by a button, the dial or the pyramid: no key fits them.
+constexpr int keyless_doors[] = {rooms::button_door_a, rooms::button_door_a_far,
+                                 rooms::dial_door,     rooms::dial_door_far,
+                                 rooms::pyramid_door,  rooms::pyramid_door_far};
+
+bool is_keyless(int room) {
+  return std::find(std::begin(keyless_doors), std::end(keyless_doors), room) !=
+         std::end(keyless_doors);
+}
+
+// The key of the room's door, or 0 where no key works the lock.
+int key_for(int room) {
+  switch (room) {
+    case rooms::strange_key_door:
+    case rooms::strange_key_door_far:
+      return objects::strange_key;
+    case rooms::gold_key_door:
+    case rooms::gold_key_door_far:
+      return objects::gold_key;
+    default:
+      return 0;
+  }
+}
+
+// What both handlers check first. Yields the key object, or nothing once a
+// refusal has been printed.
+std::optional<int> door_and_key(Game& g, const char* verb) {
+  GameState& s = g.s;
+  const int x = exact_noun(s, s.first_phrase);
+  int y = exact_noun(s, s.second_phrase);
+  if (y == objects::generic_key) {
+    y = resolve_key(s, loc::carried);
+    if (s.keys_found > 1) {
+      say(g, "You must say which key to use.");
+      return std::nullopt;
+    }
+  }
+  if (x == 0) {
+    dont_understand(g, s.first_phrase);
+    return std::nullopt;
+  }
+  if (y == 0) {
+    dont_understand(g, s.second_phrase);
+    return std::nullopt;
+  }
+  if (!at_hand(s, x)) {
+    not_here(g, x);
+    return std::nullopt;
+  }
+  if (s.location(y) != loc::carried) {
+    say(g, "But you don't HAVE " + s.object_name[y] + ".");
+    return std::nullopt;
+  }
+  if (x != objects::door) {
+    say(g, std::string("Why would you want to ") + verb + " " + s.object_name[x] + "?");
+    return std::nullopt;
+  }
+  return y;
+}
+
+Next does_not_fit(Game& g) {
+  return say(g, "The " + g.s.second_phrase + " doesn't seem to fit the door.");
+}
+
+// Both sides of the door change together.
+void set_lock(GameState& s, int locked) {
+  s.door_locked[s.current_room] = static_cast<num>(locked);
+  if (s.door_destination >= 1 && s.door_destination <= max_rooms) {
+    s.door_locked[s.door_destination] = static_cast<num>(locked);
+  }
+}
+
+}  // namespace
+
+Next lock_with(Game& g) {
+  const std::optional<int> key = door_and_key(g, "lock");
+  if (!key) return Next::top;
+  GameState& s = g.s;
+  const int r = s.current_room;
+  if (s.door_open[r] == 1) return say(g, "You can't lock an open door.");
+  if (s.door_locked[r] == 1) return say(g, "It's already locked.");
+  if (is_keyless(r)) return does_not_fit(g);
+  const int right_key = key_for(r);
+  if (right_key == 0) return say(g, "The door cannot be locked.");
+  if (*key != right_key) return does_not_fit(g);
+  set_lock(s, 1);
+  return say(g, "Locked.");
+}
+
+Next unlock_with(Game& g) {
+  const std::optional<int> key = door_and_key(g, "unlock");
+  if (!key) return Next::top;
+  GameState& s = g.s;
+  const int r = s.current_room;
+  if (s.door_open[r] == 1) return say(g, "You can't unlock an open door.");
+  if (s.door_locked[r] == 0) return say(g, "The door isn't locked.");
+  // Every other locked door, keyless or not, refuses the key the same way.
+  if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g);
+  set_lock(s, 0);
+  return say(g, "Unlocked.");
+}
+
+}  // namespace qv::transfer

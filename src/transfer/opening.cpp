@@ -1,0 +1,76 @@
+// Putting things through the opening of room 26: they land in room 116.
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/forms.h"
+#include "transfer/object_lists.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+#include "transfer/wearing.h"
+
+namespace qv::transfer {
+namespace {
+
+void pass_through(GameState& s, int i) {
+  s.location(i) = static_cast<num>(rooms::opening_landing);
+  account_release(s, i);
+  unwear(s, i);
+}
+
+// Reports and passes one object; the piano never fits. The line shows the
+// name as it was before passing (a worn knapsack still says so).
+bool try_pass(Game& g, int i) {
+  if (i == objects::piano) {
+    report(g, i, "You just fail to squeeze it through.");
+    return false;
+  }
+  report(g, i, "It drops out of sight.");
+  pass_through(g.s, i);
+  return true;
+}
+
+Next put_all_through(Game& g) {
+  GameState& s = g.s;
+  const Exclusion ex =
+      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried,
+                          "You didn't say which key to exclude, so I'll keep them all.");
+  int passed = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != loc::carried || ex.excludes(i) || i == objects::opening) continue;
+    if (try_pass(g, i)) ++passed;
+  }
+  if (passed == 0) say(g, "You've got nothing to put through it!");
+  return Next::top;
+}
+
+}  // namespace
+
+Next put_through(Game& g) {
+  GameState& s = g.s;
+  const int t = find_container(s, s.second_phrase);
+  if (t == 0) return not_recognised(g, s.second_phrase);
+  if (!at_hand(s, t)) return not_here(g, t);
+  if (t != objects::opening) return say(g, "Why would you want to do that?");
+  if (s.current_room != rooms::opening_room) return say(g, "You can't seem to manage that.");
+  if (is_all_command(s.first_phrase)) return put_all_through(g);
+
+  const std::string first = apply_it_rule(s, s.first_phrase);
+  const ObjectList list = read_selection_list(s, first);
+  bool handled = false;
+  for (int k = 1; k <= list.used; ++k) {
+    int n = list.slots[k];
+    if (n <= 0) continue;
+    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
+    handled = true;
+    if (n == objects::generic_key) {
+      report(g, n, "You must say which one you mean.");
+    } else if (s.location(n) != loc::carried) {
+      report(g, n, "You don't have it.");
+    } else {
+      try_pass(g, n);
+    }
+  }
+  if (!handled) dont_understand(g, first);
+  return Next::top;
+}
+
+}  // namespace qv::transfer

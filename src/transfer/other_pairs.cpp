@@ -1,0 +1,75 @@
+// The witch and the remaining verb-and-preposition pairs.
+#include "state/catalogue.h"
+#include "transfer/forms.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+namespace {
+
+// The objects both phrases name exactly; false once the I don't understand
+// line has been printed for the first phrase that names none.
+bool both_named(Game& g, int& x, int& y) {
+  const GameState& s = g.s;
+  x = exact_noun(s, s.first_phrase);
+  y = exact_noun(s, s.second_phrase);
+  if (x == 0) {
+    dont_understand(g, s.first_phrase);
+    return false;
+  }
+  if (y == 0) {
+    dont_understand(g, s.second_phrase);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Next kill_with(Game& g) {
+  int x = 0, y = 0;
+  if (!both_named(g, x, y)) return Next::top;
+  if (!at_hand(g.s, x)) return not_here(g, x);
+  if (x == objects::witch) return say(g, "Surely you wouldn't kill a poor old defenceless lady!");
+  return say(g, "But it's not alive in the first place!");
+}
+
+Next ask_about(Game& g) {
+  GameState& s = g.s;
+  int x = 0, y = 0;
+  if (!both_named(g, x, y)) return Next::top;
+  if (!at_hand(s, x)) return not_here(g, x);
+  if (x != objects::witch) {
+    return say(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
+  }
+  if (s.kraznya_said != 1) return say(g, "The witch replies by spitting at you.");
+  if (y != objects::dial) {
+    return say(g, "The witch says, \"I can't tell you anything about that, dearie\".");
+  }
+  if (s.witch_told_number == 1) {
+    return say(g, "The witch says, \"I've already told you about that, dearie\".");
+  }
+  g.out.print_text("The witch mumbles, \"Try number");
+  g.out.print_number(s.dial_combination);
+  g.out.print_line("\"");
+  s.witch_told_number = 1;
+  return Next::top;
+}
+
+Next fill_with(Game& g) {
+  const GameState& s = g.s;
+  int x = 0, y = 0;
+  if (!both_named(g, x, y)) return Next::top;
+  if (!at_hand(s, x)) return not_here(g, x);
+  return say(g, "You can't fill the " + s.first_phrase + " with the " + s.second_phrase + ".");
+}
+
+Next go_to(Game&) {
+  return Next::top;
+}
+
+Next another_way(Game& g) {
+  return say(g, "You'll have to put that another way.");
+}
+
+}  // namespace qv::transfer

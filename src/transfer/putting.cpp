@@ -1,0 +1,230 @@
+// Putting carried objects into containers and onto surfaces, the passage
+// of object 54, and the winning move on the altar.
+#include "describe/room.h"
+#include "game/texts.h"
+#include "lifecycle/death.h"
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/containers.h"
+#include "transfer/forms.h"
+#include "transfer/object_lists.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+#include "transfer/wearing.h"
+
+namespace qv::transfer {
+namespace {
+
+enum class Place { into, onto };
+
+int code_for(Place place, int t) {
+  if (place == Place::into) {
+    switch (t) {
+      case objects::passage_mechanism:
+      case objects::knapsack:
+      case objects::container_62:
+      case objects::hatch_box:
+      case objects::socket:
+        return holder_code(t);
+      default:
+        return 0;
+    }
+  }
+  switch (t) {
+    case objects::surface_11:
+    case objects::surface_37:
+    case objects::altar:
+      return holder_code(t);
+    default:
+      return 0;
+  }
+}
+
+bool has_room_for(const GameState& s, int t, int n) {
+  return s.obj(t, col::capacity) >= s.obj(n, col::size) + s.container_load[t];
+}
+
+// Object n leaves the hands for the inside (or top) of t.
+void place(GameState& s, int n, int t, int code) {
+  s.location(n) = static_cast<num>(code);
+  if (t == objects::passage_mechanism) {
+    s.container_count[t] = static_cast<num>(s.container_count[t] + 1);
+    s.container_load[t] = static_cast<num>(s.container_load[t] + s.obj(n, col::size));
+  } else {
+    recount_contents(s, t);
+  }
+  account_release(s, n);
+  unwear(s, n);
+  if (n == objects::rod && code == loc::in_socket) s.rod_inserted = 1;
+}
+
+// The rod in object 54: the way through the room's door opens. Prints what
+// follows the rod's ": Done." line.
+void open_passage(Game& g) {
+  GameState& s = g.s;
+  g.out.print_line();
+  s.passage_opened = 1;
+  s.room_alt[s.current_room] = 1;
+  if (s.door_direction >= 1 && s.door_direction <= direction_count) {
+    s.exits[s.door_direction] = s.door_destination;
+  }
+  show_text(g, texts::passage_opens);
+  load_room_text(g);
+}
+
+[[noreturn]] void win(Game& g) {
+  g.out.print_line("Suddenly there is a deathly hush!");
+  g.out.print_line();
+  ending(g);
+}
+
+void note_pyramid(GameState& s) {
+  if (s.location(objects::pyramid) == loc::in_container_62) s.pyramid_in_62 = 1;
+}
+
+// "put all in/on t", with an optional "but"/"except" list.
+Next put_all(Game& g, int t, int code) {
+  GameState& s = g.s;
+  const Exclusion ex =
+      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried,
+                          "You didn't say which key to exclude, so I'll keep them all.");
+  int placed = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != loc::carried || ex.excludes(i) || i == t) continue;
+    if (t == objects::passage_mechanism && i != objects::rod) {
+      report(g, i, "It doesn't fit.");
+      continue;
+    }
+    if (!has_room_for(s, t, i)) {
+      report(g, i, "There's no room.");
+      continue;
+    }
+    report(g, i, "Done.");
+    if (t == objects::passage_mechanism) {
+      open_passage(g);
+    } else if (i == objects::rug && t == objects::altar) {
+      win(g);
+    }
+    ++placed;
+    place(s, i, t, code);
+  }
+  note_pyramid(s);
+  if (placed == 0) say(g, "You've got nothing to put there!");
+  return Next::top;
+}
+
+// The checks both forms make of the container or surface; 0 when a refusal
+// has been printed, else the contents code.
+int find_place(Game& g, Place place_kind, int& t) {
+  GameState& s = g.s;
+  t = find_container(s, s.second_phrase);
+  if (t == 0) {
+    not_recognised(g, s.second_phrase);
+    return 0;
+  }
+  if (!at_hand(s, t)) {
+    not_here(g, t);
+    return 0;
+  }
+  if (place_kind == Place::into) {
+    if (s.obj(t, col::container) != 1) {
+      say(g, "How do you put things into the " + s.second_phrase + "?");
+      return 0;
+    }
+    if (t == objects::hatch_box && s.hatch_open == 0) {
+      say(g, "The hatch is closed.");
+      return 0;
+    }
+  } else if (s.obj(t, col::surface) != 1) {
+    say(g, "How do you put things onto the " + s.second_phrase + "?");
+    return 0;
+  }
+  const int code = code_for(place_kind, t);
+  if (code == 0) say(g, "It doesn't seem to fit!");
+  return code;
+}
+
+}  // namespace
+
+Next put_in(Game& g) {
+  GameState& s = g.s;
+  int t = 0;
+  const int code = find_place(g, Place::into, t);
+  if (code == 0) return Next::top;
+  recount_contents(s, t);
+  if (is_all_command(s.first_phrase)) return put_all(g, t, code);
+
+  const std::string first = apply_it_rule(s, s.first_phrase);
+  const ObjectList list = read_selection_list(s, first);
+  bool handled = false;
+  for (int k = 1; k <= list.used; ++k) {
+    int n = list.slots[k];
+    if (n <= 0) continue;
+    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
+    handled = true;
+    if (n == objects::generic_key) {
+      report(g, n, "You must say which one you mean.");
+    } else if (s.location(n) != loc::carried) {
+      report(g, n, "You don't have it.");
+    } else if (t == objects::passage_mechanism && n == objects::rod) {
+      report(g, n, "Done.");
+      open_passage(g);
+      account_release(s, n);
+      s.location(n) = loc::out_of_play;
+    } else if (t == objects::passage_mechanism) {
+      report(g, n, "It doesn't fit.");
+    } else if (n == t) {
+      report(g, n, "You can't put something into itself!");
+    } else if (!has_room_for(s, t, n)) {
+      report(g, n, "There's no room.");
+    } else {
+      const std::string name = capitalised_name(s, n);
+      place(s, n, t, code);
+      say(g, name + ": Done.");
+    }
+  }
+  note_pyramid(s);
+  if (!handled) dont_understand(g, first);
+  return Next::top;
+}
+
+Next put_on(Game& g) {
+  GameState& s = g.s;
+  int t = 0;
+  const int code = find_place(g, Place::onto, t);
+  if (code == 0) return Next::top;
+  recount_contents(s, t);
+  if (is_all_command(s.first_phrase)) return put_all(g, t, code);
+
+  const std::string first = apply_it_rule(s, s.first_phrase);
+  const ObjectList list = read_selection_list(s, first);
+  bool handled = false;
+  for (int k = 1; k <= list.used; ++k) {
+    int n = list.slots[k];
+    if (n <= 0) continue;
+    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
+    handled = true;
+    if (n == objects::generic_key) {
+      report(g, n, "You must say which key you mean.");
+    } else if (s.location(n) != loc::carried) {
+      report(g, n, "First you must have it.");
+    } else if (n == t) {
+      report(g, n, "You can't put something onto itself!");
+    } else if (!has_room_for(s, t, n)) {
+      report(g, n, "There's no room.");
+    } else {
+      const std::string name = capitalised_name(s, n);
+      place(s, n, t, code);
+      say(g, name + ": Done.");
+      if (n == objects::rug && t == objects::altar) win(g);
+    }
+  }
+  if (!handled) dont_understand(g, first);
+  return Next::top;
+}
+
+Next put_under(Game& g) {
+  return say(g, "What would be the point of that?");
+}
+
+}  // namespace qv::transfer

@@ -1,0 +1,116 @@
+// Taking from the floor: one object, everything, all but, named objects.
+#include "state/catalogue.h"
+#include "transfer/carrying.h"
+#include "transfer/forms.h"
+#include "transfer/object_lists.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+namespace {
+
+bool fits(const GameState& s, int i) {
+  return s.obj(i, col::weight) + s.carried_weight <= carry_limit;
+}
+
+bool too_heavy_for_lists(const GameState& s, int i) {
+  return s.obj(i, col::weight) > carry_limit;
+}
+
+}  // namespace
+
+Next take_everything(Game& g) {
+  GameState& s = g.s;
+  bool portable_here = false;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != s.current_room || s.obj(i, col::portable) != 1) continue;
+    portable_here = true;
+    if (fits(s, i)) {
+      take_step(s, i);
+      report(g, i, "Taken.");
+    } else {
+      report(g, i, too_heavy_for_lists(s, i) ? "It's too heavy." : "You're carrying too much.");
+    }
+  }
+  if (!portable_here) say(g, "There's nothing to take.");
+  return Next::top;
+}
+
+Next take_one(Game& g) {
+  GameState& s = g.s;
+  int n = s.object_number;
+  if (n == objects::everything) return take_everything(g);
+  if (n == objects::generic_key) {
+    n = resolve_key(s, s.current_room);
+    if (s.keys_found > 1) return say(g, "You must say which key you mean.");
+  }
+  if (s.obj(n, col::portable) != 1 && s.location(n) == s.current_room) {
+    return say(g, "You can't take the " + s.noun_text + ".");
+  }
+  if (!at_hand(s, n)) return say(g, "You don't see " + s.object_name[n] + " here.");
+  if (s.location(n) == loc::carried) {
+    return say(g, "You're already carrying " + s.object_name[n] + ".");
+  }
+  if (!fits(s, n)) {
+    return say(
+        g, s.obj(n, col::weight) >= carry_limit ? "It's too heavy." : "You're carrying too much.");
+  }
+  say(g, "Taken.");
+  take_step(s, n);
+  return Next::top;
+}
+
+Next take_all_but(Game& g) {
+  GameState& s = g.s;
+  const Exclusion ex =
+      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, s.current_room,
+                          "You didn't say which key to exclude, so I'll leave them all.");
+  bool portable_here = false;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != s.current_room) continue;
+    const bool excluded = ex.excludes(i);
+    if (s.obj(i, col::portable) == 1) {
+      portable_here = true;
+      if (excluded) continue;
+      if (too_heavy_for_lists(s, i)) {
+        report(g, i, "It's too heavy.");
+      } else if (fits(s, i)) {
+        take_step(s, i);
+        report(g, i, "Taken.");
+      } else {
+        report(g, i, "You're carrying too much.");
+      }
+    } else if (s.obj(i, col::listed) == 1 && too_heavy_for_lists(s, i) && !excluded) {
+      report(g, i, "It's too heavy.");
+    }
+  }
+  if (!portable_here) say(g, "There's nothing to take.");
+  return Next::top;
+}
+
+Next take_several(Game& g) {
+  GameState& s = g.s;
+  for (int n : named_objects(s, s.command_text)) {
+    if (n == objects::generic_key) {
+      n = resolve_key(s, s.current_room);
+      if (s.keys_found > 1) {
+        say(g, "You must say which key you mean.");
+        continue;
+      }
+    }
+    if (!at_hand(s, n)) {
+      say(g, "I don't see " + s.object_name[n] + " here.");
+    } else if (s.location(n) == loc::carried) {
+      say(g, "You're already carrying " + s.object_name[n] + ".");
+    } else if (s.obj(n, col::portable) != 1) {
+      say(g, "You don't need " + s.object_name[n] + " to complete this adventure.");
+    } else if (fits(s, n)) {
+      take_step(s, n);
+      report(g, n, "Taken.");
+    } else {
+      report(g, n, "You're carrying too much.");
+    }
+  }
+  return Next::top;
+}
+
+}  // namespace qv::transfer

@@ -1,0 +1,69 @@
+// Opening and closing: the door of the current room, the book and the
+// drawer that is stuck open.
+#include "verbs/doors.h"
+
+#include "state/catalogue.h"
+#include "verbs/presence.h"
+
+namespace qv {
+namespace {
+
+using namespace objects;
+
+bool door_direction_valid(const GameState& s) {
+  return s.door_direction >= 1 && s.door_direction <= direction_count;
+}
+
+// Both sides of a door share its state; the current room's exit follows.
+void set_door_open(GameState& s, bool open) {
+  const num state = open ? 1 : 0;
+  s.door_open[s.current_room] = state;
+  if (s.door_destination >= 1 && s.door_destination <= max_rooms) {
+    s.door_open[s.door_destination] = state;
+  }
+  if (door_direction_valid(s)) {
+    s.exits[s.door_direction] = open ? s.door_destination : num{0};
+  }
+}
+
+Next open_door(Game& g) {
+  GameState& s = g.s;
+  if (s.door_locked[s.current_room] != 0) return reply(g, "The door is locked.");
+  if (s.door_open[s.current_room] != 0) return reply(g, "The door is already open.");
+  set_door_open(s, true);
+  return reply(g, "Opened.");
+}
+
+Next open_book(Game& g) {
+  GameState& s = g.s;
+  if (s.scroll_fallen == 1) {
+    return reply(g, "You open it, but as it looks very dull, you close it again.");
+  }
+  s.scroll_fallen = 1;
+  s.location(scroll) = s.landing_location;
+  return reply(g, "As you do so, a small scroll falls out.");
+}
+
+}  // namespace
+
+Next open(Game& g, int i) {
+  if (!is_present(g.s, i)) return not_here(g, i);
+  if (i == door) return open_door(g);
+  if (i == book) return open_book(g);
+  if (i == drawer) return reply(g, "The drawer is already open.");
+  return reply(g, "How do you open " + name_of(g, i) + "?");
+}
+
+Next close(Game& g, int i) {
+  GameState& s = g.s;
+  if (!is_present(s, i)) return not_here(g, i);
+  if (i == door) {
+    if (s.door_open[s.current_room] != 1) return reply(g, "The door is already closed.");
+    set_door_open(s, false);
+    return reply(g, "Closed.");
+  }
+  if (i == drawer) return reply(g, "You can't close it - it seems to be stuck.");
+  return reply(g, "How do you propose to close " + name_of(g, i) + "?");
+}
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace qv {
+
+Next open(Game& g, int i);
+Next close(Game& g, int i);
+
+}  // namespace qv

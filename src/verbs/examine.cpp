@@ -1,0 +1,203 @@
+// Examining and reading: fixed descriptions, long texts, states, contents,
+// and the two documents that vanish once read.
+#include "verbs/examine.h"
+
+#include <map>
+#include <string>
+
+#include "describe/room.h"
+#include "game/texts.h"
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "verbs/presence.h"
+
+namespace qv {
+namespace {
+
+using namespace objects;
+
+std::string huge_number(char digit) {
+  return std::string("You see a single character - a huge number \"") + digit + "\"";
+}
+
+// The one-line descriptions of objects without a state or text of their own.
+const std::map<int, std::string>& fixed_descriptions() {
+  static const std::map<int, std::string> table = {
+      {sharp_object, "It looks very sharp."},
+      {piano, "It looks like any other Steinway."},
+      {soap, "On one side it says - ACME SOAP COMPANY."},
+      {rod, "It looks quite rod-shaped."},
+      {rope, "Attached to it is a small label - ACME INDIAN ROPE COMPANY."},
+      {heavy_weight, "You can just make out the text - ACME VERY HEAVY WEIGHT COMPANY."},
+      {button_panel, "There are five buttons on it."},
+      {shimmering_object, "It's surrounded by a sort of shimmer."},
+      {blade, "It's sort of long, pointy and sharp, with a handle at one end."},
+      {silver_key, "It's made of silver."},
+      {gold_key, "It's made of gold."},
+      {strange_key, "On the side is engraved - ACME STRANGE KEY COMPANY."},
+      {door_button, "On the surface is engraved the name - Morvick B.M.E."},
+      {room_button, "On the surface is engraved the name - Morvick B.M.E."},
+      {chasm, "It looks sort of deep, and very dangerous."},
+      {gingerbread, "It looks rather gingerbready."},
+      {altar, "On one side is embossed - ACME ALTAR COMPANY."},
+      {rug, "Under it is a small label - ACME RUG COMPANY."},
+      {opening, "It would seem that the opening is open."},
+      {statue, "The statue is most imposing, with a bright haze round its head."},
+      {huge_number_2, huge_number('2')},
+      {huge_number_3, huge_number('3')},
+      {huge_number_4, huge_number('4')},
+      {painting, "It looks beautiful, and was probably painted by Canaletto."},
+      {heavy_object_71, "It looks very heavy."},
+      {grail, "I wonder if this could be the Holy Grail?"},
+      {pendulum, "It looks like a real swingin' pendulum."},
+      {witch, "She's wearing a pretty silly-looking hat!"},
+      {coin, "Engraved on it is the text - 50 GRINDLES."},
+      {sphere, "It's kind of spherical in shape."},
+      {cube, "It looks like a three-dimensional square."},
+      {pyramid, "See one pyramid and you've seen them all! (Tutankhamen)"},
+  };
+  return table;
+}
+
+struct Document {
+  int object;
+  const char* noun;
+  int understood_text;
+  int unread_text;
+  num GameState::*read_flag;
+};
+
+constexpr Document parchment_document{parchment, "parchment", texts::parchment_understood,
+                                      texts::parchment_unread, &GameState::parchment_read};
+constexpr Document scroll_document{scroll, "scroll", texts::scroll_understood, texts::scroll_unread,
+                                   &GameState::scroll_read};
+
+// The parchment and the scroll: read with understanding only after the
+// potion, and gone either way.
+Next read_document(Game& g, const Document& doc) {
+  GameState& s = g.s;
+  if (!is_held(s, doc.object)) {
+    return reply(g, std::string("First you must be holding the ") + doc.noun + ".");
+  }
+  if (s.potion_drunk == 1) {
+    show_record(g, doc.understood_text);
+    s.*doc.read_flag = 1;
+    s.score = static_cast<num>(s.score + 20);
+  } else {
+    show_record(g, doc.unread_text);
+  }
+  g.out.print_line();
+  g.out.print_line(std::string("As you finish, the ") + doc.noun + " puffs into non-existence.");
+  account_release(s, doc.object);
+  s.location(doc.object) = loc::out_of_play;
+  return Next::top;
+}
+
+Next list_contents(Game& g, int container) {
+  GameState& s = g.s;
+  if (container == hatch_box && s.hatch_open == 0) return reply(g, "It seems to be closed.");
+  const int code = contents_code(container);
+  g.out.print_line(s.vocab.object_heading[container] + ": ");
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) == code) g.out.print_line("  " + s.object_name[i] + ".");
+  }
+  return Next::top;
+}
+
+Next examine_proclamation(Game& g, const char* what, int text) {
+  g.out.print_line(std::string("The ") + what + " reads as follows...");
+  g.out.print_line();
+  show_record(g, text);
+  return Next::top;
+}
+
+}  // namespace
+
+int contents_code(int container) {
+  switch (container) {
+    case knapsack:
+      return loc::in_knapsack;
+    case socket:
+      return loc::in_socket;
+    case surface_11:
+      return loc::on_surface_11;
+    case surface_37:
+      return loc::on_surface_37;
+    case hatch_box:
+      return loc::in_hatch_box;
+    case container_62:
+      return loc::in_container_62;
+    case altar:
+      return loc::on_altar;
+    default:
+      return 0;
+  }
+}
+
+Next examine(Game& g, int i) {
+  GameState& s = g.s;
+  if (!is_present(s, i)) return not_here(g, i);
+  switch (i) {
+    case door:
+      return reply(g,
+                   s.door_open[s.current_room] == 0 ? "The door is closed." : "The door is open.");
+    case potion:
+      if (s.potion_drunk == 0) {
+        show_record(g, texts::examine_potion);
+        return Next::top;
+      }
+      return reply(g, "I don't see a potion here.");
+    case label:
+      if (s.potion_drunk == 1) {
+        show_record(g, texts::examine_label);
+        return Next::top;
+      }
+      return reply(g, "I don't see a label here.");
+    case garment:
+      show_record(g, texts::examine_garment);
+      return Next::top;
+    case proclamation:
+      return examine_proclamation(g, "proclamation", texts::proclamation);
+    case pronouncement:
+      return examine_proclamation(g, "pronouncement", texts::pronouncement);
+    case parchment:
+      return read_document(g, parchment_document);
+    case scroll:
+      return read_document(g, scroll_document);
+    case inscription:
+      // The inscription leaves the room's text as it now stands in the buffer.
+      show_text(g, texts::inscription);
+      load_text(
+          g, s.lever_pulled == 1 ? texts::inscription_room_after : texts::inscription_room_before);
+      return Next::top;
+    case described_44:
+      show_record(g, texts::examine_44);
+      return Next::top;
+    case dial:
+      return reply(g, "The dial is set to" + number_text(s.dial_setting));
+    default:
+      break;
+  }
+  // Only the seven holders have a contents code; anything else that came to
+  // hold a count (the passage mechanism) is described like any object.
+  if (contents_code(i) != 0 && s.container_count[i] > 0) return list_contents(g, i);
+  if (i == lamp) {
+    return reply(g, s.lamp_lit == 1 ? "The lamp is shining brightly." : "It is currently off.");
+  }
+  const auto& table = fixed_descriptions();
+  if (auto it = table.find(i); it != table.end()) return reply(g, it->second);
+  return reply(g, "I see nothing unusual about " + name_of(g, i) + ".");
+}
+
+Next read(Game& g, int i) {
+  GameState& s = g.s;
+  if (!is_present(s, i)) return not_here(g, i);
+  const bool read_in_place = i == inscription || i == huge_number_2 || i == huge_number_3 ||
+                             i == huge_number_4 || i == proclamation || i == pronouncement;
+  if (!is_held(s, i) && !read_in_place) return must_have(g, i);
+  if (read_in_place || i == label || i == parchment || i == scroll) return examine(g, i);
+  if (i == book) return reply(g, "It doesn't look very interesting.");
+  return reply(g, "Presumably you have a reason for wanting to read " + name_of(g, i) + "!");
+}
+
+}  // namespace qv

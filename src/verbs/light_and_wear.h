@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace qv {
+
+Next light(Game& g, int i);
+Next extinguish(Game& g, int i);
+Next wear(Game& g, int i);
+Next remove(Game& g, int i);
+
+}  // namespace qv

@@ -1,0 +1,134 @@
+// The two magic words, waving, and rubbing: the lamp, and the sphere and the
+// cube that carry the player away.
+#include "verbs/magic.h"
+
+#include "describe/room.h"
+#include "game/texts.h"
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/wearing.h"
+#include "verbs/presence.h"
+
+namespace qv {
+namespace {
+
+using namespace objects;
+
+struct MagicWord {
+  const char* word;
+  int room;
+  num GameState::*learnt;  // the document that teaches it was understood
+  num GameState::*said;
+  int text;
+};
+
+constexpr MagicWord magic_words[] = {
+    {"brazbor", rooms::chasm_near, &GameState::parchment_read, &GameState::brazbor_said,
+     texts::brazbor},
+    {"kraznya", rooms::witch_room, &GameState::scroll_read, &GameState::kraznya_said,
+     texts::kraznya},
+};
+
+bool in_rooms(int room, int first, int last) {
+  return room >= first && room <= last;
+}
+
+// Arrives somewhere by magic: the room is described as on any arrival.
+Next arrive(Game& g, int room) {
+  g.s.current_room = static_cast<num>(room);
+  describe_room(g);
+  return g.s.player_dead == 1 ? Next::death : Next::top;
+}
+
+// Everything in the hands is left behind, the sphere with it.
+Next teleport_by_sphere(Game& g) {
+  GameState& s = g.s;
+  show_text(g, texts::sphere_teleport);
+  g.out.print_line();
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (!is_held(s, i)) continue;
+    s.location(i) = s.current_room;
+    unwear(s, i);
+    account_release(s, i);
+  }
+  return arrive(g, s.location(cube));
+}
+
+// Only the cube stays behind.
+Next teleport_by_cube(Game& g) {
+  GameState& s = g.s;
+  show_text(g, texts::cube_teleport);
+  g.out.print_line();
+  s.location(cube) = s.current_room;
+  account_release(s, cube);
+  return arrive(g, s.location(pyramid));
+}
+
+bool in_held_knapsack(const GameState& s, int i) {
+  return s.location(i) == loc::in_knapsack && is_held(s, knapsack);
+}
+
+Next rub_sphere(Game& g) {
+  const GameState& s = g.s;
+  if (!in_rooms(s.current_room, rooms::sphere_range_first, rooms::sphere_range_last)) {
+    return reply(g, "Nothing happens.");
+  }
+  if (is_held(s, cube)) return reply(g, "The cube vibrates in your hand.");
+  if (in_held_knapsack(s, cube)) return reply(g, "You feel the knapsack give a little jump.");
+  const int at = s.location(cube);
+  const bool reachable = in_rooms(at, rooms::sphere_range_first, rooms::sphere_range_last) &&
+                         at != rooms::button_door_a_far;
+  if (reachable) return teleport_by_sphere(g);
+  return reply(g, "Nothing happens.");
+}
+
+Next rub_cube(Game& g) {
+  const GameState& s = g.s;
+  if (is_held(s, pyramid)) return reply(g, "The pyramid vibrates in your hand.");
+  if (in_held_knapsack(s, pyramid)) return reply(g, "You feel the knapsack give a little jump.");
+  if (!in_rooms(s.location(pyramid), rooms::pyramid_range_first, rooms::pyramid_range_last)) {
+    return reply(g, "Nothing happens.");
+  }
+  return teleport_by_cube(g);
+}
+
+}  // namespace
+
+Next say(Game& g) {
+  GameState& s = g.s;
+  for (const MagicWord& m : magic_words) {
+    if (s.command_text == m.word && s.current_room == m.room && s.*m.learnt == 1 &&
+        s.*m.said == 0 && is_held(s, shimmering_object)) {
+      s.room_alt[m.room] = 1;
+      s.*m.said = 1;
+      show_record(g, m.text);
+      return Next::top;
+    }
+  }
+  return reply(g, "\"" + s.command_text + "\"");
+}
+
+Next wave(Game& g, int i) {
+  if (!is_held(g.s, i)) return must_have(g, i);
+  if (i == shimmering_object) {
+    show_record(g, texts::wave_shimmer);
+    return Next::top;
+  }
+  if (i == sharp_object) {
+    return reply(g, "You wave it about aggressively, achieving nothing in the process.");
+  }
+  return reply(g, "You wave " + name_of(g, i) + ", but feel rather silly as you do so.");
+}
+
+Next rub(Game& g, int i) {
+  if (!is_held(g.s, i)) return must_have(g, i);
+  if (i == lamp) {
+    show_record(g, texts::rub_lamp);
+    return Next::top;
+  }
+  if (i == sphere) return rub_sphere(g);
+  if (i == cube) return rub_cube(g);
+  return reply(g, "I've heard of strange people, but rubbing " + name_of(g, i) + "!");
+}
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// The door button that swaps two locked doors, and the five-button panel
+// with its lever.
+#include "verbs/mechanisms.h"
+
+#include <array>
+
+#include "game/texts.h"
+#include "state/catalogue.h"
+#include "verbs/presence.h"
+
+namespace qv {
+namespace {
+
+using namespace objects;
+
+// The panel's buttons in the one order that works.
+constexpr std::array<int, 5> button_sequence = {button_32, button_36, button_31, button_33,
+                                                button_34};
+
+int sequence_position(int i) {
+  for (int p = 0; p < 5; ++p) {
+    if (button_sequence[p] == i) return p + 1;
+  }
+  return 0;
+}
+
+// Exactly one of the doors 19/90 and 20/58 is unlocked; the locked one is
+// also shut.
+void swap_button_doors(GameState& s) {
+  using namespace rooms;
+  if (s.door_locked[button_door_a] == 1) {
+    s.door_locked[button_door_a] = 0;
+    s.door_locked[button_door_a_far] = 0;
+    s.door_open[button_door_b] = 0;
+    s.door_open[button_door_b_far] = 0;
+    s.door_locked[button_door_b] = 1;
+    s.door_locked[button_door_b_far] = 1;
+  } else {
+    s.door_open[button_door_a] = 0;
+    s.door_open[button_door_a_far] = 0;
+    s.door_locked[button_door_a] = 1;
+    s.door_locked[button_door_a_far] = 1;
+    s.door_locked[button_door_b] = 0;
+    s.door_locked[button_door_b_far] = 0;
+  }
+}
+
+// A press succeeds while it and every later button are still undone and
+// nothing has gone wrong since; the first button needs the rod instead.
+bool press_succeeds(const GameState& s, int position) {
+  if (s.button_spare != 0) return false;
+  if (position == 1 ? s.rod_inserted != 1 : s.button_error != 0) return false;
+  for (int p = position; p <= 5; ++p) {
+    if (s.button_done[p] != 0) return false;
+  }
+  return true;
+}
+
+void press_button(GameState& s, int position) {
+  s.button_presses = static_cast<num>(s.button_presses + 1);
+  if (press_succeeds(s, position)) {
+    s.button_error = 0;
+    s.button_done[position] = 1;
+  } else {
+    s.button_error = 1;
+  }
+}
+
+bool sequence_complete(const GameState& s) {
+  for (int p = 1; p <= 5; ++p) {
+    if (s.button_done[p] != 1) return false;
+  }
+  return s.button_error == 0 && s.rod_inserted == 1 && s.button_presses == 5;
+}
+
+Next pull_lever(Game& g) {
+  GameState& s = g.s;
+  if (s.lever_pulled == 1) return reply(g, "Click.");
+  if (!sequence_complete(s)) {
+    show_text(g, texts::lever_kills);
+    return Next::death;
+  }
+  s.lever_pulled = 1;
+  s.obj(shimmering_object, col::listed) = 1;
+  s.obj(shimmering_object, col::portable) = 1;
+  show_text(g, texts::lever_works);
+  load_text(g, texts::inscription_room_after);
+  return Next::top;
+}
+
+}  // namespace
+
+Next push(Game& g, int i) {
+  GameState& s = g.s;
+  if (!is_present(s, i)) return not_here(g, i);
+  if (i == room_button && s.current_room == rooms::panel_room) {
+    return reply(g, "Which one - there's a choice of five!");
+  }
+  if (i == door_button || (i == room_button && s.current_room == rooms::room_button_room)) {
+    g.out.print_line("Click.");
+    swap_button_doors(s);
+    return Next::top;
+  }
+  if (const int position = sequence_position(i); position != 0) {
+    g.out.print_line("Click.");
+    press_button(s, position);
+    return Next::top;
+  }
+  if (i == lever) return reply(g, "Click.");
+  return reply(g, "Why should I humour you by trying to push " + name_of(g, i) + "?");
+}
+
+Next pull(Game& g, int i) {
+  if (!is_present(g.s, i)) return not_here(g, i);
+  if (i == lever) return pull_lever(g);
+  return reply(g, "Presumably you have a reason for trying to pull " + name_of(g, i) + ".");
+}
+
+Next move(Game& g, int i) {
+  if (!is_present(g.s, i)) return not_here(g, i);
+  if (is_held(g.s, i)) return reply(g, "You're carrying it!");
+  return reply(g, "Why would you move " + name_of(g, i) + ".");
+}
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace qv {
+
+Next push(Game& g, int i);
+Next pull(Game& g, int i);
+Next move(Game& g, int i);
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace qv {
+
+Next put_nowhere(Game& g, int i);
+Next go_through(Game& g, int i);
+Next turn(Game& g, int i);
+Next jump(Game& g, int i);
+Next ask(Game& g, int i);
+Next eat(Game& g, int i);
+Next drink(Game& g, int i);
+Next enter(Game& g, int i);
+Next lock_without_key(Game& g, int i);
+Next unlock_without_key(Game& g, int i);
+Next go(Game& g);
+Next play(Game& g, int i);
+Next cross(Game& g, int i);
+Next let_go(Game& g, int i);
+// The verbs that only ever refuse, once the object is at hand.
+Next refuse_when_present(Game& g, int verb, int i);
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#include "verbs/presence.h"
+
+#include "describe/room.h"
+#include "game/texts.h"
+
+namespace qv {
+
+void show_record(Game& g, int t) {
+  show_text(g, t);
+  load_room_text(g);
+}
+
+Next redirect(Game& g, const std::string& direction_word) {
+  g.s.command_text = direction_word;
+  return Next::parse;
+}
+
+}  // namespace qv

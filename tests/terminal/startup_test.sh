@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The game in a real terminal: through the two pauses of the introduction
+# to the title on a cleared screen, then Ctrl-C, which must end it with
+# status 130 and hand the terminal back as it was.
+#   startup_test.sh GAME WORLD_DIR
+set -euo pipefail
+game=$(realpath "$1") world=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/run_in_tmux.sh"
+
+command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
+
+[ -f "$world/Word.Fil" ] || { echo "FAIL: no compiled world in $world" >&2; exit 1; }
+scratch=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$scratch"' EXIT
+mkdir "$scratch/play"
+cp "$world"/* "$scratch/play/"
+
+fail() {
+  echo "FAIL: $*" >&2
+  tmux_screen | sed 's/^/  |/' >&2
+  exit 1
+}
+
+# A plain shell in the pane, so what is left after the game can be seen.
+tmux_start "$scratch/play" env HOME="$scratch" HISTFILE=/dev/null PS1='qv$ ' bash --norc --noprofile
+tmux_wait_for 'qv$'
+tmux_type "'$game'; echo \"EXIT:\$?\""
+tmux_keys Enter
+
+tmux_wait_for 'Hit RETURN.'
+[ "$(tmux_pane '#{alternate_on}')" = 1 ] || fail "the game does not use the alternate screen"
+tmux_type 'x '  # anything but Return is ignored
+tmux_keys Up Enter
+tmux_wait_for 'Hit RETURN to begin.'
+tmux_keys Enter
+tmux_wait_row 3 '^Quorvane *$'
+tmux_wait_gone 'Hit RETURN'
+if [ -n "${QV_SHOW_SCREEN:-}" ]; then tmux_screen; fi
+[ -z "$(tmux_row 2 | tr -d ' ')" ] || fail "row 2 is not blank above the title"
+
+tmux_keys C-c
+tmux_wait_for 'EXIT:130' || fail "Ctrl-C did not end the game with status 130"
+
+# The terminal as it was: main screen, cursor shown, keypad mode off, and
+# the line discipline back to cooked mode with echo.
+[ "$(tmux_pane '#{alternate_on} #{cursor_flag} #{keypad_flag}')" = "0 1 0" ] ||
+  fail "terminal modes left as $(tmux_pane 'alternate #{alternate_on} cursor #{cursor_flag} keypad #{keypad_flag}')"
+tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE -- "-?(icanon|echo)" | tr "\n" " "; echo "ST""TY"'
+tmux_keys Enter
+tmux_wait_for 'STTY' || fail "the shell does not answer after the game"
+tmux_wait_for 'icanon echo STTY' 2 || fail "the terminal is not back in cooked mode with echo"
+echo "the game started, showed the title and left the terminal as it found it"

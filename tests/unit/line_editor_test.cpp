@@ -1,0 +1,189 @@
+#include "console/line_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "console/output.h"
+#include "console/screen.h"
+
+namespace qv {
+namespace {
+
+using namespace std::string_literals;
+
+// The editor as the ">" prompt runs it: starting in column 2 of row 1.
+struct Edited {
+  std::string line;
+  Screen screen;
+};
+
+Edited edit(const std::string& keys, bool digits_only = false, int row = 1, int col = 2) {
+  Edited e;
+  e.screen.move_to(row, col);
+  ScriptedKeyboard keyboard(keys);
+  e.line = edit_line(e.screen, keyboard, digits_only);
+  return e;
+}
+
+// Runs the editor until the keys run out, to look at the line mid-edit.
+Screen edit_unfinished(const std::string& keys, int row = 1, int col = 2) {
+  Screen screen;
+  screen.move_to(row, col);
+  ScriptedKeyboard keyboard(keys);
+  EXPECT_THROW(edit_line(screen, keyboard, false), InputExhausted);
+  return screen;
+}
+
+struct LineCase {
+  const char* what;
+  std::string keys;
+  bool digits_only;
+  std::string line;   // returned
+  std::string shown;  // row 1 from column 2 afterwards
+};
+
+class LineEditorLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineEditorLines, ReturnsTheLineAndEchoesItInCapitals) {
+  const LineCase& c = GetParam();
+  const Edited e = edit(c.keys, c.digits_only);
+  EXPECT_EQ(e.line, c.line);
+  EXPECT_EQ(e.screen.text_of_row(1).substr(1), c.shown);
+}
+
+const std::string a75(75, 'a');
+const std::string A75(75, 'A');
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditorLines,
+    testing::Values(LineCase{"plain", "take lamp\r", false, "take lamp", "TAKE LAMP"},
+                    LineCase{"line feed is Return too", "n\n", false, "n", "N"},
+                    LineCase{"capitals refused", "Look\r", false, "ook", "OOK"},
+                    LineCase{"digits and punctuation unchanged", "say \"hi\", 42!\r", false,
+                             "say \"hi\", 42!", "SAY \"HI\", 42!"},
+                    LineCase{"leading blank refused", "  n\r", false, "n", "N"},
+                    LineCase{"Enter on an empty line refused", "\r\rn\r", false, "n", "N"},
+                    LineCase{"Backspace on an empty line refused", "\b\x7fn\r", false, "n", "N"},
+                    LineCase{"Backspace drops the last character", "nw\bx\r", false, "nx", "NX"},
+                    LineCase{"Backspace to empty then a new line", "a\bb\r", false, "b", "B"},
+                    LineCase{"blanks inside the line kept", "go  n\r", false, "go  n", "GO  N"},
+                    LineCase{"two-character keys ignored", "\0Hn\0\x3b\r"s, false, "n", "N"},
+                    LineCase{"control bytes ignored", "\t\x1b\x01n\x1f\r", false, "n", "N"},
+                    LineCase{"bytes above 126 ignored", "\xc3\xa9n\x80\xff\r", false, "n", "N"},
+                    LineCase{"76th character refused", a75 + "bcd\r", false, a75, A75},
+                    LineCase{"Backspace on a full line", a75 + "z\bq\r", false,
+                             std::string(74, 'a') + "q", std::string(74, 'A') + "Q"},
+                    LineCase{"Enter on a full line", a75 + "\r", false, a75, A75},
+                    LineCase{"digits only: look gives l", "look\r", true, "l", "L"},
+                    LineCase{"digits only: numbers", "12a 3\r", true, "123", "123"},
+                    LineCase{"digits only: q and s", "qsxL\r", true, "qs", "QS"},
+                    LineCase{"digits only: Backspace", "19\b7\r", true, "17", "17"}),
+    [](const testing::TestParamInfo<LineCase>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p) {
+        const char ch = *p;
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) {
+          name.push_back(ch);
+        } else if (!name.empty() && name.back() != '_') {
+          name.push_back('_');
+        }
+      }
+      while (!name.empty() && name.back() == '_') name.pop_back();
+      return name;
+    });
+
+void expect_cell(const Screen& s, int row, int col, char ch, int fg, int bg) {
+  const Cell& cell = s.cell(row, col);
+  EXPECT_EQ(cell.ch, ch) << "at " << row << "," << col;
+  EXPECT_EQ(cell.fg, fg) << "at " << row << "," << col;
+  EXPECT_EQ(cell.bg, bg) << "at " << row << "," << col;
+}
+
+TEST(LineEditor, DrawsTheBlockRightOfTheTypedText) {
+  const Screen s = edit_unfinished("ab");
+  expect_cell(s, 1, 2, 'A', colours::typed_fg, colours::typed_bg);
+  expect_cell(s, 1, 3, 'B', colours::typed_fg, colours::typed_bg);
+  expect_cell(s, 1, 4, ' ', colours::cursor_fg, colours::cursor_bg);
+  EXPECT_EQ(s.col(), 5);
+  EXPECT_EQ(s.fg(), colours::typed_fg);
+}
+
+TEST(LineEditor, BackspaceMovesTheBlockBackAndBlanksTheOldOne) {
+  const Screen s = edit_unfinished("ab\b");
+  expect_cell(s, 1, 2, 'A', colours::typed_fg, colours::typed_bg);
+  expect_cell(s, 1, 3, ' ', colours::cursor_fg, colours::cursor_bg);
+  expect_cell(s, 1, 4, ' ', colours::text_fg, colours::text_bg);
+  EXPECT_EQ(s.col(), 4);
+
+  const Screen empty = edit_unfinished("a\b");
+  expect_cell(empty, 1, 2, ' ', colours::cursor_fg, colours::cursor_bg);
+  EXPECT_EQ(empty.col(), 3);
+}
+
+TEST(LineEditor, EnterErasesTheBlockAndEndsTheLine) {
+  const Edited e = edit("ab\r");
+  expect_cell(e.screen, 1, 4, ' ', colours::typed_fg, colours::typed_bg);
+  EXPECT_EQ(e.screen.row(), 2);
+  EXPECT_EQ(e.screen.col(), 1);
+  EXPECT_EQ(e.screen.fg(), colours::text_fg);
+  EXPECT_EQ(e.screen.bg(), colours::text_bg);
+}
+
+TEST(LineEditor, RingsTheBellOnlyForKeysRefusedOnAFullLine) {
+  EXPECT_EQ(edit(a75 + "xyz\r").screen.bells(), 3);
+  EXPECT_EQ(edit(a75 + "\b\r").screen.bells(), 0);
+  EXPECT_EQ(edit("A \r\bn\r").screen.bells(), 0);
+}
+
+TEST(LineEditor, EnterOnRow25ScrollsOnce) {
+  Screen screen;
+  int gone = 0;
+  screen.set_row_sink([&](const ScreenRow&) { ++gone; });
+  screen.move_to(25, 2);
+  ScriptedKeyboard keyboard("n\r");
+  EXPECT_EQ(edit_line(screen, keyboard, false), "n");
+  EXPECT_EQ(gone, 1);
+  EXPECT_EQ(screen.text_of_row(24), " N");
+  EXPECT_EQ(screen.row(), 25);
+  EXPECT_EQ(screen.col(), 1);
+}
+
+// After a question about twenty characters long the line runs past column
+// 80 onto the next row; Backspace walks back over the row boundary.
+TEST(LineEditor, ALineThatWrapsCanBeEditedBack) {
+  const std::string keys = std::string(11, 'x') + "yz";  // 11 fill columns 70 to 80
+  Screen s = edit_unfinished(keys, 3, 70);
+  EXPECT_EQ(s.text_of_row(3).substr(69), std::string(11, 'X'));
+  EXPECT_EQ(s.text_of_row(4), "YZ");
+  expect_cell(s, 4, 3, ' ', colours::cursor_fg, colours::cursor_bg);
+
+  s = edit_unfinished(keys + "\b\b\b", 3, 70);
+  EXPECT_EQ(s.text_of_row(3).substr(69), std::string(10, 'X'));
+  expect_cell(s, 3, 80, ' ', colours::cursor_fg, colours::cursor_bg);
+  expect_cell(s, 4, 1, ' ', colours::text_fg, colours::text_bg);
+  EXPECT_EQ(s.row(), 4);
+  EXPECT_EQ(s.col(), 1);
+
+  ScriptedKeyboard more(keys + "\b\bq\r");
+  s = Screen{};
+  s.move_to(3, 70);
+  EXPECT_EQ(edit_line(s, more, false), std::string(11, 'x') + "q");
+  EXPECT_EQ(s.text_of_row(4), "Q");
+  EXPECT_EQ(s.row(), 5);
+}
+
+TEST(LineEditor, EnterWithTheBlockInColumn80EndsOnTheVeryNextRow) {
+  Screen s;
+  s.move_to(3, 70);
+  ScriptedKeyboard keyboard(std::string(10, 'x') + "\r");  // block lands in column 80
+  EXPECT_EQ(edit_line(s, keyboard, false), std::string(10, 'x'));
+  expect_cell(s, 3, 80, ' ', colours::typed_fg, colours::typed_bg);
+  EXPECT_EQ(s.row(), 4);
+  EXPECT_EQ(s.col(), 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,139 @@
+// The meta commands by number: their replies and what they change.
+#include "lifecycle/meta_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "describe/room.h"
+#include "game/credits.h"
+#include "lifecycle_fixture.h"
+
+namespace qv {
+namespace {
+
+using lifecycle_test::LifecycleGame;
+
+struct ReplyCase {
+  int command;
+  const char* reply;  // every line, each ended by "\n"
+};
+
+class MetaReplyTest : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(MetaReplyTest, PrintsItsFixedReply) {
+  LifecycleGame t;
+  t.g.s.current_room = 2;
+  describe_room(t.g);
+  t.output();
+  EXPECT_EQ(run_meta_command(t.g, GetParam().command), Next::top);
+  EXPECT_EQ(t.text(), GetParam().reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, MetaReplyTest,
+    ::testing::Values(
+        ReplyCase{4, "Time passes ...\n"},
+        ReplyCase{9, "If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.\n"},
+        ReplyCase{10, "You lie down, sleep for a while, and awaken refreshed.\n"},
+        ReplyCase{11, "Tut, tut, such language!\n"},
+        ReplyCase{12, "Wheeeeee - that was fun. Let's do it again!\n"}, ReplyCase{14, ""},
+        ReplyCase{21, "Not implemented in the PC version.\n"},  // then a blank line
+        ReplyCase{0, ""}, ReplyCase{22, ""}, ReplyCase{-3, ""}));
+
+TEST(MetaCommandTest, DeleteEndsWithABlankLine) {
+  LifecycleGame t;
+  run_meta_command(t.g, 21);
+  EXPECT_EQ(t.screen.row(), 3);
+}
+
+TEST(MetaCommandTest, DescriptionModesChangeTheModeOnly) {
+  struct Mode {
+    int command;
+    int mode;
+    const char* reply;
+  };
+  for (const Mode m :
+       {Mode{15, 0, "[Verbose descriptions]\n"}, Mode{16, 1, "[Brief descriptions]\n"},
+        Mode{17, 2, "[Superbrief descriptions]\n"}}) {
+    LifecycleGame t;
+    t.g.s.description_mode = static_cast<num>(m.mode == 1 ? 0 : 1);
+    run_meta_command(t.g, m.command);
+    EXPECT_EQ(t.g.s.description_mode, m.mode);
+    EXPECT_EQ(t.text(), m.reply);
+  }
+}
+
+TEST(MetaCommandTest, ScoreCountsTheMoveBeingMade) {
+  LifecycleGame t;
+  t.g.s.score = 5;
+  t.g.s.moves = 12;
+  run_meta_command(t.g, 5);
+  EXPECT_EQ(t.text(), "You have scored 5 out of 500 in 13 moves.\n");
+  t.g.s.score = -10;
+  t.g.s.moves = 0;
+  run_meta_command(t.g, 5);
+  EXPECT_EQ(t.text(), "You have scored-10 out of 500 in 1 moves.\n");
+}
+
+TEST(MetaCommandTest, JumpingFromAHighPlaceIsDeath) {
+  LifecycleGame t;
+  t.g.s.current_room = 3;
+  describe_room(t.g);
+  t.output();
+  EXPECT_EQ(run_meta_command(t.g, 12), Next::death);
+  EXPECT_EQ(t.text(), "A novel method of suicide - you've just broken your neck!\n");
+}
+
+TEST(MetaCommandTest, AgainReplaysThePreviousLineOnce) {
+  LifecycleGame t;
+  t.g.s.previous_line = "take lamp then n";
+  t.g.s.current_line = "again";
+  t.g.s.command_text = "again";
+  EXPECT_EQ(run_meta_command(t.g, 1), Next::top);
+  EXPECT_EQ(t.g.s.command_text, "take lamp then n");
+  EXPECT_EQ(t.g.s.current_line, "take lamp then n");
+  EXPECT_EQ(t.g.s.reparse_flag, 1);
+  EXPECT_EQ(t.text(), "");
+
+  // A line being replayed cannot replay again.
+  LifecycleGame u;
+  u.g.s.previous_line = "g";
+  u.g.s.current_line = "g";
+  u.g.s.command_text = "g";
+  u.g.s.replaying = 1;
+  run_meta_command(u.g, 1);
+  EXPECT_EQ(u.g.s.reparse_flag, 0);
+}
+
+TEST(MetaCommandTest, LookShowsTheWholeRoomAgain) {
+  LifecycleGame t;
+  t.g.s.current_room = 2;
+  describe_room(t.g);
+  t.output();
+  run_meta_command(t.g, 3);
+  const std::string text = t.text();
+  EXPECT_EQ(text.rfind("The Lobby of Second Chances\nA draughty lobby", 0), 0u) << text;
+  EXPECT_NE(text.find("Beside you there lies a lamp and a jewelled crown."), std::string::npos)
+      << text;
+  EXPECT_EQ(t.g.s.look_requested, 0);
+}
+
+TEST(MetaCommandTest, InventoryListsWhatIsCarried) {
+  LifecycleGame t;
+  run_meta_command(t.g, 2);
+  EXPECT_EQ(t.text(), "You're carrying nothing.\n");
+}
+
+TEST(MetaCommandTest, AuthorAndVersionUseTheCredits) {
+  LifecycleGame t;
+  run_meta_command(t.g, 18);
+  std::string expected;
+  for (std::string_view line : author_lines) expected += std::string(line) + "\n";
+  EXPECT_EQ(t.text(), expected);
+  run_meta_command(t.g, 19);
+  EXPECT_EQ(t.text(), "Release no. " + std::string(release_stamp) + "\n");
+}
+
+}  // namespace
+}  // namespace qv

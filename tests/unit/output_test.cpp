@@ -1,0 +1,87 @@
+#include "console/output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+namespace qv {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(PrintNumber, HasASignPositionAndATrailingBlank) {
+  struct Case {
+    int n;
+    const char* text;
+  };
+  for (const Case c : {Case{0, " 0 "}, Case{5, " 5 "}, Case{-3, "-3 "}, Case{500, " 500 "},
+                       Case{-32768, "-32768 "}}) {
+    Screen screen;
+    ScriptedKeyboard keyboard("");
+    Output out(screen, keyboard);
+    out.print_text("You have scored");
+    out.print_number(c.n);
+    out.print_text("out of");
+    EXPECT_EQ(screen.text_of_row(1), "You have scored"s + c.text + "out of") << c.n;
+    EXPECT_EQ(number_text(c.n), c.text);
+  }
+}
+
+struct PauseCase {
+  const char* what;
+  int start_row;   // where the page ends, cursor in column 1
+  int prompt_row;  // where "Hit RETURN." stands once the pause is over
+  int resume_row;  // where the next page begins
+  int rows_gone;
+};
+
+class KeyPause : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(KeyPause, TheNextPageBeginsOnTheBlankLineAboveThePrompt) {
+  const PauseCase& c = GetParam();
+  Screen screen;
+  int gone = 0;
+  screen.set_row_sink([&](const ScreenRow&) { ++gone; });
+  ScriptedKeyboard keyboard("x \0H\r"s);  // only Return ends the pause
+  Output out(screen, keyboard);
+  out.text_colour();
+  screen.move_to(c.start_row, 1);
+  out.key_pause("Hit RETURN.");
+
+  EXPECT_EQ(screen.text_of_row(c.prompt_row), "Hit RETURN.");
+  EXPECT_EQ(screen.cell(c.prompt_row, 1).fg, colours::key_prompt_fg);
+  EXPECT_EQ(screen.row(), c.resume_row);
+  EXPECT_EQ(screen.col(), 1);
+  EXPECT_EQ(screen.fg(), colours::text_fg);
+  EXPECT_EQ(screen.bg(), colours::text_bg);
+  EXPECT_EQ(gone, c.rows_gone);
+  EXPECT_TRUE(keyboard.exhausted());
+
+  out.print_line("Second page.");
+  EXPECT_EQ(screen.text_of_row(c.resume_row), "Second page.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyPause,
+                         testing::Values(PauseCase{"mid_screen", 10, 11, 10, 0},
+                                         PauseCase{"prompt_on_row_24", 23, 24, 23, 0},
+                                         PauseCase{"prompt_scrolls_once", 24, 24, 23, 1},
+                                         PauseCase{"blank_and_prompt_scroll", 25, 24, 23, 2}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Output, WaitForKeyGivesCommandCharactersOnly) {
+  Screen screen;
+  ScriptedKeyboard keyboard("y\0K\x1b\xe9"s);
+  Output out(screen, keyboard);
+  EXPECT_EQ(out.wait_for_key(), "y");
+  EXPECT_EQ(out.wait_for_key(), "");  // a cursor key
+  EXPECT_EQ(out.wait_for_key(), "");  // Escape
+  EXPECT_EQ(out.wait_for_key(), "");  // not ASCII
+  EXPECT_THROW(out.wait_for_key(), InputExhausted);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,186 @@
+#include "data/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/data_error.h"
+#include "data/scramble.h"
+#include "data_temp_dir.h"
+
+namespace qv {
+namespace {
+
+RoomRecord sample_room() {
+  RoomRecord r;
+  r.lines[1] = "A draughty hall.";
+  r.lines[8] = "The last line.";
+  for (int d = 1; d <= direction_count; ++d) r.exits[d] = static_cast<num>(d * 10);
+  r.exits[12] = -2;
+  r.landing_location = 504;
+  r.door_direction = 3;
+  r.door_destination = 199;
+  r.dark = 1;
+  r.high = -1;
+  r.has_object_9 = 2;
+  r.has_door = 1;
+  r.has_object_10 = 3;
+  r.has_object_53 = 4;
+  r.has_object_39 = 5;
+  r.has_object_11 = 6;
+  r.has_object_12 = 7;
+  r.extra_text = 32767;
+  return r;
+}
+
+RecordLines padded(RecordLines lines) {
+  for (int k = 1; k <= record_lines; ++k) lines[k].resize(line_width, ' ');
+  return lines;
+}
+
+int u16_at(const std::string& bytes, std::size_t at) {
+  return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+TEST(RoomRecordBytes, RoundTripAndLayout) {
+  const RoomRecord r = sample_room();
+  const std::string bytes = encode_room_record(r);
+  ASSERT_EQ(bytes.size(), 656u);
+  EXPECT_EQ(bytes.substr(0, 600), scramble_lines(r.lines));
+  EXPECT_EQ(u16_at(bytes, 600), 10);                      // north, low byte first
+  EXPECT_EQ(u16_at(bytes, 622), 0xFFFE);                  // out: -2
+  EXPECT_EQ(u16_at(bytes, 624), 504);                     // landing
+  EXPECT_EQ(u16_at(bytes, 626), 3);                       // door direction
+  EXPECT_EQ(u16_at(bytes, 628), 199);                     // door destination
+  EXPECT_EQ(u16_at(bytes, 632), 0xFFFF);                  // high: -1
+  EXPECT_EQ(bytes.substr(634, 6), std::string(6, '\0'));  // reserved
+  EXPECT_EQ(u16_at(bytes, 640), 2);                       // object 9
+  EXPECT_EQ(u16_at(bytes, 642), 1);                       // door
+  EXPECT_EQ(u16_at(bytes, 652), 7);                       // object 12
+  EXPECT_EQ(u16_at(bytes, 654), 32767);                   // extra text
+
+  const RoomRecord back = decode_room_record(bytes);
+  EXPECT_EQ(back.lines, padded(r.lines));
+  EXPECT_EQ(back.exits, r.exits);
+  EXPECT_EQ(back.landing_location, 504);
+  EXPECT_EQ(back.door_direction, 3);
+  EXPECT_EQ(back.door_destination, 199);
+  EXPECT_EQ(back.dark, 1);
+  EXPECT_EQ(back.high, -1);
+  EXPECT_EQ(back.has_object_9, 2);
+  EXPECT_EQ(back.has_door, 1);
+  EXPECT_EQ(back.has_object_10, 3);
+  EXPECT_EQ(back.has_object_53, 4);
+  EXPECT_EQ(back.has_object_39, 5);
+  EXPECT_EQ(back.has_object_11, 6);
+  EXPECT_EQ(back.has_object_12, 7);
+  EXPECT_EQ(back.extra_text, 32767);
+}
+
+TEST(TextRecordBytes, RoundTripAndLayout) {
+  TextRecord t;
+  t.alternate = -300;
+  t.lines[1] = "Once upon a time.";
+  const std::string bytes = encode_text_record(t);
+  ASSERT_EQ(bytes.size(), 602u);
+  EXPECT_EQ(u16_at(bytes, 0), 0xFED4);  // -300
+  EXPECT_EQ(bytes.substr(2), scramble_lines(t.lines));
+  const TextRecord back = decode_text_record(bytes);
+  EXPECT_EQ(back.alternate, -300);
+  EXPECT_EQ(back.lines, padded(t.lines));
+}
+
+TEST(RecordBytes, DecodersRefuseAWrongLength) {
+  EXPECT_THROW(decode_room_record(std::string(655, '\0')), DataError);
+  EXPECT_THROW(decode_text_record(std::string(603, '\0')), DataError);
+}
+
+std::string text_records(int count) {
+  std::string bytes;
+  for (int t = 1; t <= count; ++t) {
+    TextRecord rec;
+    rec.alternate = static_cast<num>(t + 100);
+    rec.lines[1] = "Text " + std::to_string(t);
+    rec.lines[2] = "the same second line";
+    bytes += encode_text_record(rec);
+  }
+  return bytes;
+}
+
+TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
+  testing::DataTempDir dir;
+  RecordFile file;
+  file.open(dir.write("Text.Dat", text_records(3)), text_record_size);
+  ASSERT_TRUE(file.is_open());
+  EXPECT_EQ(file.record_count(), 3);
+  for (int t : {3, 1, 2, 3, 1}) {
+    const TextRecord rec = decode_text_record(file.read(t));
+    EXPECT_EQ(rec.alternate, t + 100);
+    EXPECT_EQ(rec.lines[1].substr(0, 6), "Text " + std::to_string(t));
+    EXPECT_EQ(rec.lines[2].substr(0, 20), "the same second line");
+  }
+  file.close();
+  EXPECT_FALSE(file.is_open());
+  EXPECT_THROW(file.read(1), DataError);
+}
+
+TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
+  testing::DataTempDir dir;
+  RecordFile file;
+  file.open(dir.write("Text.Dat", text_records(2)), text_record_size);
+  for (int t : {0, -1, 3, 32767}) {
+    try {
+      file.read(t);
+      FAIL() << t;
+    } catch (const DataError& e) {
+      EXPECT_EQ(std::string(e.what()), "Text.Dat: record " + std::to_string(t) +
+                                           " asked for, but the file holds 2 records");
+    }
+  }
+}
+
+TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
+  testing::DataTempDir dir;
+  std::filesystem::create_directory(dir.path() / "Text.Dat");
+  struct Case {
+    std::filesystem::path path;
+    std::string message_part;
+  } cases[] = {
+      {dir.path() / "ROOM.DAT", "ROOM.DAT: cannot open "},
+      {dir.write("Partial.DAT", std::string(656 * 2 + 5, '\0')),
+       "Partial.DAT: its size of 1317 bytes is not a whole number of 656-byte records"},
+      {dir.path() / "Text.Dat", "it is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    RecordFile file;
+    try {
+      file.open(c.path, room_record_size);
+      FAIL() << c.path;
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(file.is_open());
+  }
+}
+
+TEST(RecordFiles, OpensBothFilesOfAFolder) {
+  testing::DataTempDir dir;
+  dir.write("ROOM.DAT", encode_room_record(sample_room()) + encode_room_record(RoomRecord{}));
+  dir.write("Text.Dat", text_records(4));
+  RecordFiles files;
+  files.open(dir.path());
+  EXPECT_EQ(files.room_records(), 2);
+  EXPECT_EQ(files.text_records(), 4);
+  EXPECT_EQ(files.read_room(1).door_destination, 199);
+  EXPECT_EQ(files.read_room(2).lines[1], std::string(75, ' '));
+  EXPECT_EQ(files.read_text(4).alternate, 104);
+  EXPECT_THROW(files.read_room(3), DataError);
+  files.close();
+
+  std::filesystem::remove(dir.path() / "Text.Dat");
+  EXPECT_THROW(files.open(dir.path()), DataError);
+  EXPECT_EQ(files.room_records(), 0);
+}
+
+}  // namespace
+}  // namespace qv

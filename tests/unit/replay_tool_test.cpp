@@ -1,0 +1,89 @@
+// The replay tool's command line and its transcript, run as other tests run
+// it: in a folder of its own, keys on standard input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data_temp_dir.h"
+
+namespace qv {
+namespace {
+
+struct ReplayRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the tool in an empty folder (no data files), with `keys` as input.
+ReplayRun replay(const std::string& options, const std::string& keys) {
+  const testing::DataTempDir dir;
+  dir.write("keys", keys);
+  const std::string command =
+      "cd '" + dir.path().string() + "' && '" QV_REPLAY_TOOL "' " + options + " <keys >out 2>err";
+  ReplayRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = slurp(dir.path() / "out");
+  run.err = slurp(dir.path() / "err");
+  return run;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+const std::string fatal_line = "Fatal internal error - hit [RETURN] to exit.";
+
+TEST(ReplayTool, UnknownOptionsGiveUsageAndStatus2) {
+  for (const char* options : {"--bogus", "--seed", "--seed many", "--seed -1", "extra"}) {
+    const ReplayRun run = replay(options, "");
+    EXPECT_EQ(run.status, 2) << options;
+    EXPECT_NE(run.err.find("usage: quorvane-replay"), std::string::npos) << options;
+    EXPECT_EQ(run.out, "") << options;
+  }
+}
+
+// Without data files the game takes the fatal path; with no key left to
+// answer it, the run ends there with status 1 and the message on screen.
+TEST(ReplayTool, InputRunningOutOnTheFatalPathGivesStatus1) {
+  const ReplayRun run = replay("--seed 1", "");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[0], "==== screen ====");
+  EXPECT_EQ(lines[1], fatal_line);
+}
+
+// Answered, the fatal path ends the program: the screen is cleared, so the
+// message is among the rows gone, and the final screen is blank.
+TEST(ReplayTool, TheProgramsEndPrintsTheRowsGoneThenTheFinalScreen) {
+  const ReplayRun run = replay("--seed 1 --attrs", "\n");
+  EXPECT_EQ(run.status, 1);
+  const auto lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 25u + 1u + 25u * 3u);
+  EXPECT_EQ(lines[0], fatal_line);
+  EXPECT_EQ(lines[25], "==== screen ====");
+  EXPECT_EQ(lines[26], "");
+  EXPECT_EQ(lines[27], "fg:" + std::string(80, '3'));  // cleared in the text colours
+  EXPECT_EQ(lines[28], "bg:" + std::string(80, '0'));
+  EXPECT_NE(run.err.find("Word.Fil"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

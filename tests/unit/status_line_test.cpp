@@ -1,0 +1,72 @@
+#include "console/status_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/output.h"
+#include "console/screen.h"
+
+namespace qv {
+namespace {
+
+TEST(StatusLine, LaysOutNameScoreAndMovesInTheStatusColours) {
+  Screen screen;
+  screen.set_colour(colours::text_fg, colours::text_bg);
+  screen.move_to(12, 7);
+  draw_status_line(screen, "Inside the Folly", 0, 0);
+
+  const std::string row = screen.text_of_row(1);
+  EXPECT_EQ(row.substr(0, 17), " Inside the Folly");
+  EXPECT_EQ(row.substr(49), "Score: 0  Moves: 0");
+  EXPECT_EQ(row.find_first_not_of(' ', 17), 49u);  // blanks in between
+
+  EXPECT_EQ(screen.cell(1, 1), (Cell{' ', colours::status_fill_fg, colours::status_fill_bg}));
+  EXPECT_EQ(screen.cell(1, 2), (Cell{'I', colours::status_fg, colours::status_bg}));
+  EXPECT_EQ(screen.cell(1, 30), (Cell{' ', colours::status_fill_fg, colours::status_fill_bg}));
+  EXPECT_EQ(screen.cell(1, 50), (Cell{'S', colours::status_fg, colours::status_bg}));
+  EXPECT_EQ(screen.cell(1, 80), (Cell{' ', colours::status_fill_fg, colours::status_fill_bg}));
+
+  EXPECT_EQ(screen.row(), 12);
+  EXPECT_EQ(screen.col(), 7);
+  EXPECT_EQ(screen.fg(), colours::text_fg);
+  EXPECT_EQ(screen.bg(), colours::text_bg);
+}
+
+TEST(StatusLine, NumbersKeepTheirSignPositions) {
+  Screen screen;
+  draw_status_line(screen, "Cellar", 125, -1);
+  EXPECT_EQ(screen.text_of_row(1).substr(49), "Score: 125  Moves:-1");
+}
+
+TEST(StatusLine, DrawnFromRow25ItScrollsNothing) {
+  Screen screen;
+  int gone = 0;
+  screen.set_row_sink([&](const ScreenRow&) { ++gone; });
+  screen.move_to(25, 1);
+  screen.write("last row");
+  draw_status_line(screen, "Cellar", 0, 3);
+  EXPECT_EQ(gone, 0);
+  EXPECT_EQ(screen.row(), 25);
+  EXPECT_EQ(screen.col(), 9);
+  EXPECT_EQ(screen.text_of_row(25), "last row");
+  EXPECT_EQ(screen.text_of_row(2), "");
+}
+
+TEST(StatusLine, ALongNameIsOverwrittenFromColumn50AndNeverWraps) {
+  std::string name;
+  for (int i = 0; i < 100; ++i) name.push_back(static_cast<char>('a' + i % 26));
+  Screen screen;
+  screen.move_to(5, 1);
+  draw_status_line(screen, name, 0, 0);
+
+  const std::string row = screen.text_of_row(1);
+  EXPECT_EQ(row.substr(1, 48), name.substr(0, 48));
+  EXPECT_EQ(row.substr(49, 18), "Score: 0  Moves: 0");
+  EXPECT_EQ(row.substr(68), name.substr(67, 12));  // the name's tail, up to column 80
+  EXPECT_EQ(screen.text_of_row(2), "");
+  EXPECT_EQ(screen.row(), 5);
+}
+
+}  // namespace
+}  // namespace qv

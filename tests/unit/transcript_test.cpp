@@ -1,0 +1,63 @@
+#include "console/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/screen.h"
+
+namespace qv {
+namespace {
+
+std::string blank_rows(int n) {
+  return std::string(n, '\n');
+}
+
+TEST(Transcript, RowsGoneThenSeparatorThenTheFinalScreen) {
+  Screen screen;
+  Transcript transcript;
+  transcript.attach(screen);
+  screen.write("before the clear   ");
+  screen.clear();
+  for (int i = 1; i <= 26; ++i) {
+    screen.write("row " + std::to_string(i) + "  ");
+    screen.new_line();
+  }
+  screen.write("at the end");
+
+  std::string expected = "before the clear\n" + blank_rows(24) + "row 1\nrow 2\n";
+  expected += "==== screen ====\n";
+  for (int i = 3; i <= 26; ++i) expected += "row " + std::to_string(i) + "\n";
+  expected += "at the end\n";
+  EXPECT_EQ(transcript.format(screen, false), expected);
+}
+
+TEST(Transcript, AttrsFollowEveryFinalRowAsHexDigits) {
+  Screen screen;
+  Transcript transcript;
+  transcript.attach(screen);
+  screen.set_colour(14, 6);
+  screen.write("ab");
+  screen.set_colour(3, 0);
+  screen.write("c");
+
+  const std::string text = transcript.format(screen, true);
+  std::string expected = "==== screen ====\nabc\n";
+  expected += "fg:ee3" + std::string(77, '7') + "\n";
+  expected += "bg:660" + std::string(77, '0') + "\n";
+  for (int r = 2; r <= screen_rows; ++r) {
+    expected += "\nfg:" + std::string(80, '7') + "\nbg:" + std::string(80, '0') + "\n";
+  }
+  EXPECT_EQ(text, expected);
+}
+
+TEST(Transcript, KeepsTheBytesOfARowAsWritten) {
+  Screen screen;
+  Transcript transcript;
+  transcript.attach(screen);
+  screen.write(" \t lead and \xe9 ");
+  EXPECT_EQ(transcript.format(screen, false).substr(17, 14), " \t lead and \xe9\n");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,182 @@
+// A game on the transfer fixture world for the carrying and two-object
+// tests: state is set up directly, each command goes through recognition and
+// dispatch as the turn loop would run it, and the reply is read off the
+// screen model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "describe/room.h"
+#include "game/game.h"
+#include "game/startup.h"
+#include "game/turn_pass.h"
+#include "parser/command_split.h"
+#include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/containers.h"
+
+namespace qv::transfer_test {
+
+using namespace objects;
+
+// The fixture's own objects beside those the engine gives a role.
+namespace extra {
+inline constexpr int goblet = 79;   // 25 points, weight 8, size 6
+inline constexpr int anvil = 80;    // weight exactly 100
+inline constexpr int boulder = 81;  // listed, fixed, weight 150
+inline constexpr int feather = 82;  // 5 points, weight 0, size 1
+inline constexpr int brick = 83;    // weight 60, size 10
+inline constexpr int newt = 84;     // the first of 17 toy animals, 84..100
+inline constexpr int last_toy = 100;
+}  // namespace extra
+
+inline std::filesystem::path world_dir() {
+  return std::filesystem::path(QV_FIXTURE_WORLDS) / "transfer";
+}
+
+// The objects that hold others, whose counts and loads a recount must give.
+inline constexpr int holders[] = {knapsack,  socket,       surface_11, surface_37,
+                                  hatch_box, container_62, altar};
+
+class TransferGame {
+ public:
+  TransferGame() : keys(""), g(screen, keys, 1, world_dir()) {
+    attach_sink();
+    prepare_new_game(g);
+    g.out.text_colour();
+    enter(rooms::start);
+    output();
+  }
+
+  GameState& s() { return g.s; }
+
+  // The player is in `room` as after arriving there, without the output.
+  void enter(int room) {
+    g.s.current_room = static_cast<num>(room);
+    read_room_record(g, room);
+    read_room_fields(g);
+    load_room_text(g);
+  }
+
+  // Puts object i into the player's hands, totals and all.
+  void hold(int i) {
+    if (g.s.location(i) == loc::carried) return;
+    g.s.location(i) = loc::carried;
+    account_pick_up(g.s, i);
+  }
+
+  // Moves object i (not carried) to a location, keeping holders' totals.
+  void place(int i, int where) {
+    ASSERT_NE(g.s.location(i), loc::carried) << "use hold() for the hands";
+    const int was = g.s.location(i);
+    g.s.location(i) = static_cast<num>(where);
+    for (int h : holders) {
+      if (holder_code(h) == was || holder_code(h) == where) recount_contents(g.s, h);
+    }
+  }
+
+  // One command, recognised and run as the turn loop would; the reply lines.
+  std::vector<std::string> run(const std::string& command) {
+    GameState& st = g.s;
+    st.command_text = command;
+    st.keys_found = 0;
+    st.replaying = 0;
+    tidy_and_cut(st);
+    Next next = Next::parse;
+    while (next == Next::parse) next = parse_command(g);
+    last_next = next;
+    return output();
+  }
+
+  // The reply as one string, each line ended by "\n".
+  std::string reply(const std::string& command) {
+    std::string text;
+    for (const std::string& line : run(command)) text += line + "\n";
+    return text;
+  }
+
+  // Every row printed since the last call; then a clear screen.
+  std::vector<std::string> output() {
+    std::vector<std::string> lines = gone_;
+    const int last_row = screen.col() > 1 ? screen.row() : screen.row() - 1;
+    for (int r = 1; r <= last_row; ++r) lines.push_back(screen.text_of_row(r));
+    screen.set_row_sink(nullptr);
+    screen.clear();
+    gone_.clear();
+    attach_sink();
+    return lines;
+  }
+
+  Screen screen;
+  ScriptedKeyboard keys;
+  Game g;
+  Next last_next = Next::top;
+
+ private:
+  void attach_sink() {
+    screen.set_row_sink([this](const ScreenRow& row) { gone_.push_back(row_text(row)); });
+  }
+  std::vector<std::string> gone_;
+};
+
+// The four totals and every holder's count and load against a recount of the
+// object table. `awards` is the score not owed to carried objects.
+inline ::testing::AssertionResult totals_recount(const GameState& s, int awards = 0) {
+  int count = 0, weight = 0, points = 0;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    if (s.location(i) != loc::carried) continue;
+    ++count;
+    weight += s.obj(i, col::weight);
+    points += s.obj(i, col::points);
+  }
+  auto failure = ::testing::AssertionFailure();
+  bool ok = true;
+  auto compare = [&](const char* what, int kept, int recounted) {
+    if (kept == recounted) return;
+    ok = false;
+    failure << what << " is " << kept << " but a recount gives " << recounted << "; ";
+  };
+  compare("carried_count", s.carried_count, count);
+  compare("carried_weight", s.carried_weight, weight);
+  compare("player_weight", s.player_weight, weight + player_own_weight);
+  compare("score", s.score, points + awards);
+  for (int h : holders) {
+    const std::string name = "holder " + std::to_string(h);
+    compare((name + " count").c_str(), s.container_count[h], count_at(s, holder_code(h)));
+    compare((name + " load").c_str(), s.container_load[h], load_at(s, holder_code(h)));
+  }
+  return ok ? ::testing::AssertionSuccess() : failure;
+}
+
+// One row of a reply table: a starting state, a command, the reply it must
+// give and the state it must leave. The totals must recount afterwards.
+struct Case {
+  const char* name;
+  std::function<void(TransferGame&)> setup;
+  const char* command;
+  std::string reply;  // every line ended by "\n"
+  std::function<void(TransferGame&)> check;
+};
+
+inline void run_cases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.command);
+    TransferGame t;
+    if (c.setup) c.setup(t);
+    const bool consistent_before = totals_recount(t.s());
+    EXPECT_EQ(t.reply(c.command), c.reply);
+    if (c.check) c.check(t);
+    if (consistent_before) {
+      EXPECT_TRUE(totals_recount(t.s()));
+    }
+  }
+}
+
+}  // namespace qv::transfer_test

@@ -1,0 +1,255 @@
+// The world compiler end to end: what it writes for a valid world, the
+// restart file it makes by running the game, its room graph and its map.
+#include "world/compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "data/record_files.h"
+#include "data/save_file.h"
+#include "data/word_file.h"
+#include "data_temp_dir.h"
+#include "state/catalogue.h"
+#include "world/map_writer.h"
+#include "world/room_graph.h"
+
+namespace qv::world {
+namespace {
+
+const std::filesystem::path valid_source = QV_FIXTURE_SOURCES "/compiler-valid";
+const std::filesystem::path valid_built = QV_FIXTURE_WORLDS "/compiler-valid";
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+TEST(WorldBuild, MergesTheFilesInNameOrderKeepingWordOrder) {
+  const WordFile words = read_word_file(valid_built / "Word.Fil");
+  // a-east.yaml comes before vocabulary.yaml.
+  ASSERT_EQ(words.verbs.size(), 4u);
+  EXPECT_EQ(words.verbs[0], (WordFile::Word{"pick up", 1}));
+  EXPECT_EQ(words.verbs[1], (WordFile::Word{"take", 1}));
+  ASSERT_EQ(words.nouns.size(), 5u);
+  EXPECT_EQ(words.nouns[0], (WordFile::Word{"brass lamp", 1}));
+  EXPECT_EQ(words.nouns[1], (WordFile::Word{"lamp", 1}));
+  // Rooms from both region files, in number order.
+  EXPECT_EQ(words.room_names,
+            (std::vector<std::string>{"The Arch", "The Gatehouse", "The Guardroom", "A Ledge", "",
+                                      "The Cellar"}));
+}
+
+TEST(WorldBuild, WritesTheObjectColumnsAndFillsGapsOutOfPlay) {
+  const WordFile words = read_word_file(valid_built / "Word.Fil");
+  ASSERT_EQ(words.objects.size(), 9u);
+  EXPECT_EQ(words.objects[0],
+            (WordFile::Object{"a lamp", "The lamp holds:", {1, 2, 0, 0, 5, 10, 1, 0, 3}}));
+  // Flags given as true; a negative weight kept.
+  EXPECT_EQ(words.objects[1].columns, (std::array<int, 9>{1, 3, 0, 0, 4, -2, 1, 0, 0}));
+  for (const int gap : {3, 4, 6, 7, 8}) {
+    EXPECT_EQ(words.objects[static_cast<std::size_t>(gap - 1)],
+              (WordFile::Object{"", "", {0, 1000, 0, 0, 0, 0, 0, 0, 0}}))
+        << "object " << gap;
+  }
+}
+
+TEST(WorldBuild, WritesEveryFieldOfTheRoomRecords) {
+  RecordFiles files;
+  files.open(valid_built);
+  ASSERT_EQ(files.room_records(), 6);
+
+  const RoomRecord gate = files.read_room(2);
+  EXPECT_EQ(trimmed(gate.lines[1]), "A gatehouse with a door to the east and an arch to the west.");
+  EXPECT_EQ(trimmed(gate.lines[2]), "");
+  EXPECT_EQ(trimmed(gate.lines[3]), "  An indented line, kept as written.");
+  EXPECT_EQ(gate.lines[1].size(), 75u);
+  EXPECT_EQ(gate.exits[directions::west], 1);
+  EXPECT_EQ(gate.exits[directions::east], 0);  // the door's way is its own
+  EXPECT_EQ(gate.has_door, 1);
+  EXPECT_EQ(gate.door_direction, directions::east);
+  EXPECT_EQ(gate.door_destination, 3);
+  EXPECT_EQ(gate.landing_location, 2);  // its own number unless given
+  EXPECT_EQ(gate.has_object_9, 1);
+  EXPECT_EQ(gate.has_object_39, 0);
+  EXPECT_EQ(gate.extra_text, 5);
+
+  const RoomRecord ledge = files.read_room(4);
+  EXPECT_EQ(ledge.landing_location, 1);
+  EXPECT_EQ(ledge.high, 1);
+  EXPECT_EQ(ledge.dark, 0);
+  EXPECT_EQ(ledge.exits[directions::north], 6);
+
+  // The passage: the door's fields without a door.
+  const RoomRecord cellar = files.read_room(6);
+  EXPECT_EQ(cellar.dark, 1);
+  EXPECT_EQ(cellar.has_door, 0);
+  EXPECT_EQ(cellar.door_direction, directions::east);
+  EXPECT_EQ(cellar.door_destination, 3);
+
+  // The gap: an empty room that leads nowhere.
+  const RoomRecord gap = files.read_room(5);
+  for (int d = 1; d <= direction_count; ++d) EXPECT_EQ(gap.exits[d], 0);
+  EXPECT_EQ(gap.landing_location, 5);
+}
+
+TEST(WorldBuild, SplitsLongTextsOverRecordsAndFillsGapsWithEmptyRecords) {
+  RecordFiles files;
+  files.open(valid_built);
+  ASSERT_EQ(files.text_records(), 20);
+  const TextRecord first = files.read_text(1);
+  EXPECT_EQ(trimmed(first.lines[8]), "Line 8.");
+  const TextRecord second = files.read_text(2);
+  EXPECT_EQ(trimmed(second.lines[1]), "Line 9, the first line of record 2.");
+  EXPECT_EQ(trimmed(second.lines[2]), "");
+  EXPECT_EQ(trimmed(second.lines[3]), "Line 11, after a blank line.");
+  for (const int t : {3, 4, 11, 12, 19}) {
+    const TextRecord blank = files.read_text(t);
+    for (int k = 1; k <= record_lines; ++k) EXPECT_EQ(trimmed(blank.lines[k]), "") << t;
+    EXPECT_EQ(blank.alternate, 0);
+  }
+  EXPECT_EQ(files.read_text(5).alternate, 6);
+  EXPECT_EQ(trimmed(files.read_text(20).lines[1]), "The last record.");
+}
+
+TEST(WorldBuild, TheRestartFileIsANewGameAtItsFirstPrompt) {
+  const std::string story = read_file(valid_built / "story.beg");
+  // Every line ends with CR LF.
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < story.size(); ++i) {
+    if (story[i] == '\n') {
+      ++lines;
+      ASSERT_TRUE(i > 0 && story[i - 1] == '\r') << "line " << lines;
+    }
+  }
+  EXPECT_EQ(lines, static_cast<std::size_t>(saved_number_lines + 9));
+
+  GameState s;
+  apply_word_file(read_word_file(valid_built / "Word.Fil"), s);
+  std::istringstream in(story);
+  std::string error;
+  ASSERT_TRUE(read_state(in, s, error)) << error;
+  EXPECT_EQ(s.moves, 0);
+  EXPECT_EQ(s.current_room, rooms::start);
+  EXPECT_EQ(s.location(objects::book), loc::out_of_play);
+  EXPECT_EQ(s.player_weight, player_own_weight);
+  EXPECT_EQ(s.door_locked[rooms::dial_door], 1);
+  EXPECT_NE(s.dial_setting, s.dial_combination);
+}
+
+TEST(WorldBuild, EveryBuildWritesTheSameFiles) {
+  testing::DataTempDir first, second;
+  std::ostringstream err;
+  ASSERT_EQ(run_build(valid_source, first.path(), err), 0) << err.str();
+  ASSERT_EQ(run_build(valid_source, second.path(), err), 0) << err.str();
+  for (const char* name : {"Word.Fil", "ROOM.DAT", "Text.Dat", "story.beg"}) {
+    EXPECT_EQ(read_file(first.path() / name), read_file(second.path() / name)) << name;
+    EXPECT_EQ(read_file(first.path() / name), read_file(valid_built / name)) << name;
+  }
+  // No temporary file is left behind.
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(first.path()))
+    names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"Word.Fil", "ROOM.DAT", "Text.Dat", "story.beg"}));
+}
+
+// A world folder written by the test.
+struct TempWorld {
+  testing::DataTempDir dir;
+  explicit TempWorld(const std::string& yaml) { dir.write("world.yaml", yaml); }
+};
+
+const char* const two_rooms =
+    "rooms:\n"
+    "  - number: 1\n    name: A Cupboard\n    exits: {e: 2}\n"
+    "  - number: 2\n    name: A Corridor\n    exits: {w: 1}\n";
+
+TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
+  // No introduction and no empty text: the game stops at start-up.
+  TempWorld world(two_rooms);
+  testing::DataTempDir out;
+  std::ostringstream err;
+  EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
+  EXPECT_NE(err.str().find("story.beg: the game did not reach its first prompt (quorvane: Text.Dat"),
+            std::string::npos)
+      << err.str();
+}
+
+TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
+  TempWorld world(std::string(two_rooms) + "  - number: 3\n    name: A Loop\n    exits: {n: 9}\n");
+  testing::DataTempDir out;
+  std::ostringstream err;
+  EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
+  EXPECT_NE(err.str().find("world.yaml:10: room 3: exit n leads to room 9, which does not exist"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+}
+
+TEST(WorldCheck, StrictMakesWarningsFail) {
+  TempWorld world(std::string(two_rooms) + "verbs:\n  - go: 33\n  - go through: 8\n");
+  std::ostringstream err;
+  EXPECT_EQ(run_check(world.dir.path(), false, err), 0);
+  EXPECT_EQ(run_check(world.dir.path(), true, err), 1);
+  EXPECT_NE(err.str().find("warning: verb word \"go through\" is hidden"), std::string::npos);
+}
+
+// The engine's own passages join rooms that no exit joins.
+TEST(WorldRoutes, ReachesRoomsThroughTheGamesOwnPassages) {
+  std::string yaml = "rooms:\n";
+  const auto room = [&yaml](int n, const std::string& extra) {
+    yaml += "  - number: " + std::to_string(n) + "\n    name: Room " + std::to_string(n) + "\n" + extra;
+  };
+  for (int n = 1; n <= 140; ++n) {
+    if (n == 2) {
+      room(n, "    exits: {s: 53, e: 129, w: 44, n: 93}\n");
+    } else if (n == 44) {
+      room(n, "    exits: {n: 45}\n");  // arriving in 45..48 shifts through all four
+    } else if (n == 93) {
+      room(n, "    passage: {direction: e, to: 94}\n");
+    } else if (n == 129) {
+      room(n, "    exits: {e: 130}\n");  // a tipped balance lands in 138
+    } else if (n == 136) {
+      room(n, "    exits: {w: 132}\n");  // a balanced load tips into 131
+    } else {
+      room(n, "");
+    }
+  }
+  TempWorld world(yaml + "objects:\n"
+                         "  - number: 1\n    name: a lamp\n    location: 2\n");
+  CheckedWorld checked;
+  check_world(world.dir.path(), checked);
+  const std::set<int> reached = reachable_rooms(rooms::start, room_ways(checked.index));
+  for (const int r : {53, 56, 45, 46, 47, 48, 94, 130, 138}) EXPECT_TRUE(reached.count(r)) << r;
+  for (const int r : {131, 132, 136, 3}) EXPECT_FALSE(reached.count(r)) << r;
+}
+
+TEST(WorldMap, DrawsPairsDoorsOneWayExitsAndSpecialPassages) {
+  CheckedWorld checked;
+  check_world(valid_source, checked);
+  ASSERT_EQ(checked.diagnostics.errors(), 0);
+  std::ostringstream dot;
+  write_map(checked.index, dot);
+  const std::string map = dot.str();
+  EXPECT_EQ(map.rfind("digraph quorvane {", 0), 0u);
+  EXPECT_NE(map.find("r2 [label=\"2\\nThe Gatehouse\"];"), std::string::npos) << map;
+  EXPECT_NE(map.find("r1 -> r2 [label=\"e / w\", dir=both];"), std::string::npos) << map;
+  EXPECT_NE(map.find("r2 -> r3 [label=\"door e / w\", dir=both, style=bold"), std::string::npos) << map;
+  EXPECT_NE(map.find("r4 -> r6 [label=\"n (one way)\""), std::string::npos) << map;
+  EXPECT_NE(map.find("r6 -> r3 [label=\"hidden passage (e)\", style=dashed"), std::string::npos) << map;
+  EXPECT_EQ(map.find("r5 "), std::string::npos) << "the gap is not a room of the map";
+}
+
+}  // namespace
+}  // namespace qv::world

@@ -1,0 +1,286 @@
+#include "world/catalogue_check.h"
+
+#include <algorithm>
+#include <set>
+
+#include "state/catalogue.h"
+#include "world/directions.h"
+
+namespace qv::world {
+
+namespace {
+
+// A complete world defines at least these.
+constexpr int catalogue_objects = objects::last_special;  // 1..78
+constexpr int catalogue_rooms = rooms::transition_140;    // 1..140
+
+const std::set<int> containers{objects::knapsack, objects::socket, objects::passage_mechanism,
+                               objects::hatch_box, objects::container_62};
+const std::set<int> surfaces{objects::surface_11, objects::surface_37, objects::altar};
+
+// Objects that lie on or in a holder at start, and the code that says so.
+struct StartsInside {
+  int object;
+  int code;
+  const char* holder;
+};
+constexpr StartsInside starts_inside[] = {
+    {objects::blade, loc::on_surface_37, "on object 37"},
+    {objects::rope, loc::on_surface_11, "on object 11"},
+    {objects::strange_key, loc::in_hatch_box, "in object 61"},
+};
+
+// The doors the engine locks at start or switches with the door button,
+// and the room each leads to.
+constexpr std::pair<int, int> door_pairs[] = {
+    {rooms::button_door_a, rooms::button_door_a_far},  {rooms::button_door_b, rooms::button_door_b_far},
+    {rooms::dial_door, rooms::dial_door_far},          {rooms::pyramid_door, rooms::pyramid_door_far},
+    {rooms::strange_key_door, rooms::strange_key_door_far},
+    {rooms::gold_key_door, rooms::gold_key_door_far},
+};
+
+std::string object_label(int o) { return "object " + std::to_string(o); }
+
+class CatalogueCheck {
+ public:
+  CatalogueCheck(const WorldSource& world, const WorldIndex& index, Diagnostics& diags)
+      : world_(world), index_(index), diags_(diags) {}
+
+  void run() {
+    check_names();
+    check_holders();
+    check_start_places();
+    check_hidden_objects();
+    if (!world_.complete) return;
+    check_complete_numbers();
+    check_verbs_and_nouns();
+    check_doors();
+    check_shown_strings();
+    if (const ObjectSource* witch = index_.object(objects::witch)) {
+      if (witch->column(col::location) != rooms::witch_room) {
+        diags_.error(witch->column_source(col::location),
+                     "object 56 (the witch) must live in room 106");
+      }
+    }
+  }
+
+ private:
+  void check_names() {
+    if (const ObjectSource* lamp = index_.object(objects::lamp); lamp && lamp->name != "a lamp") {
+      diags_.error(lamp->name_pos, "object 1 (the lamp) must be named \"a lamp\"; the light "
+                                   "handlers write that name themselves, not " + quote(lamp->name));
+    }
+    const auto exact_length = [&](int o, std::size_t length, const char* why) {
+      const ObjectSource* obj = index_.object(o);
+      if (obj && obj->name.size() != length) {
+        diags_.error(obj->name_pos, object_label(o) + " (" + why + ") must have a name of exactly " +
+                                        std::to_string(length) + " characters, not " +
+                                        std::to_string(obj->name.size()) + " (" + quote(obj->name) +
+                                        ")");
+      }
+    };
+    exact_length(objects::knapsack, 10, "the knapsack");
+    exact_length(objects::garment, 9, "the garment of room 51");
+  }
+
+  // Only the containers and surfaces the engine knows have a contents code.
+  void check_holders() {
+    for (const auto& [n, o] : index_.objects) {
+      const int container = o->column(col::container);
+      const int surface = o->column(col::surface);
+      if (containers.count(n) && container != 1) {
+        diags_.error(o->column_source(col::container), object_label(n) + " is a container: set container: 1");
+      } else if (!containers.count(n) && container == 1) {
+        diags_.error(o->column_source(col::container),
+                     object_label(n) + " cannot be a container (only 17, 35, 54, 61 and 62 can)");
+      }
+      if (surfaces.count(n) && surface != 1) {
+        diags_.error(o->column_source(col::surface), object_label(n) + " is a surface: set surface: 1");
+      } else if (!surfaces.count(n) && surface == 1) {
+        diags_.error(o->column_source(col::surface),
+                     object_label(n) + " cannot be a surface (only 11, 37 and 64 can)");
+      }
+    }
+  }
+
+  // The game counts the three objects that start on or in a holder; no
+  // other object may start inside anything.
+  void check_start_places() {
+    for (const StartsInside& s : starts_inside) {
+      const ObjectSource* o = index_.object(s.object);
+      if (o && o->column(col::location) != s.code) {
+        diags_.error(o->column_source(col::location),
+                     object_label(s.object) + " must start " + s.holder + " (location " +
+                         std::to_string(s.code) + "), as the game counts it there");
+      }
+    }
+    for (const auto& [n, o] : index_.objects) {
+      const int code = o->column(col::location);
+      const bool special = std::any_of(std::begin(starts_inside), std::end(starts_inside),
+                                       [n = n](const StartsInside& s) { return s.object == n; });
+      if (!special && n != objects::book && code >= 500 && code <= 507 && code != 503) {
+        diags_.error(o->column_source(col::location),
+                     object_label(n) + " cannot start inside or on anything (location " +
+                         std::to_string(code) + "): only objects 41, 43 and 48 do");
+      }
+    }
+  }
+
+  void check_hidden_objects() {
+    for (const int n : {objects::label, objects::shimmering_object}) {
+      const ObjectSource* o = index_.object(n);
+      if (!o) continue;
+      if (o->column(col::listed) != 0 || o->column(col::portable) != 0) {
+        diags_.error(o->pos, object_label(n) + " must start unlisted and not portable (listed: 0, "
+                                               "portable: 0); the game reveals it in play");
+      }
+    }
+    if (const ObjectSource* key = index_.object(objects::generic_key);
+        key && key->column(col::portable) != 0) {
+      diags_.error(key->column_source(col::portable),
+                   "object 49 (the word for any key) must not be portable");
+    }
+    for (const int n : {objects::everything, objects::everywhere_13}) {
+      const ObjectSource* o = index_.object(n);
+      if (o && (o->column(col::listed) != 0 || o->column(col::portable) != 0)) {
+        diags_.warning(o->pos, object_label(n) + " is placed in every room; listed or portable, it "
+                                                 "shows up in every room's list or in \"take all\"");
+      }
+    }
+  }
+
+  void report_missing(const std::vector<int>& missing, const char* kind, const std::string& why) {
+    if (missing.empty()) return;
+    const std::string list = number_ranges(missing);
+    const bool one = missing.size() == 1;
+    diags_.error(world_.complete_pos, std::string(kind) + (one ? " " : "s ") + list +
+                                          (one ? " is" : " are") + " missing (" + why + ")");
+  }
+
+  void check_complete_numbers() {
+    // Gaps inside the numbering are reported where they are; these are the
+    // numbers beyond the last one defined.
+    std::vector<int> missing;
+    for (int n = index_.object_count() + 1; n <= catalogue_objects; ++n) missing.push_back(n);
+    report_missing(missing, "object", "a complete world defines objects 1 to 78");
+    missing.clear();
+    for (int n = index_.room_count() + 1; n <= catalogue_rooms; ++n) missing.push_back(n);
+    report_missing(missing, "room", "a complete world defines rooms 1 to 140");
+    missing.clear();
+    for (const int t : fixed_text_records())
+      if (!index_.has_text(t)) missing.push_back(t);
+    report_missing(missing, "text record", "the game shows it by number");
+
+    for (const int t : fixed_text_records()) {
+      if (t == texts::empty || !index_.has_text(t)) continue;
+      const TextRecordRef ref = index_.text_records.at(t);
+      if (record_is_blank(ref)) {
+        diags_.error(ref.text->pos, "text record " + std::to_string(t) +
+                                        " is empty, but the game shows it by number");
+      }
+    }
+  }
+
+  static bool record_is_blank(const TextRecordRef& ref) {
+    const auto& lines = ref.text->text.lines;
+    for (int k = ref.part * record_lines; k < (ref.part + 1) * record_lines; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      if (i < lines.size() && !lines[i].empty()) return false;
+    }
+    return true;
+  }
+
+  void check_verbs_and_nouns() {
+    std::set<int> with_words;
+    for (const WordSource& w : world_.verbs) with_words.insert(w.number);
+    std::vector<int> missing;
+    for (int v = 1; v <= verbs::count; ++v)
+      if (!with_words.count(v)) missing.push_back(v);
+    if (!missing.empty()) {
+      diags_.error(world_.complete_pos, std::string(missing.size() == 1 ? "verb " : "verbs ") +
+                                            number_ranges(missing) +
+                                            (missing.size() == 1 ? " has" : " have") +
+                                            " no word (every verb number needs at least one)");
+    }
+    const bool all_words = std::any_of(world_.nouns.begin(), world_.nouns.end(),
+                                       [](const WordSource& w) { return w.number == objects::everything; });
+    if (!all_words) {
+      diags_.error(world_.complete_pos,
+                   "no noun word names object 5 (the words for \"all\" and \"everything\")");
+    }
+  }
+
+  void check_doors() {
+    for (const auto& [a, b] : door_pairs) {
+      for (const auto& [here, there] : {std::pair{a, b}, std::pair{b, a}}) {
+        const RoomSource* room = index_.room(here);
+        if (!room) continue;
+        if (!room->door) {
+          diags_.error(room->pos, "room " + std::to_string(here) + " must have a door, to room " +
+                                      std::to_string(there) + " (the game works its lock)");
+        } else if (room->door->to != there) {
+          diags_.error(room->door->pos, "room " + std::to_string(here) + ": the door must lead to room " +
+                                            std::to_string(there) + ", not " +
+                                            std::to_string(room->door->to) +
+                                            " (the game works the two locks together)");
+        }
+      }
+    }
+  }
+
+  // What a verb shows of an object: the heading of a holder's listing.
+  void check_shown_strings() {
+    for (const int n : {objects::surface_11, objects::knapsack, objects::socket, objects::surface_37,
+                        objects::hatch_box, objects::container_62, objects::altar}) {
+      const ObjectSource* o = index_.object(n);
+      if (o && o->heading.empty()) {
+        diags_.error(o->heading_pos, object_label(n) + " holds things, so examining it shows its "
+                                                       "heading: give it one");
+      }
+    }
+  }
+
+  const WorldSource& world_;
+  const WorldIndex& index_;
+  Diagnostics& diags_;
+};
+
+}  // namespace
+
+void check_catalogue(const WorldSource& world, const WorldIndex& index, Diagnostics& diags) {
+  CatalogueCheck(world, index, diags).run();
+}
+
+const std::vector<int>& fixed_text_records() {
+  static const std::vector<int> records = [] {
+    std::vector<int> r;
+    const auto add = [&r](int first, int last) {
+      for (int t = first; t <= last; ++t) r.push_back(t);
+    };
+    add(1, 4);    // the introduction
+    add(8, 16);   // room 25, the empty text, transitions, the potion, the label
+    add(19, 40);  // the Imp, transitions, documents, the panel room, the lever, the piano
+    add(43, 48);  // the magic words, the chasm, waving, rubbing, teleports
+    add(51, 51);
+    add(56, 57);
+    add(60, 73);  // the hatch rooms, the cube, the ending, the balance
+    return r;
+  }();
+  return records;
+}
+
+std::string number_ranges(const std::vector<int>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(numbers[i]);
+    if (j == i + 1) text += ", " + std::to_string(numbers[j]);
+    if (j > i + 1) text += " to " + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+}  // namespace qv::world

@@ -1,0 +1,43 @@
+// The errors and warnings found in a world, each tied to a source line.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "world/world_source.h"
+
+namespace qv::world {
+
+struct Diagnostic {
+  SourcePos pos;
+  std::string message;
+  bool warning = false;
+};
+
+class Diagnostics {
+ public:
+  void error(const SourcePos& pos, std::string message);
+  void warning(const SourcePos& pos, std::string message);
+
+  const std::vector<Diagnostic>& all() const { return items_; }
+  int errors() const { return errors_; }
+  int warnings() const { return static_cast<int>(items_.size()) - errors_; }
+
+ private:
+  std::vector<Diagnostic> items_;
+  int errors_ = 0;
+};
+
+// `s` between double quotes, for a message: bytes that are not printable
+// ASCII are shown as \xNN.
+std::string quote(const std::string& s);
+
+// "world/rooms.yaml:123: room 45: ..." or "...:12: warning: ...".
+std::string format_diagnostic(const Diagnostic& d);
+
+// Every diagnostic, ordered by file and line, then a count line when there
+// was anything to say.
+void print_diagnostics(const Diagnostics& diagnostics, std::ostream& out);
+
+}  // namespace qv::world

@@ -1,0 +1,382 @@
+#include "world/source_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "world/yaml_fields.h"
+
+namespace qv::world {
+
+namespace {
+
+constexpr long max_num = 32767;
+constexpr long min_num = -32768;
+// Text records are addressed by 16-bit numbers.
+constexpr long max_text_number = 32767;
+
+const char* const column_fields[object_columns] = {"listed",   "location", "container",
+                                                   "capacity", "size",     "weight",
+                                                   "portable", "surface",  "points"};
+// Columns that are flags (listed, container, portable, surface).
+bool is_flag_column(int c) { return c == 1 || c == 3 || c == 7 || c == 8; }
+
+class FileReader {
+ public:
+  FileReader(const SourceFile& file, WorldSource& world, Diagnostics& diags)
+      : file_(file), world_(world), diags_(diags) {}
+
+  void read(const YAML::Node& root) {
+    if (root.IsNull()) return;
+    if (!root.IsMap()) {
+      diags_.error(file_.pos(root), "a world file is a map of sections (verbs, nouns, objects, "
+                                    "rooms, texts, seed, complete)");
+      return;
+    }
+    for (const auto& section : root) {
+      const std::string key = section.first.IsScalar() ? section.first.Scalar() : "";
+      const SourcePos pos = file_.pos(section.first);
+      const YAML::Node& value = section.second;
+      if (key == "verbs") {
+        read_words(value, "verb", world_.verbs, 1, 40);
+      } else if (key == "nouns") {
+        read_words(value, "noun", world_.nouns, 1, max_num);
+      } else if (key == "objects") {
+        read_list(value, "objects", [&](const YAML::Node& n) { read_object(n); });
+      } else if (key == "rooms") {
+        read_list(value, "rooms", [&](const YAML::Node& n) { read_room(n); });
+      } else if (key == "texts") {
+        read_list(value, "texts", [&](const YAML::Node& n) { read_text(n); });
+      } else if (key == "seed") {
+        if (setting_once(key, pos, world_.seed_pos)) {
+          if (auto v = read_seed(value)) world_.seed = *v;
+        }
+      } else if (key == "complete") {
+        if (setting_once(key, pos, world_.complete_pos)) {
+          if (auto v = read_bool(value, file_, diags_, "complete")) world_.complete = *v;
+        }
+      } else {
+        diags_.error(pos, "unknown section " + quote(key) +
+                              " (a world file holds verbs, nouns, objects, rooms, texts, seed "
+                              "and complete)");
+      }
+    }
+  }
+
+ private:
+  bool setting_once(const std::string& key, const SourcePos& pos, SourcePos& seen) {
+    if (seen.line > 0) {
+      diags_.error(pos, key + " is set twice (first at " + seen.file + ":" +
+                            std::to_string(seen.line) + ")");
+      return false;
+    }
+    seen = pos;
+    return true;
+  }
+
+  std::optional<std::uint32_t> read_seed(const YAML::Node& node) {
+    long v = 0;
+    const std::string s = node.IsScalar() ? node.Scalar() : "";
+    std::istringstream in(s);
+    if (!(in >> v) || !in.eof() || v < 0 || v > 4294967295L) {
+      diags_.error(file_.pos(node), "seed must be a whole number from 0 to 4294967295");
+      return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(v);
+  }
+
+  template <typename F>
+  void read_list(const YAML::Node& node, const std::string& section, F each) {
+    if (node.IsNull()) return;
+    if (!node.IsSequence()) {
+      diags_.error(file_.pos(node), section + " must be a list (each entry starting with \"- \")");
+      return;
+    }
+    for (const auto& entry : node) {
+      if (!entry.IsMap()) {
+        diags_.error(file_.pos(entry), "each entry of " + section + " is a map of fields");
+        continue;
+      }
+      each(entry);
+    }
+  }
+
+  void read_words(const YAML::Node& node, const std::string& kind, std::vector<WordSource>& into,
+                  long min, long max) {
+    if (node.IsNull()) return;
+    if (!node.IsSequence()) {
+      diags_.error(file_.pos(node), kind + "s must be a list of entries like \"- word: number\"");
+      return;
+    }
+    for (const auto& entry : node) {
+      if (!entry.IsMap() || entry.size() != 1) {
+        diags_.error(file_.pos(entry), "each " + kind +
+                                           " entry is one word and its number, as in \"- take: 1\"");
+        continue;
+      }
+      const auto item = *entry.begin();
+      WordSource w;
+      w.pos = file_.pos(item.first);
+      w.word = item.first.IsScalar() ? item.first.Scalar() : "";
+      const std::string what = kind + " word " + quote(w.word);
+      const auto n = read_int(item.second, file_, diags_,
+                              kind == "verb" ? what + ": the verb number" : what + ": the object",
+                              min, max);
+      if (!n) continue;
+      w.number = *n;
+      into.push_back(std::move(w));
+    }
+  }
+
+  std::optional<int> read_number(MapFields& fields, const YAML::Node& entry,
+                                 const std::string& kind, long max) {
+    const auto node = fields.take("number");
+    if (!node) {
+      diags_.error(file_.pos(entry), "this " + kind + " has no number");
+      return std::nullopt;
+    }
+    return read_int(*node, file_, diags_, kind + " number", 1, max);
+  }
+
+  // The part of an entry's name used in messages before its number is known.
+  static std::string label(const std::string& kind, const YAML::Node& entry) {
+    const YAML::Node n = entry["number"];
+    if (n && n.IsScalar()) return kind + " " + n.Scalar();
+    return kind;
+  }
+
+  void read_object(const YAML::Node& entry) {
+    const std::string what = label("object", entry);
+    MapFields fields(entry, file_, diags_, what);
+    ObjectSource o;
+    o.pos = file_.pos(entry);
+    const auto number = read_number(fields, entry, "object", max_num);
+    if (auto n = fields.take("name")) {
+      o.name_pos = file_.pos(*n);
+      if (auto s = read_string(*n, file_, diags_, what + ": name")) o.name = *s;
+    } else {
+      diags_.error(o.pos, what + " has no name");
+    }
+    o.name_pos = o.name_pos.line ? o.name_pos : o.pos;
+    o.heading_pos = o.pos;
+    if (auto n = fields.take("heading")) {
+      o.heading_pos = file_.pos(*n);
+      if (auto s = read_string(*n, file_, diags_, what + ": heading")) o.heading = *s;
+    }
+    for (int c = 1; c <= object_columns; ++c) {
+      auto n = fields.take(column_fields[c - 1]);
+      if (!n) continue;
+      const std::string field = what + ": " + column_fields[c - 1];
+      const auto v = is_flag_column(c) ? read_flag(*n, file_, diags_, field)
+                                       : read_int(*n, file_, diags_, field, min_num, max_num);
+      if (!v) continue;
+      o.columns[static_cast<std::size_t>(c - 1)] = *v;
+      o.column_pos[static_cast<std::size_t>(c - 1)] = file_.pos(*n);
+    }
+    fields.finish();
+    if (!number) return;
+    o.number = *number;
+    world_.objects.push_back(std::move(o));
+  }
+
+  std::optional<WaySource> read_way(const YAML::Node& node, const std::string& what) {
+    if (!node.IsMap()) {
+      diags_.error(file_.pos(node), what + " must be a map like {direction: e, to: 4}");
+      return std::nullopt;
+    }
+    MapFields fields(node, file_, diags_, what);
+    WaySource way;
+    way.pos = file_.pos(node);
+    bool ok = true;
+    if (auto d = fields.take("direction")) {
+      if (auto v = read_direction(*d, file_, diags_, what + ": direction")) {
+        way.direction = *v;
+      } else {
+        ok = false;
+      }
+    } else {
+      diags_.error(way.pos, what + " has no direction");
+      ok = false;
+    }
+    if (auto t = fields.take("to")) {
+      if (auto v = read_int(*t, file_, diags_, what + ": to", min_num, max_num)) {
+        way.to = *v;
+      } else {
+        ok = false;
+      }
+    } else {
+      diags_.error(way.pos, what + " has no room to lead to (to:)");
+      ok = false;
+    }
+    fields.finish();
+    if (!ok) return std::nullopt;
+    return way;
+  }
+
+  void read_exits(const YAML::Node& node, RoomSource& room, const std::string& what) {
+    if (node.IsNull()) return;
+    if (!node.IsMap()) {
+      diags_.error(file_.pos(node), what + ": exits must be a map like {n: 3, e: 4}");
+      return;
+    }
+    for (const auto& item : node) {
+      const std::string name = item.first.IsScalar() ? item.first.Scalar() : "";
+      const auto d = read_direction(item.first, file_, diags_, what + ": exit");
+      if (!d) continue;
+      if (std::any_of(room.exits.begin(), room.exits.end(),
+                      [&](const WaySource& e) { return e.direction == *d; })) {
+        diags_.error(file_.pos(item.first), what + ": exit " + name + " is given twice");
+        continue;
+      }
+      const auto to = read_int(item.second, file_, diags_, what + ": exit " + name, min_num, max_num);
+      if (!to) continue;
+      room.exits.push_back({*d, *to, file_.pos(item.second)});
+    }
+  }
+
+  void read_room(const YAML::Node& entry) {
+    const std::string what = label("room", entry);
+    MapFields fields(entry, file_, diags_, what);
+    RoomSource r;
+    r.pos = file_.pos(entry);
+    const auto number = read_number(fields, entry, "room", max_num);
+    if (auto n = fields.take("name")) {
+      r.name_pos = file_.pos(*n);
+      if (auto s = read_string(*n, file_, diags_, what + ": name")) r.name = *s;
+    } else {
+      diags_.error(r.pos, what + " has no name");
+      r.name_pos = r.pos;
+    }
+    r.description.pos = r.pos;
+    if (auto n = fields.take("description")) {
+      if (auto b = read_text_block(*n, file_, diags_, what + ": description")) r.description = *b;
+    }
+    if (auto n = fields.take("exits")) read_exits(*n, r, what);
+    if (auto n = fields.take("one_way")) {
+      if (!n->IsSequence()) {
+        diags_.error(file_.pos(*n), what + ": one_way must be a list of directions, like [n, d]");
+      } else {
+        for (const auto& d : *n) {
+          if (auto v = read_direction(d, file_, diags_, what + ": one_way"))
+            r.one_way.push_back({*v, 0, file_.pos(d)});
+        }
+      }
+    }
+    if (auto n = fields.take("landing")) {
+      r.landing_pos = file_.pos(*n);
+      r.landing = read_int(*n, file_, diags_, what + ": landing", min_num, max_num);
+    }
+    if (auto n = fields.take("door")) r.door = read_way(*n, what + ": door");
+    if (auto n = fields.take("passage")) r.passage = read_way(*n, what + ": passage");
+    if (auto n = fields.take("dark")) r.dark = read_bool(*n, file_, diags_, what + ": dark").value_or(false);
+    if (auto n = fields.take("high")) r.high = read_bool(*n, file_, diags_, what + ": high").value_or(false);
+    if (auto n = fields.take("ambient")) {
+      if (!n->IsSequence()) {
+        diags_.error(file_.pos(*n), what + ": ambient must be a list of object numbers, like [9, 39]");
+      } else {
+        for (const auto& o : *n) {
+          if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num, max_num))
+            r.ambient.emplace_back(*v, file_.pos(o));
+        }
+      }
+    }
+    if (auto n = fields.take("extra_text")) {
+      r.extra_text_pos = file_.pos(*n);
+      r.extra_text = read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
+    }
+    fields.finish();
+    if (!number) return;
+    r.number = *number;
+    world_.rooms.push_back(std::move(r));
+  }
+
+  void read_text(const YAML::Node& entry) {
+    const std::string what = label("text", entry);
+    MapFields fields(entry, file_, diags_, what);
+    TextSource t;
+    t.pos = file_.pos(entry);
+    const auto number = read_number(fields, entry, "text", max_text_number);
+    if (auto n = fields.take("records")) {
+      t.records = read_int(*n, file_, diags_, what + ": records", 1, max_text_number).value_or(1);
+    }
+    if (auto n = fields.take("alternate")) {
+      t.alternate_pos = file_.pos(*n);
+      t.alternate = read_int(*n, file_, diags_, what + ": alternate", 0, max_text_number).value_or(0);
+    }
+    t.text.pos = t.pos;
+    if (auto n = fields.take("text")) {
+      if (auto b = read_text_block(*n, file_, diags_, what + ": text")) t.text = *b;
+    } else {
+      diags_.error(t.pos, what + " has no text (write text: \"\" for an empty record)");
+    }
+    fields.finish();
+    if (!number) return;
+    t.number = *number;
+    world_.texts.push_back(std::move(t));
+  }
+
+  const SourceFile& file_;
+  WorldSource& world_;
+  Diagnostics& diags_;
+};
+
+std::vector<std::string> raw_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& diags) {
+  WorldSource world;
+  world.dir = dir.string();
+  world.origin = {dir.string(), 0};
+
+  std::error_code fault;
+  if (!std::filesystem::is_directory(dir, fault)) {
+    diags.error(world.origin, "not a world folder (no such directory)");
+    return world;
+  }
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, fault)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".yaml") paths.push_back(entry.path());
+  }
+  if (fault) {
+    diags.error(world.origin, "cannot list the folder: " + fault.message());
+    return world;
+  }
+  std::sort(paths.begin(), paths.end(),
+            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+  if (paths.empty()) diags.error(world.origin, "holds no .yaml files");
+
+  for (const auto& path : paths) {
+    SourceFile file;
+    file.name = (dir / path.filename()).string();
+    world.files.push_back(file.name);
+    if (path.filename() == "world.yaml") world.origin = {file.name, 1};
+
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+      diags.error({file.name, 0}, "cannot read the file");
+      continue;
+    }
+    file.lines = raw_lines(text.str());
+    try {
+      FileReader(file, world, diags).read(YAML::Load(text.str()));
+    } catch (const YAML::Exception& e) {
+      diags.error({file.name, e.mark.line + 1}, "YAML: " + e.msg);
+    }
+  }
+  if (world.origin.line == 0 && !world.files.empty()) world.origin = {world.files.front(), 1};
+  return world;
+}
+
+}  // namespace qv::world
