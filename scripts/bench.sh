@@ -63,7 +63,20 @@ report() {
   }'
 }
 
+# Start-up to the first prompt, averaged over several runs.
+startup_ms() {
+  local runs=20 i start end
+  printf '\r\r' >"$scratch/keys"
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do
+    (cd "$scratch" && "$replay" --seed 1 <"$scratch/keys" >/dev/null)
+  done
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v n=$runs 'BEGIN { printf "%.1f", ns / n / 1e6 }'
+}
+
 echo "Benchmark on the $world_name, route of ${#steps[@]} commands ($replay)"
+echo "   start-up to the first prompt: $(startup_ms) ms (mean of 20 runs)"
 read -r short_s short_kib < <(measure $((commands / 4)))
 report $((commands / 4)) "$short_s" "$short_kib"
 read -r long_s long_kib < <(measure "$commands")

@@ -48,7 +48,7 @@ TEST(TransferTaking, OneObject) {
          away(t, silver_key);
        },
        "take key", "You don't see a key here.\n", nullptr},
-      {"everything", [](TransferGame& t) { t.enter(rooms::witch_room); }, "take everything",
+      {"everything", [](TransferGame& t) { t.enter(rooms::dial_door); }, "take everything",
        "There's nothing to take.\n", nullptr},
   });
 }
@@ -94,7 +94,7 @@ TEST(TransferTaking, Everything) {
          t.s().obj(piano, col::weight) = 120;
        },
        "take all", "A small piano: It's too heavy.\n", nullptr},
-      {"nothing portable", [](TransferGame& t) { t.enter(rooms::witch_room); }, "take all",
+      {"nothing portable", [](TransferGame& t) { t.enter(rooms::dial_door); }, "take all",
        "There's nothing to take.\n", nullptr},
   });
 }
@@ -114,11 +114,11 @@ TEST(TransferTaking, AllBut) {
        [](TransferGame& t) { EXPECT_EQ(t.s().location(lamp), rooms::start); }},
       {"the only portable thing left: silence",
        [](TransferGame& t) {
-         t.enter(rooms::witch_room);
-         t.place(lamp, rooms::witch_room);
+         t.enter(rooms::dial_door);
+         t.place(lamp, rooms::dial_door);
        },
        "take all but lamp", "", nullptr},
-      {"nothing portable", [](TransferGame& t) { t.enter(rooms::witch_room); },
+      {"nothing portable", [](TransferGame& t) { t.enter(rooms::dial_door); },
        "take everything except lamp", "There's nothing to take.\n", nullptr},
       {"two keys: both left",
        [](TransferGame& t) {

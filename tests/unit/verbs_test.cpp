@@ -7,6 +7,7 @@
 #include "describe/room.h"
 #include "session.h"
 #include "state/catalogue.h"
+#include "transfer/accounting.h"
 
 namespace qv {
 namespace {
@@ -41,8 +42,14 @@ class Verbs : public ::testing::Test {
     s.current_room = static_cast<num>(room);
     describe_room(session.game());
   }
+  // Puts an object in the hands with the accounting a take would do.
+  void hand(int i) {
+    s.location(i) = loc::carried;
+    account_pick_up(s, i);
+  }
   std::string say(const std::string& line) {
     std::string reply = session.say(line);
+    SCOPED_TRACE("after \"" + line + "\"");
     expect_totals_recount(s);
     return reply;
   }
@@ -106,7 +113,7 @@ TEST_F(Verbs, RefusalsOfThePlainVerbs) {
 }
 
 TEST_F(Verbs, ExamineListsWhatLiesOnASurface) {
-  EXPECT_EQ(say("examine table"), "A table holds: \n  a sword.\n");
+  EXPECT_EQ(say("examine table"), "A table holds:\n  a sword.\n");
 }
 
 TEST_F(Verbs, DocumentsVanishAndScoreOnlyAfterThePotion) {
@@ -123,7 +130,7 @@ TEST_F(Verbs, DocumentsVanishAndScoreOnlyAfterThePotion) {
   EXPECT_EQ(s.obj(label, col::portable), 1);
   EXPECT_EQ(say("drink potion"), "I don't see a potion here.\n");
 
-  say("take scroll");  // not yet in play: the book has not been opened
+  EXPECT_EQ(say("take scroll"), "You don't see a scroll here.\n");  // still in the book
   say("look behind curtain");
   say("open book");
   say("take scroll");
@@ -234,8 +241,7 @@ TEST_F(Verbs, MagicWordsWorkOnceInTheirOwnRooms) {
   go_to(rooms::chasm_near);
   s.parchment_read = 1;
   EXPECT_EQ(say("say brazbor"), "\"brazbor\"\n");  // the shimmer is not held
-  s.location(shimmering_object) = loc::carried;
-  s.obj(shimmering_object, col::weight) = 0;
+  hand(shimmering_object);
   EXPECT_EQ(say("say brazbor"), "Text 43.\n");
   EXPECT_EQ(s.brazbor_said, 1);
   EXPECT_EQ(s.room_alt[rooms::chasm_near], 1);
@@ -248,10 +254,7 @@ TEST_F(Verbs, TheSphereLeavesEverythingBehind) {
   say("take knapsack");
   say("wear knapsack");
   go_to(60);
-  s.location(sphere) = loc::carried;  // carried by hand, weight included
-  s.carried_count = static_cast<num>(s.carried_count + 1);
-  s.carried_weight = static_cast<num>(s.carried_weight + s.obj(sphere, col::weight));
-  s.player_weight = static_cast<num>(s.carried_weight + player_own_weight);
+  hand(sphere);
   s.location(cube) = 90;
   EXPECT_EQ(say("rub sphere"), "Nothing happens.\n");
   s.location(cube) = 91;
@@ -274,7 +277,7 @@ TEST_F(Verbs, TheCubeCarriesThePlayerToThePyramid) {
 }
 
 TEST_F(Verbs, VerbsThatTurnIntoMovement) {
-  EXPECT_EQ(say("go east"), "Room 3\n");
+  EXPECT_EQ(say("go east"), "Room 3\nThe description of room 3.\n");
   EXPECT_EQ(s.current_room, 3);
   go_to(rooms::chasm_near);
   s.brazbor_said = 1;
@@ -287,7 +290,8 @@ TEST_F(Verbs, SpinningTheDialNeverStopsAtTheCombination) {
     EXPECT_EQ(say("turn dial"), "You spin it round, and it stops at a random number.\n");
     EXPECT_NE(s.dial_setting, s.dial_combination);
   }
-  EXPECT_EQ(say("examine dial"), "The dial is set to" + number_text(s.dial_setting) + "\n");
+  // The number's trailing blank ends the row, which the screen does not keep.
+  EXPECT_EQ(say("examine dial"), "The dial is set to " + std::to_string(s.dial_setting) + "\n");
 }
 
 }  // namespace

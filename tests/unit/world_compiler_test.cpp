@@ -1,7 +1,5 @@
 // The world compiler end to end: what it writes for a valid world, the
 // restart file it makes by running the game, its room graph and its map.
-#include "world/compiler.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +13,7 @@
 #include "data/word_file.h"
 #include "data_temp_dir.h"
 #include "state/catalogue.h"
+#include "world/compiler.h"
 #include "world/map_writer.h"
 #include "world/room_graph.h"
 
@@ -181,8 +180,9 @@ TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   testing::DataTempDir out;
   std::ostringstream err;
   EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
-  EXPECT_NE(err.str().find("story.beg: the game did not reach its first prompt (quorvane: Text.Dat"),
-            std::string::npos)
+  EXPECT_NE(
+      err.str().find("story.beg: the game did not reach its first prompt (quorvane: Text.Dat"),
+      std::string::npos)
       << err.str();
 }
 
@@ -197,7 +197,7 @@ TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
   EXPECT_TRUE(std::filesystem::is_empty(out.path()));
 }
 
-TEST(WorldCheck, StrictMakesWarningsFail) {
+TEST(WorldCheckCommand, StrictMakesWarningsFail) {
   TempWorld world(std::string(two_rooms) + "verbs:\n  - go: 33\n  - go through: 8\n");
   std::ostringstream err;
   EXPECT_EQ(run_check(world.dir.path(), false, err), 0);
@@ -209,7 +209,8 @@ TEST(WorldCheck, StrictMakesWarningsFail) {
 TEST(WorldRoutes, ReachesRoomsThroughTheGamesOwnPassages) {
   std::string yaml = "rooms:\n";
   const auto room = [&yaml](int n, const std::string& extra) {
-    yaml += "  - number: " + std::to_string(n) + "\n    name: Room " + std::to_string(n) + "\n" + extra;
+    yaml +=
+        "  - number: " + std::to_string(n) + "\n    name: Room " + std::to_string(n) + "\n" + extra;
   };
   for (int n = 1; n <= 140; ++n) {
     if (n == 2) {
@@ -226,8 +227,9 @@ TEST(WorldRoutes, ReachesRoomsThroughTheGamesOwnPassages) {
       room(n, "");
     }
   }
-  TempWorld world(yaml + "objects:\n"
-                         "  - number: 1\n    name: a lamp\n    location: 2\n");
+  TempWorld world(yaml +
+                  "objects:\n"
+                  "  - number: 1\n    name: a lamp\n    location: 2\n");
   CheckedWorld checked;
   check_world(world.dir.path(), checked);
   const std::set<int> reached = reachable_rooms(rooms::start, room_ways(checked.index));
@@ -245,9 +247,11 @@ TEST(WorldMap, DrawsPairsDoorsOneWayExitsAndSpecialPassages) {
   EXPECT_EQ(map.rfind("digraph quorvane {", 0), 0u);
   EXPECT_NE(map.find("r2 [label=\"2\\nThe Gatehouse\"];"), std::string::npos) << map;
   EXPECT_NE(map.find("r1 -> r2 [label=\"e / w\", dir=both];"), std::string::npos) << map;
-  EXPECT_NE(map.find("r2 -> r3 [label=\"door e / w\", dir=both, style=bold"), std::string::npos) << map;
+  EXPECT_NE(map.find("r2 -> r3 [label=\"door e / w\", dir=both, style=bold"), std::string::npos)
+      << map;
   EXPECT_NE(map.find("r4 -> r6 [label=\"n (one way)\""), std::string::npos) << map;
-  EXPECT_NE(map.find("r6 -> r3 [label=\"hidden passage (e)\", style=dashed"), std::string::npos) << map;
+  EXPECT_NE(map.find("r6 -> r3 [label=\"hidden passage (e)\", style=dashed"), std::string::npos)
+      << map;
   EXPECT_EQ(map.find("r5 "), std::string::npos) << "the gap is not a room of the map";
 }
 

@@ -1,6 +1,4 @@
 // The world compiler's rules for words and strings, as tables.
-#include "world/vocabulary.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "data/scramble.h"
 #include "world/catalogue_check.h"
 #include "world/structure_check.h"
+#include "world/vocabulary.h"
 #include "world/yaml_fields.h"
 
 namespace qv::world {
@@ -62,15 +61,27 @@ TEST(WorldVocabulary, WordsNoCommandCanMatch) {
     bool lost;
   };
   const std::vector<Case> cases = {
-      {"take", false, false},       {"pick up", false, false},    {"x", false, false},
-      {"Take", true, false},        {" take", true, false},       {"take ", true, false},
-      {"pick  up", true, false},    {"", true, false},            {"caf\xC3\xA9", true, false},
-      {"the lamp", false, true},    {"cup and saucer", false, true}, {"st. george", false, true},
-      {"now then go", false, true}, {"the", false, false},        {"theatre ticket", false, false},
+      {"take", false, false},
+      {"pick up", false, false},
+      {"x", false, false},
+      {"Take", true, false},
+      {" take", true, false},
+      {"take ", true, false},
+      {"pick  up", true, false},
+      {"", true, false},
+      {"caf\xC3\xA9", true, false},
+      {"the lamp", false, true},
+      {"cup and saucer", false, true},
+      {"st. george", false, true},
+      {"now then go", false, true},
+      {"the", false, false},
+      {"theatre ticket", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(!untypable_word(c.word).empty(), c.untypable) << '"' << c.word << '"';
-    if (!c.untypable) EXPECT_EQ(!word_lost_in_tidying(c.word).empty(), c.lost) << '"' << c.word << '"';
+    if (!c.untypable) {
+      EXPECT_EQ(!word_lost_in_tidying(c.word).empty(), c.lost) << '"' << c.word << '"';
+    }
   }
 }
 
@@ -108,7 +119,8 @@ TEST(WorldStrings, EveryPrintableWordSurvivesScrambling) {
 TEST(WorldStrings, PrintableAsciiOnly) {
   EXPECT_EQ(unprintable_fault("Plain text, with \"quotes\" and ~tildes~."), "");
   EXPECT_NE(unprintable_fault("tab\there").find("a tab at position 4"), std::string::npos);
-  EXPECT_NE(unprintable_fault("caf\xC3\xA9").find("the byte 0xC3 at position 4"), std::string::npos);
+  EXPECT_NE(unprintable_fault("caf\xC3\xA9").find("the byte 0xC3 at position 4"),
+            std::string::npos);
   EXPECT_NE(unprintable_fault(std::string("nul\0", 4)).find("0x00"), std::string::npos);
 }
 

@@ -33,13 +33,17 @@ constexpr StartsInside starts_inside[] = {
 // The doors the engine locks at start or switches with the door button,
 // and the room each leads to.
 constexpr std::pair<int, int> door_pairs[] = {
-    {rooms::button_door_a, rooms::button_door_a_far},  {rooms::button_door_b, rooms::button_door_b_far},
-    {rooms::dial_door, rooms::dial_door_far},          {rooms::pyramid_door, rooms::pyramid_door_far},
+    {rooms::button_door_a, rooms::button_door_a_far},
+    {rooms::button_door_b, rooms::button_door_b_far},
+    {rooms::dial_door, rooms::dial_door_far},
+    {rooms::pyramid_door, rooms::pyramid_door_far},
     {rooms::strange_key_door, rooms::strange_key_door_far},
     {rooms::gold_key_door, rooms::gold_key_door_far},
 };
 
-std::string object_label(int o) { return "object " + std::to_string(o); }
+std::string object_label(int o) {
+  return "object " + std::to_string(o);
+}
 
 class CatalogueCheck {
  public:
@@ -67,16 +71,18 @@ class CatalogueCheck {
  private:
   void check_names() {
     if (const ObjectSource* lamp = index_.object(objects::lamp); lamp && lamp->name != "a lamp") {
-      diags_.error(lamp->name_pos, "object 1 (the lamp) must be named \"a lamp\"; the light "
-                                   "handlers write that name themselves, not " + quote(lamp->name));
+      diags_.error(lamp->name_pos,
+                   "object 1 (the lamp) must be named \"a lamp\"; the light "
+                   "handlers write that name themselves, not " +
+                       quote(lamp->name));
     }
     const auto exact_length = [&](int o, std::size_t length, const char* why) {
       const ObjectSource* obj = index_.object(o);
       if (obj && obj->name.size() != length) {
-        diags_.error(obj->name_pos, object_label(o) + " (" + why + ") must have a name of exactly " +
-                                        std::to_string(length) + " characters, not " +
-                                        std::to_string(obj->name.size()) + " (" + quote(obj->name) +
-                                        ")");
+        diags_.error(obj->name_pos, object_label(o) + " (" + why +
+                                        ") must have a name of exactly " + std::to_string(length) +
+                                        " characters, not " + std::to_string(obj->name.size()) +
+                                        " (" + quote(obj->name) + ")");
       }
     };
     exact_length(objects::knapsack, 10, "the knapsack");
@@ -89,13 +95,15 @@ class CatalogueCheck {
       const int container = o->column(col::container);
       const int surface = o->column(col::surface);
       if (containers.count(n) && container != 1) {
-        diags_.error(o->column_source(col::container), object_label(n) + " is a container: set container: 1");
+        diags_.error(o->column_source(col::container),
+                     object_label(n) + " is a container: set container: 1");
       } else if (!containers.count(n) && container == 1) {
         diags_.error(o->column_source(col::container),
                      object_label(n) + " cannot be a container (only 17, 35, 54, 61 and 62 can)");
       }
       if (surfaces.count(n) && surface != 1) {
-        diags_.error(o->column_source(col::surface), object_label(n) + " is a surface: set surface: 1");
+        diags_.error(o->column_source(col::surface),
+                     object_label(n) + " is a surface: set surface: 1");
       } else if (!surfaces.count(n) && surface == 1) {
         diags_.error(o->column_source(col::surface),
                      object_label(n) + " cannot be a surface (only 11, 37 and 64 can)");
@@ -131,8 +139,9 @@ class CatalogueCheck {
       const ObjectSource* o = index_.object(n);
       if (!o) continue;
       if (o->column(col::listed) != 0 || o->column(col::portable) != 0) {
-        diags_.error(o->pos, object_label(n) + " must start unlisted and not portable (listed: 0, "
-                                               "portable: 0); the game reveals it in play");
+        diags_.error(o->pos, object_label(n) +
+                                 " must start unlisted and not portable (listed: 0, "
+                                 "portable: 0); the game reveals it in play");
       }
     }
     if (const ObjectSource* key = index_.object(objects::generic_key);
@@ -143,8 +152,9 @@ class CatalogueCheck {
     for (const int n : {objects::everything, objects::everywhere_13}) {
       const ObjectSource* o = index_.object(n);
       if (o && (o->column(col::listed) != 0 || o->column(col::portable) != 0)) {
-        diags_.warning(o->pos, object_label(n) + " is placed in every room; listed or portable, it "
-                                                 "shows up in every room's list or in \"take all\"");
+        diags_.warning(o->pos, object_label(n) +
+                                   " is placed in every room; listed or portable, it "
+                                   "shows up in every room's list or in \"take all\"");
       }
     }
   }
@@ -202,8 +212,9 @@ class CatalogueCheck {
                                             (missing.size() == 1 ? " has" : " have") +
                                             " no word (every verb number needs at least one)");
     }
-    const bool all_words = std::any_of(world_.nouns.begin(), world_.nouns.end(),
-                                       [](const WordSource& w) { return w.number == objects::everything; });
+    const bool all_words =
+        std::any_of(world_.nouns.begin(), world_.nouns.end(),
+                    [](const WordSource& w) { return w.number == objects::everything; });
     if (!all_words) {
       diags_.error(world_.complete_pos,
                    "no noun word names object 5 (the words for \"all\" and \"everything\")");
@@ -219,10 +230,10 @@ class CatalogueCheck {
           diags_.error(room->pos, "room " + std::to_string(here) + " must have a door, to room " +
                                       std::to_string(there) + " (the game works its lock)");
         } else if (room->door->to != there) {
-          diags_.error(room->door->pos, "room " + std::to_string(here) + ": the door must lead to room " +
-                                            std::to_string(there) + ", not " +
-                                            std::to_string(room->door->to) +
-                                            " (the game works the two locks together)");
+          diags_.error(room->door->pos,
+                       "room " + std::to_string(here) + ": the door must lead to room " +
+                           std::to_string(there) + ", not " + std::to_string(room->door->to) +
+                           " (the game works the two locks together)");
         }
       }
     }
@@ -230,12 +241,14 @@ class CatalogueCheck {
 
   // What a verb shows of an object: the heading of a holder's listing.
   void check_shown_strings() {
-    for (const int n : {objects::surface_11, objects::knapsack, objects::socket, objects::surface_37,
-                        objects::hatch_box, objects::container_62, objects::altar}) {
+    for (const int n :
+         {objects::surface_11, objects::knapsack, objects::socket, objects::surface_37,
+          objects::hatch_box, objects::container_62, objects::altar}) {
       const ObjectSource* o = index_.object(n);
       if (o && o->heading.empty()) {
-        diags_.error(o->heading_pos, object_label(n) + " holds things, so examining it shows its "
-                                                       "heading: give it one");
+        diags_.error(o->heading_pos, object_label(n) +
+                                         " holds things, so examining it shows its "
+                                         "heading: give it one");
       }
     }
   }

@@ -26,7 +26,8 @@ inline int direction_number(std::string_view name) {
 
 // The short word of direction d (1..12), or its number for any other d.
 inline std::string direction_word(int d) {
-  if (d >= 1 && d <= direction_count) return std::string(direction_words[static_cast<std::size_t>(d - 1)]);
+  if (d >= 1 && d <= direction_count)
+    return std::string(direction_words[static_cast<std::size_t>(d - 1)]);
   return std::to_string(d);
 }
 

@@ -23,7 +23,9 @@ std::string dot_string(const std::string& s) {
   return out + "\"";
 }
 
-std::string node(int r) { return "r" + std::to_string(r); }
+std::string node(int r) {
+  return "r" + std::to_string(r);
+}
 
 void write_rooms(const WorldIndex& index, std::ostream& out) {
   for (const auto& [n, r] : index.rooms) {
@@ -47,7 +49,8 @@ void write_walkable(const std::vector<Way>& ways, WayKind kind, std::ostream& ou
         break;
       }
     }
-    const char* style = kind == WayKind::door ? ", style=bold, color=\"saddlebrown\", penwidth=2" : "";
+    const char* style =
+        kind == WayKind::door ? ", style=bold, color=\"saddlebrown\", penwidth=2" : "";
     std::string label = (kind == WayKind::door ? "door " : "") + direction_word(w.direction);
     out << "  " << node(w.from) << " -> " << node(w.to);
     if (back < ways.size()) {
@@ -56,8 +59,8 @@ void write_walkable(const std::vector<Way>& ways, WayKind kind, std::ostream& ou
       out << " [label=" << dot_string(label) << ", dir=both" << style << "];\n";
     } else {
       label += w.one_way ? " (one way)" : " (no way back)";
-      out << " [label=" << dot_string(label) << ", color=\"firebrick\", fontcolor=\"firebrick\"" << style
-          << "];\n";
+      out << " [label=" << dot_string(label) << ", color=\"firebrick\", fontcolor=\"firebrick\""
+          << style << "];\n";
     }
   }
 }

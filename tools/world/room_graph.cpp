@@ -9,7 +9,9 @@ namespace qv::world {
 
 namespace {
 
-bool in_range(int r, int first, int last) { return r >= first && r <= last; }
+bool in_range(int r, int first, int last) {
+  return r >= first && r <= last;
+}
 
 // The sphere finds the cube in rooms 58..89 and 91, never in room 90.
 constexpr int cube_found_last = 89;
@@ -24,7 +26,8 @@ int start_room(const WorldIndex& index, int object) {
 
 bool leads(const RoomSource& r, int to) {
   if (r.door && r.door->to == to) return true;
-  return std::any_of(r.exits.begin(), r.exits.end(), [&](const WaySource& e) { return e.to == to; });
+  return std::any_of(r.exits.begin(), r.exits.end(),
+                     [&](const WaySource& e) { return e.to == to; });
 }
 
 class WayCollector {
@@ -44,12 +47,14 @@ class WayCollector {
   void add_room(const RoomSource& r) {
     for (const WaySource& e : r.exits) {
       if (!index_.room(e.to) || (r.door && r.door->direction == e.direction)) continue;
-      const bool one_way = std::any_of(r.one_way.begin(), r.one_way.end(),
-                                       [&](const WaySource& w) { return w.direction == e.direction; });
+      const bool one_way = std::any_of(r.one_way.begin(), r.one_way.end(), [&](const WaySource& w) {
+        return w.direction == e.direction;
+      });
       ways_.push_back({WayKind::exit, r.number, e.to, e.direction, "", e.pos, one_way});
     }
     if (r.door && index_.room(r.door->to)) {
-      ways_.push_back({WayKind::door, r.number, r.door->to, r.door->direction, "", r.door->pos, false});
+      ways_.push_back(
+          {WayKind::door, r.number, r.door->to, r.door->direction, "", r.door->pos, false});
     }
     if (r.passage && index_.room(r.passage->to)) {
       ways_.push_back({WayKind::special, r.number, r.passage->to, r.passage->direction,
@@ -106,7 +111,8 @@ class WayCollector {
         special(r, cube, "rub the sphere", r == drawn);
       }
     }
-    if (cube && pyramid && in_range(pyramid, rooms::pyramid_range_first, rooms::pyramid_range_last)) {
+    if (cube && pyramid &&
+        in_range(pyramid, rooms::pyramid_range_first, rooms::pyramid_range_last)) {
       for (const auto& [n, r] : index_.rooms) special(n, pyramid, "rub the cube", n == cube);
     }
   }

@@ -10,7 +10,9 @@ namespace qv::world {
 
 namespace {
 
-std::string room_label(int r) { return "room " + std::to_string(r); }
+std::string room_label(int r) {
+  return "room " + std::to_string(r);
+}
 
 // Opening or closing a door sets the state of the room beyond too, so both
 // sides must name each other.
@@ -20,11 +22,12 @@ void check_doors(const WorldIndex& index, Diagnostics& diags) {
     const RoomSource* beyond = index.room(r->door->to);
     if (!beyond || beyond->number == n) continue;
     if (!beyond->door) {
-      diags.warning(r->door->pos, room_label(n) + ": the door leads to " + room_label(beyond->number) +
-                                      ", which has no door back");
+      diags.warning(r->door->pos, room_label(n) + ": the door leads to " +
+                                      room_label(beyond->number) + ", which has no door back");
     } else if (beyond->door->to != n) {
-      diags.error(r->door->pos, room_label(n) + ": the door leads to " + room_label(beyond->number) +
-                                    ", whose door leads to " + room_label(beyond->door->to) +
+      diags.error(r->door->pos, room_label(n) + ": the door leads to " +
+                                    room_label(beyond->number) + ", whose door leads to " +
+                                    room_label(beyond->door->to) +
                                     "; opening one would open the other");
     }
   }
@@ -38,7 +41,9 @@ int place_of(int r) {
   return r;
 }
 
-bool walkable(const Way& w) { return w.kind != WayKind::special || w.direction != 0; }
+bool walkable(const Way& w) {
+  return w.kind != WayKind::special || w.direction != 0;
+}
 
 void check_ways_back(const std::vector<Way>& ways, Diagnostics& diags) {
   for (const Way& w : ways) {
@@ -52,7 +57,8 @@ void check_ways_back(const std::vector<Way>& ways, Diagnostics& diags) {
     if (!back) {
       const std::string d = direction_word(w.direction);
       diags.error(w.pos, room_label(w.from) + ": exit " + d + " leads to " + room_label(w.to) +
-                             ", which has no way back (list " + d + " in one_way if that is meant)");
+                             ", which has no way back (list " + d +
+                             " in one_way if that is meant)");
     }
   }
 }
@@ -62,8 +68,9 @@ void check_reachable(const WorldIndex& index, const std::vector<Way>& ways, Diag
   const std::set<int> reached = reachable_rooms(rooms::start, ways);
   for (const auto& [n, r] : index.rooms) {
     if (!reached.count(n)) {
-      diags.error(r->pos, room_label(n) + " cannot be reached from room 2 (by exits, doors or the "
-                                          "game's own passages)");
+      diags.error(r->pos, room_label(n) +
+                              " cannot be reached from room 2 (by exits, doors or the "
+                              "game's own passages)");
     }
   }
 }

@@ -19,7 +19,9 @@ const char* const column_fields[object_columns] = {"listed",   "location", "cont
                                                    "capacity", "size",     "weight",
                                                    "portable", "surface",  "points"};
 // Columns that are flags (listed, container, portable, surface).
-bool is_flag_column(int c) { return c == 1 || c == 3 || c == 7 || c == 8; }
+bool is_flag_column(int c) {
+  return c == 1 || c == 3 || c == 7 || c == 8;
+}
 
 class FileReader {
  public:
@@ -29,8 +31,9 @@ class FileReader {
   void read(const YAML::Node& root) {
     if (root.IsNull()) return;
     if (!root.IsMap()) {
-      diags_.error(file_.pos(root), "a world file is a map of sections (verbs, nouns, objects, "
-                                    "rooms, texts, seed, complete)");
+      diags_.error(file_.pos(root),
+                   "a world file is a map of sections (verbs, nouns, objects, "
+                   "rooms, texts, seed, complete)");
       return;
     }
     for (const auto& section : root) {
@@ -110,8 +113,8 @@ class FileReader {
     }
     for (const auto& entry : node) {
       if (!entry.IsMap() || entry.size() != 1) {
-        diags_.error(file_.pos(entry), "each " + kind +
-                                           " entry is one word and its number, as in \"- take: 1\"");
+        diags_.error(file_.pos(entry),
+                     "each " + kind + " entry is one word and its number, as in \"- take: 1\"");
         continue;
       }
       const auto item = *entry.begin();
@@ -119,9 +122,9 @@ class FileReader {
       w.pos = file_.pos(item.first);
       w.word = item.first.IsScalar() ? item.first.Scalar() : "";
       const std::string what = kind + " word " + quote(w.word);
-      const auto n = read_int(item.second, file_, diags_,
-                              kind == "verb" ? what + ": the verb number" : what + ": the object",
-                              min, max);
+      const auto n =
+          read_int(item.second, file_, diags_,
+                   kind == "verb" ? what + ": the verb number" : what + ": the object", min, max);
       if (!n) continue;
       w.number = *n;
       into.push_back(std::move(w));
@@ -228,7 +231,8 @@ class FileReader {
         diags_.error(file_.pos(item.first), what + ": exit " + name + " is given twice");
         continue;
       }
-      const auto to = read_int(item.second, file_, diags_, what + ": exit " + name, min_num, max_num);
+      const auto to =
+          read_int(item.second, file_, diags_, what + ": exit " + name, min_num, max_num);
       if (!to) continue;
       room.exits.push_back({*d, *to, file_.pos(item.second)});
     }
@@ -268,11 +272,14 @@ class FileReader {
     }
     if (auto n = fields.take("door")) r.door = read_way(*n, what + ": door");
     if (auto n = fields.take("passage")) r.passage = read_way(*n, what + ": passage");
-    if (auto n = fields.take("dark")) r.dark = read_bool(*n, file_, diags_, what + ": dark").value_or(false);
-    if (auto n = fields.take("high")) r.high = read_bool(*n, file_, diags_, what + ": high").value_or(false);
+    if (auto n = fields.take("dark"))
+      r.dark = read_bool(*n, file_, diags_, what + ": dark").value_or(false);
+    if (auto n = fields.take("high"))
+      r.high = read_bool(*n, file_, diags_, what + ": high").value_or(false);
     if (auto n = fields.take("ambient")) {
       if (!n->IsSequence()) {
-        diags_.error(file_.pos(*n), what + ": ambient must be a list of object numbers, like [9, 39]");
+        diags_.error(file_.pos(*n),
+                     what + ": ambient must be a list of object numbers, like [9, 39]");
       } else {
         for (const auto& o : *n) {
           if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num, max_num))
@@ -282,7 +289,8 @@ class FileReader {
     }
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);
-      r.extra_text = read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
+      r.extra_text =
+          read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
     }
     fields.finish();
     if (!number) return;
@@ -301,7 +309,8 @@ class FileReader {
     }
     if (auto n = fields.take("alternate")) {
       t.alternate_pos = file_.pos(*n);
-      t.alternate = read_int(*n, file_, diags_, what + ": alternate", 0, max_text_number).value_or(0);
+      t.alternate =
+          read_int(*n, file_, diags_, what + ": alternate", 0, max_text_number).value_or(0);
     }
     t.text.pos = t.pos;
     if (auto n = fields.take("text")) {
@@ -345,14 +354,16 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
   }
   std::vector<std::filesystem::path> paths;
   for (const auto& entry : std::filesystem::directory_iterator(dir, fault)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".yaml") paths.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".yaml")
+      paths.push_back(entry.path());
   }
   if (fault) {
     diags.error(world.origin, "cannot list the folder: " + fault.message());
     return world;
   }
-  std::sort(paths.begin(), paths.end(),
-            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+  std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) {
+    return a.filename().string() < b.filename().string();
+  });
   if (paths.empty()) diags.error(world.origin, "holds no .yaml files");
 
   for (const auto& path : paths) {

@@ -22,8 +22,12 @@ std::string byte_text(unsigned char c) {
   return buf;
 }
 
-std::string room_label(int r) { return "room " + std::to_string(r); }
-std::string object_label(int o) { return "object " + std::to_string(o); }
+std::string room_label(int r) {
+  return "room " + std::to_string(r);
+}
+std::string object_label(int o) {
+  return "object " + std::to_string(o);
+}
 
 }  // namespace
 
@@ -31,7 +35,9 @@ std::string scrambled_word_fault(const std::string& plain) {
   const std::string stored = scramble_word(plain);
   for (std::size_t k = 0; k < stored.size(); ++k) {
     const char c = stored[k];
-    const char* what = c == '"' ? "a double quote" : c == '\r' || c == '\n' ? "a line break" : nullptr;
+    const char* what = c == '"'                 ? "a double quote"
+                       : c == '\r' || c == '\n' ? "a line break"
+                                                : nullptr;
     if (what) {
       return std::string("its scrambled form would hold ") + what + " (from the character " +
              byte_text(static_cast<unsigned char>(plain[k])) + " at position " +
@@ -87,13 +93,14 @@ class StructureCheck {
     }
     for (const RoomSource& r : world_.rooms) {
       if (r.number > max_rooms) {
-        diags_.error(r.pos, room_label(r.number) + ": rooms are numbered 1 to " +
-                                std::to_string(max_rooms));
+        diags_.error(
+            r.pos, room_label(r.number) + ": rooms are numbered 1 to " + std::to_string(max_rooms));
       }
     }
     for (const TextSource& t : world_.texts) {
       if (t.number + t.records - 1 > max_text_number) {
-        diags_.error(t.pos, "text " + std::to_string(t.number) + ": text records are numbered 1 to " +
+        diags_.error(t.pos, "text " + std::to_string(t.number) +
+                                ": text records are numbered 1 to " +
                                 std::to_string(max_text_number));
       }
     }
@@ -110,9 +117,9 @@ class StructureCheck {
           std::vector<int> missing;
           for (int m = expected; m < n; ++m) missing.push_back(m);
           const bool one = missing.size() == 1;
-          diags_.error(e->pos, std::string(kind) + " " + std::to_string(n) + " follows a gap: " +
-                                   kind + (one ? " " : "s ") + number_ranges(missing) +
-                                   (one ? " is" : " are") +
+          diags_.error(e->pos, std::string(kind) + " " + std::to_string(n) +
+                                   " follows a gap: " + kind + (one ? " " : "s ") +
+                                   number_ranges(missing) + (one ? " is" : " are") +
                                    " missing (the data files hold them in order from 1)");
         }
         expected = n + 1;
@@ -188,14 +195,17 @@ class StructureCheck {
     const SourcePos& pos = o.column_source(col::location);
     const std::string what = object_label(o.number);
     if (o.column_pos[col::location - 1].line == 0) {
-      diags_.error(o.pos, what + " has no location (a room, a contents code, or 1000 for out of "
-                                 "play)");
+      diags_.error(o.pos, what +
+                              " has no location (a room, a contents code, or 1000 for out of "
+                              "play)");
     } else if (code == loc::carried) {
-      diags_.error(pos, what + " starts carried (location 0), but a new game starts with empty "
-                               "hands and would not count it; place it in a room");
+      diags_.error(pos, what +
+                            " starts carried (location 0), but a new game starts with empty "
+                            "hands and would not count it; place it in a room");
     } else if (code >= 1 && code <= max_rooms) {
       if (!index_.room(code)) {
-        diags_.error(pos, what + " starts in room " + std::to_string(code) + ", which does not exist");
+        diags_.error(pos,
+                     what + " starts in room " + std::to_string(code) + ", which does not exist");
       }
     } else if (code < 500 || code > 507 || code == 503) {
       if (code != loc::out_of_play) {
@@ -224,20 +234,22 @@ class StructureCheck {
     if (r.door) check_destination(r.door->to, r.door->pos, what + ": the door");
     if (r.passage) check_destination(r.passage->to, r.passage->pos, what + ": the passage");
     if (r.door && r.passage) {
-      diags_.error(r.passage->pos, what + " has both a door and a passage, which share the same "
-                                          "fields of the room record");
+      diags_.error(r.passage->pos, what +
+                                       " has both a door and a passage, which share the same "
+                                       "fields of the room record");
     }
     if (r.door) {
       const int ignored = r.exit_to(r.door->direction);
       if (ignored != 0 && ignored != r.door->to) {
         diags_.warning(r.door->pos, what + ": exit " + direction_word(r.door->direction) +
                                         " lies in the door's direction, so the door decides where "
-                                        "it leads and room " + std::to_string(ignored) +
-                                        " is never reached that way");
+                                        "it leads and room " +
+                                        std::to_string(ignored) + " is never reached that way");
       }
     }
     for (const WaySource& w : r.one_way) {
-      const bool has_way = r.exit_to(w.direction) != 0 || (r.door && r.door->direction == w.direction);
+      const bool has_way =
+          r.exit_to(w.direction) != 0 || (r.door && r.door->direction == w.direction);
       if (!has_way) {
         diags_.warning(w.pos, what + ": one_way lists " + direction_word(w.direction) +
                                   ", but the room has no exit that way");
@@ -254,8 +266,8 @@ class StructureCheck {
       }
     }
     if (r.extra_text != 0 && !index_.has_text(r.extra_text)) {
-      diags_.error(r.extra_text_pos, what + ": extra_text " + std::to_string(r.extra_text) +
-                                         " does not exist");
+      diags_.error(r.extra_text_pos,
+                   what + ": extra_text " + std::to_string(r.extra_text) + " does not exist");
     }
   }
 
@@ -279,8 +291,8 @@ class StructureCheck {
     check_block(t.text, static_cast<std::size_t>(record_lines * t.records),
                 t.records == 1 ? what : what + " (" + std::to_string(t.records) + " records)");
     if (t.alternate != 0 && !index_.has_text(t.alternate)) {
-      diags_.error(t.alternate_pos, what + ": alternate " + std::to_string(t.alternate) +
-                                        " does not exist");
+      diags_.error(t.alternate_pos,
+                   what + ": alternate " + std::to_string(t.alternate) + " does not exist");
     }
     if (t.number <= empty_text_record && empty_text_record < t.number + t.records) {
       const int part = empty_text_record - t.number;

@@ -17,8 +17,8 @@ std::vector<VocabularyFinding> verb_findings(const std::vector<std::string>& wor
   for (std::size_t j = 0; j < words.size(); ++j) {
     for (std::size_t i = 0; i < j; ++i) {
       if (begins_with(words[j], words[i])) {
-        found.push_back({words[j] == words[i] ? WordFinding::listed_twice : WordFinding::hidden_verb,
-                         j, i});
+        found.push_back(
+            {words[j] == words[i] ? WordFinding::listed_twice : WordFinding::hidden_verb, j, i});
         break;
       }
     }
@@ -97,22 +97,24 @@ std::string where(const WordSource& w, const WordSource& other) {
 void report_form(const std::vector<WordSource>& list, const char* kind, Diagnostics& diags) {
   for (const WordSource& w : list) {
     if (const std::string why = untypable_word(w.word); !why.empty()) {
-      diags.error(w.pos, std::string(kind) + " word " + quote(w.word) + " can never be typed: " + why);
+      diags.error(w.pos,
+                  std::string(kind) + " word " + quote(w.word) + " can never be typed: " + why);
     } else if (const std::string lost = word_lost_in_tidying(w.word); !lost.empty()) {
-      diags.warning(w.pos, std::string(kind) + " word " + quote(w.word) + " may never match: " + lost);
+      diags.warning(w.pos,
+                    std::string(kind) + " word " + quote(w.word) + " may never match: " + lost);
     }
   }
 }
 
-void report_findings(const std::vector<WordSource>& list, const std::vector<VocabularyFinding>& found,
-                     Diagnostics& diags) {
+void report_findings(const std::vector<WordSource>& list,
+                     const std::vector<VocabularyFinding>& found, Diagnostics& diags) {
   for (const VocabularyFinding& f : found) {
     const WordSource& w = list[f.word];
     const WordSource& o = list[f.other];
     switch (f.kind) {
       case WordFinding::listed_twice:
-        diags.warning(w.pos, "word " + quote(w.word) + " is listed twice (first on " + where(w, o) +
-                                 ")");
+        diags.warning(w.pos,
+                      "word " + quote(w.word) + " is listed twice (first on " + where(w, o) + ")");
         break;
       case WordFinding::hidden_verb:
         diags.warning(w.pos, "verb word " + quote(w.word) + " is hidden behind verb word " +

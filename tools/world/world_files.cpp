@@ -52,13 +52,26 @@ RoomRecord room_record(const RoomSource* r, int number) {
   rec.high = r->high ? 1 : 0;
   for (const auto& [o, pos] : r->ambient) {
     switch (o) {
-      case 9: rec.has_object_9 = 1; break;
-      case 10: rec.has_object_10 = 1; break;
-      case 11: rec.has_object_11 = 1; break;
-      case 12: rec.has_object_12 = 1; break;
-      case 39: rec.has_object_39 = 1; break;
-      case 53: rec.has_object_53 = 1; break;
-      default: break;
+      case 9:
+        rec.has_object_9 = 1;
+        break;
+      case 10:
+        rec.has_object_10 = 1;
+        break;
+      case 11:
+        rec.has_object_11 = 1;
+        break;
+      case 12:
+        rec.has_object_12 = 1;
+        break;
+      case 39:
+        rec.has_object_39 = 1;
+        break;
+      case 53:
+        rec.has_object_53 = 1;
+        break;
+      default:
+        break;
     }
   }
   rec.extra_text = static_cast<num>(r->extra_text);
@@ -73,7 +86,8 @@ TextRecord text_record(const WorldIndex& index, int number) {
     return rec;
   }
   const TextRecordRef& ref = it->second;
-  rec.lines = record_lines_of(ref.text->text.lines, static_cast<std::size_t>(ref.part * record_lines));
+  rec.lines =
+      record_lines_of(ref.text->text.lines, static_cast<std::size_t>(ref.part * record_lines));
   // A long text's alternate belongs to its first record.
   if (ref.part == 0) rec.alternate = static_cast<num>(ref.text->alternate);
   return rec;
@@ -85,7 +99,8 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
   CompiledWorld out;
   for (const WordSource& w : world.verbs) out.words.verbs.push_back({w.word, w.number});
   for (const WordSource& w : world.nouns) out.words.nouns.push_back({w.word, w.number});
-  for (int o = 1; o <= index.object_count(); ++o) out.words.objects.push_back(object_entry(index.object(o)));
+  for (int o = 1; o <= index.object_count(); ++o)
+    out.words.objects.push_back(object_entry(index.object(o)));
   for (int r = 1; r <= index.room_count(); ++r) {
     const RoomSource* room = index.room(r);
     out.words.room_names.push_back(room ? room->name : "");
@@ -120,7 +135,8 @@ void write_file_safely(const std::filesystem::path& dir, const std::string& name
 void write_world_files(const CompiledWorld& world, const std::filesystem::path& dir) {
   std::error_code fault;
   std::filesystem::create_directories(dir, fault);
-  if (fault) throw std::runtime_error(dir.string() + ": cannot create the folder: " + fault.message());
+  if (fault)
+    throw std::runtime_error(dir.string() + ": cannot create the folder: " + fault.message());
 
   std::string rooms;
   for (const RoomRecord& r : world.rooms) rooms += encode_room_record(r);

@@ -2,7 +2,9 @@
 
 namespace qv::world {
 
-std::string at_line(const SourcePos& pos) { return pos.file + ":" + std::to_string(pos.line); }
+std::string at_line(const SourcePos& pos) {
+  return pos.file + ":" + std::to_string(pos.line);
+}
 
 const ObjectSource* WorldIndex::object(int n) const {
   const auto it = objects.find(n);

@@ -46,8 +46,9 @@ struct ObjectSource {
 
   int column(int c) const { return columns[static_cast<std::size_t>(c - 1)]; }
   const SourcePos& column_source(int c) const {
-    return column_pos[static_cast<std::size_t>(c - 1)].line ? column_pos[static_cast<std::size_t>(c - 1)]
-                                                             : pos;
+    return column_pos[static_cast<std::size_t>(c - 1)].line
+               ? column_pos[static_cast<std::size_t>(c - 1)]
+               : pos;
   }
 };
 

@@ -15,7 +15,9 @@ std::string kind_of(const YAML::Node& node) {
   return quote(node.Scalar());
 }
 
-bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+bool is_blank(std::string_view s) {
+  return s.find_first_not_of(' ') == std::string_view::npos;
+}
 
 std::string right_trimmed(std::string s) {
   const auto end = s.find_last_not_of(' ');
@@ -124,8 +126,10 @@ std::optional<int> read_direction(const YAML::Node& node, const SourceFile& file
     if (fault == std::errc{} && end == s.data() + s.size() && n >= 1 && n <= direction_count)
       return n;
   }
-  diags.error(file.pos(node), what + " must be a direction (n ne e se s sw w nw u d in out, "
-                                     "or 1 to 12), not " + kind_of(node));
+  diags.error(file.pos(node), what +
+                                  " must be a direction (n ne e se s sw w nw u d in out, "
+                                  "or 1 to 12), not " +
+                                  kind_of(node));
   return std::nullopt;
 }
 

@@ -2,12 +2,12 @@
 // file and line.
 #pragma once
 
+#include <yaml-cpp/yaml.h>
+
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <yaml-cpp/yaml.h>
 
 #include "world/diagnostics.h"
 #include "world/world_source.h"
