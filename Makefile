@@ -54,7 +54,8 @@ fuzz: packages
 
 map: all
 	@scripts/ensure-packages.sh $(MAP_PACKAGES)
-	@$(BUILD)/quorvane-world map world > docs/map.dot
+	@$(BUILD)/quorvane-world map world > docs/map.dot.tmp && mv docs/map.dot.tmp docs/map.dot \
+	  || { rm -f docs/map.dot.tmp; exit 1; }
 	@dot -Tsvg docs/map.dot -o docs/map.svg
 	@echo "docs/map.svg"
 
