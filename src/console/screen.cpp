@@ -76,6 +76,10 @@ void Screen::clear() {
   col_ = 1;
 }
 
+void Screen::retire_row(int row) {
+  if (sink_) sink_(row_cells(row));
+}
+
 const Cell& Screen::cell(int row, int col) const {
   return row_cells(row).at(col - 1);
 }

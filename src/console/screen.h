@@ -53,6 +53,9 @@ class Screen {
 
   // Blanks every cell in the current background; cursor to row 1, column 1.
   void clear();
+  // Sends a row to the sink because it is about to be written over whole
+  // (the status line over text that scrolled up into row 1).
+  void retire_row(int row);
   void bell() { ++bells_; }
   long bells() const { return bells_; }
 

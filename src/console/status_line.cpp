@@ -10,6 +10,11 @@ void draw_status_line(Screen& screen, const std::string& room_name, int score, i
   const int row = screen.row();
   const int col = screen.col();
 
+  // Text that scrolled up into row 1 leaves the screen here, not by a
+  // scroll, so it reaches the transcript as every departing row does.
+  const bool holds_text = !screen.text_of_row(1).empty();
+  if (holds_text && screen.cell(1, 1).bg != colours::status_fill_bg) screen.retire_row(1);
+
   // Writing row 1 only: the 80th blank takes the cursor to row 2, which never
   // scrolls.
   screen.set_colour(colours::status_fill_fg, colours::status_fill_bg);

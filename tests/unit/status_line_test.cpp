@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/output.h"
 #include "console/screen.h"
@@ -66,6 +67,33 @@ TEST(StatusLine, ALongNameIsOverwrittenFromColumn50AndNeverWraps) {
   EXPECT_EQ(row.substr(68), name.substr(67, 12));  // the name's tail, up to column 80
   EXPECT_EQ(screen.text_of_row(2), "");
   EXPECT_EQ(screen.row(), 5);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Text that scrolled up into row 1 is written over by the status line: it
+// must still reach the transcript, as a row leaving the screen.
+TEST(StatusLine, RetiresTextThatScrolledIntoRowOne) {
+  Screen screen;
+  std::vector<std::string> gone;
+  screen.set_row_sink([&](const ScreenRow& r) { gone.push_back(row_text(r)); });
+  draw_status_line(screen, "Hall", 0, 0);
+  gone.clear();
+  screen.move_to(25, 1);
+  screen.write("kept line");
+  screen.new_line();  // the status line scrolls off; "kept line" rises
+  for (int i = 0; i < 23; ++i) screen.new_line();
+  ASSERT_EQ(screen.text_of_row(1), "kept line");
+  gone.clear();
+  draw_status_line(screen, "Hall", 0, 1);
+  ASSERT_EQ(gone.size(), 1u);
+  EXPECT_EQ(gone[0], "kept line");
+  draw_status_line(screen, "Hall", 0, 2);  // a status line is not retired
+  EXPECT_EQ(gone.size(), 1u);
 }
 
 }  // namespace

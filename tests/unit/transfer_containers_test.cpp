@@ -151,8 +151,7 @@ TEST(TransferContainers, PutOn) {
          EXPECT_EQ(t.s().container_count[surface_11], 2);
          EXPECT_EQ(t.s().container_load[surface_11], 11);
        }},
-      {"not held", nullptr, "put lamp onto shelf", "A lamp: First you must have it.\n",
-       nullptr},
+      {"not held", nullptr, "put lamp onto shelf", "A lamp: First you must have it.\n", nullptr},
       {"the key word with two keys held",
        [](TransferGame& t) {
          carry(t, {silver_key, gold_key});
@@ -208,8 +207,7 @@ TEST(TransferContainers, PutAll) {
          carry(t, {lamp, silver_key, gold_key});
        },
        "put all but key on table",
-       "You didn't say which key to exclude, so I'll keep them all.\nA lamp: Done.\n",
-       nullptr},
+       "You didn't say which key to exclude, so I'll keep them all.\nA lamp: Done.\n", nullptr},
       {"room runs out",
        [](TransferGame& t) {
          carry(t, {knapsack, anvil, brick, goblet});

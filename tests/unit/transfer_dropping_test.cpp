@@ -149,8 +149,7 @@ TEST(TransferDropping, AllBut) {
 TEST(TransferDropping, SeveralNamedObjects) {
   run_cases({
       {"vocabulary order with refusals", [](TransferGame& t) { t.hold(lamp); },
-       "drop goblet and lamp", "A lamp: Dropped.\nYou're not carrying a silver goblet.\n",
-       nullptr},
+       "drop goblet and lamp", "A lamp: Dropped.\nYou're not carrying a silver goblet.\n", nullptr},
       {"the key word with two keys",
        [](TransferGame& t) {
          for (int i : {lamp, silver_key, gold_key}) t.hold(i);

@@ -16,6 +16,7 @@
 #include "world/compiler.h"
 #include "world/map_writer.h"
 #include "world/room_graph.h"
+#include "world/story_file.h"
 
 namespace qv::world {
 namespace {
@@ -170,20 +171,19 @@ struct TempWorld {
 };
 
 const char* const two_rooms =
+    "texts:\n  - number: 11\n    text: \"\"\n"
     "rooms:\n"
     "  - number: 1\n    name: A Cupboard\n    exits: {e: 2}\n"
     "  - number: 2\n    name: A Corridor\n    exits: {w: 1}\n";
 
 TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
-  // No introduction and no empty text: the game stops at start-up.
-  TempWorld world(two_rooms);
-  testing::DataTempDir out;
-  std::ostringstream err;
-  EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
-  EXPECT_NE(
-      err.str().find("story.beg: the game did not reach its first prompt (quorvane: Text.Dat"),
-      std::string::npos)
-      << err.str();
+  // No data files at all: the game takes its fatal path at start-up, and
+  // its own diagnostic comes through.
+  testing::DataTempDir empty;
+  const std::string fault = write_story_file(empty.path(), 1);
+  EXPECT_EQ(fault.rfind("the game did not reach its first prompt (quorvane: Word.Fil in ", 0), 0u)
+      << fault;
+  EXPECT_FALSE(std::filesystem::exists(empty.path() / "story.beg"));
 }
 
 TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
@@ -191,7 +191,7 @@ TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
   testing::DataTempDir out;
   std::ostringstream err;
   EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
-  EXPECT_NE(err.str().find("world.yaml:10: room 3: exit n leads to room 9, which does not exist"),
+  EXPECT_NE(err.str().find("world.yaml:13: room 3: exit n leads to room 9, which does not exist"),
             std::string::npos)
       << err.str();
   EXPECT_TRUE(std::filesystem::is_empty(out.path()));

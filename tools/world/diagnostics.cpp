@@ -32,7 +32,10 @@ std::string quote(const std::string& s) {
 
 std::string format_diagnostic(const Diagnostic& d) {
   std::string text = d.pos.file;
-  if (d.pos.line > 0) text += ":" + std::to_string(d.pos.line);
+  if (d.pos.line > 0) {
+    text += ':';
+    text += std::to_string(d.pos.line);
+  }
   text += ": ";
   if (d.warning) text += "warning: ";
   return text + d.message;

@@ -24,7 +24,8 @@ std::string dot_string(const std::string& s) {
 }
 
 std::string node(int r) {
-  return "r" + std::to_string(r);
+  std::string name(1, 'r');
+  return name += std::to_string(r);
 }
 
 void write_rooms(const WorldIndex& index, std::ostream& out) {

@@ -113,8 +113,9 @@ class FileReader {
     }
     for (const auto& entry : node) {
       if (!entry.IsMap() || entry.size() != 1) {
-        diags_.error(file_.pos(entry),
-                     "each " + kind + " entry is one word and its number, as in \"- take: 1\"");
+        diags_.error(file_.pos(entry), "each " + kind +
+                                           " entry is one word and its number, as in " +
+                                           (kind == "verb" ? "\"- take: 1\"" : "\"- lamp: 1\""));
         continue;
       }
       const auto item = *entry.begin();

@@ -5,6 +5,7 @@
 
 #include "data/scramble.h"
 #include "data/word_file.h"
+#include "state/catalogue.h"
 #include "world/catalogue_check.h"
 #include "world/directions.h"
 
@@ -66,6 +67,7 @@ class StructureCheck {
       : world_(world), index_(index), diags_(diags) {}
 
   void run() {
+    check_start_up();
     check_counts();
     check_numbering();
     check_words();
@@ -75,6 +77,20 @@ class StructureCheck {
   }
 
  private:
+  // What the game reads before its first prompt in any world (a complete
+  // world reports these with the rest of its missing numbers).
+  void check_start_up() {
+    if (world_.complete) return;
+    if (!index_.room(rooms::start)) {
+      diags_.error(world_.origin, "room 2 is missing: the game starts there");
+    }
+    if (index_.text_count() < empty_text_record) {
+      diags_.error(world_.origin,
+                   "text record 11 is missing: the game reads records 1 to 4 and 11 "
+                   "at start-up (write text: \"\" for an empty one)");
+    }
+  }
+
   void check_counts() {
     const auto over = [&](const std::vector<WordSource>& list, const char* kind, int limit) {
       if (static_cast<int>(list.size()) > limit) {
