@@ -100,8 +100,11 @@ Next special_command(Game& g) {
     return next;
   }
 
-  if (const int n = meta_command_number(s.vocab.meta_verb_list, word); n != 0) {
-    return finish(g, meta_command(g, n));
+  // A piece of the list that reads as no number is a meta word that does
+  // nothing, silently ("ore" lies inside "score").
+  if (meta_list_holds(s.vocab.meta_verb_list, word)) {
+    const int n = meta_command_number(s.vocab.meta_verb_list, word);
+    return finish(g, n == 0 ? Next::top : meta_command(g, n));
   }
   if (is_bare_verb(s.vocab, word)) {
     g.out.print_line("It would seem that you have omitted to specify a noun!");

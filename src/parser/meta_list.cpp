@@ -24,4 +24,10 @@ int meta_command_number(std::string_view list, std::string_view word) {
   return (list[start - 2] - '0') * 10 + (list[start - 1] - '0');
 }
 
+bool meta_list_holds(std::string_view list, std::string_view word) {
+  if (word.empty()) return false;
+  const auto at = list.find(word);
+  return at != std::string_view::npos && at >= 2;
+}
+
 }  // namespace qv

@@ -13,4 +13,9 @@ namespace qv {
 // hit among the first two characters give 0.
 int meta_command_number(std::string_view list, std::string_view word);
 
+// True when the word is found in the list past its first two characters:
+// it is then a meta word, even when its number reads as 0 and it does
+// nothing at all. An empty word, or one found only at the very start, is not.
+bool meta_list_holds(std::string_view list, std::string_view word);
+
 }  // namespace qv

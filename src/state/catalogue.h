@@ -111,6 +111,7 @@ inline constexpr int chasm_near = 87;
 inline constexpr int chasm_far = 88;
 inline constexpr int room_button_room = 89;
 inline constexpr int button_door_a_far = 90;
+inline constexpr int sphere_blind_spot = 90;  // the sphere cannot find the cube here
 inline constexpr int sphere_range_last = 91;
 inline constexpr int passage_room = 93;
 inline constexpr int transition_92 = 92;

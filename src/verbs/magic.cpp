@@ -40,16 +40,22 @@ Next arrive(Game& g, int room) {
   return g.s.player_dead == 1 ? Next::death : Next::top;
 }
 
+// An object left behind by a teleport is put down where the player stood,
+// with the accounting of a drop, so the totals keep matching the table.
+void leave_behind(GameState& s, int i) {
+  s.location(i) = s.current_room;
+  account_release(s, i);
+  balance_drop(s, i);
+  unwear(s, i);
+}
+
 // Everything in the hands is left behind, the sphere with it.
 Next teleport_by_sphere(Game& g) {
   GameState& s = g.s;
   show_text(g, texts::sphere_teleport);
   g.out.print_line();
   for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (!is_held(s, i)) continue;
-    s.location(i) = s.current_room;
-    unwear(s, i);
-    account_release(s, i);
+    if (is_held(s, i)) leave_behind(s, i);
   }
   return arrive(g, s.location(cube));
 }
@@ -59,8 +65,7 @@ Next teleport_by_cube(Game& g) {
   GameState& s = g.s;
   show_text(g, texts::cube_teleport);
   g.out.print_line();
-  s.location(cube) = s.current_room;
-  account_release(s, cube);
+  leave_behind(s, cube);
   return arrive(g, s.location(pyramid));
 }
 
@@ -77,7 +82,7 @@ Next rub_sphere(Game& g) {
   if (in_held_knapsack(s, cube)) return reply(g, "You feel the knapsack give a little jump.");
   const int at = s.location(cube);
   const bool reachable = in_rooms(at, rooms::sphere_range_first, rooms::sphere_range_last) &&
-                         at != rooms::button_door_a_far;
+                         at != rooms::sphere_blind_spot;
   if (reachable) return teleport_by_sphere(g);
   return reply(g, "Nothing happens.");
 }
