@@ -42,7 +42,7 @@ regen: test-packages
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s
 	@scripts/regen-transcripts.sh $(TESTDIR)
-	@git diff --stat -- tests/transcripts || true
+	@git diff --stat -- tests/transcripts tests/walkthrough || true
 
 bench: all
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)

@@ -9,6 +9,11 @@
 # in room 2, so it can be repeated as often as the count asks. The count
 # is run twice, once at a quarter of its length, so a cost that grows with
 # the moves shows as a falling rate.
+#
+# When docs/walkthrough.keys exists, a second figure: the winning route
+# replayed whole on the shipped world, one program run after another
+# (WALKTHROUGH_RUNS times, default 200: start-up, the route and the
+# ending each time), as commands per second.
 set -euo pipefail
 build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR [COMMANDS]}" && pwd)
 commands=${2:-100000}
@@ -76,8 +81,41 @@ startup_ms() {
 }
 
 echo "Benchmark on the $world_name, route of ${#steps[@]} commands ($replay)"
-echo "   start-up to the first prompt: $(startup_ms) ms (mean of 20 runs)"
+startup=$(startup_ms)
+echo "   start-up to the first prompt: $startup ms (mean of 20 runs)"
 read -r short_s short_kib < <(measure $((commands / 4)))
 report $((commands / 4)) "$short_s" "$short_kib"
 read -r long_s long_kib < <(measure "$commands")
 report "$commands" "$long_s" "$long_kib"
+
+# The winning route, start to end, many times over.
+walkthrough_figure() {
+  local keys=$top/docs/walkthrough.keys runs=${WALKTHROUGH_RUNS:-200}
+  local play=$scratch/walkthrough i start end commands
+  [ -f "$keys" ] || { echo "   (no docs/walkthrough.keys: no walkthrough figure)"; return 0; }
+  [ -f "$build/world/Word.Fil" ] || { echo "bench: no shipped world in $build/world" >&2; exit 1; }
+  mkdir -p "$play"
+  cp "$build/world"/* "$play"/
+  (cd "$play" && "$replay" --seed 1 <"$keys" >"$scratch/walkthrough.out") || {
+    echo "bench: the walkthrough replay failed (status $?)" >&2
+    exit 1
+  }
+  if ! grep -qF 'You have scored 500 out of 500' "$scratch/walkthrough.out"; then
+    echo "bench: the walkthrough no longer wins; see make test" >&2
+    exit 1
+  fi
+  commands=$(grep -c '^>' "$scratch/walkthrough.out")  # every line typed at the prompt
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do
+    (cd "$play" && "$replay" --seed 1 <"$keys" >/dev/null)
+  done
+  end=$(date +%s%N)
+  awk -v ns=$((end - start)) -v runs="$runs" -v n="$commands" -v up="$startup" 'BEGIN {
+    t = ns / 1e9; run = t / runs; net = run - up / 1000
+    printf "Walkthrough: %d commands a run, %d runs in %.2f s: %.0f commands/s, start-up included\n",
+      n, runs, t, n * runs / t
+    rate = (net > 0) ? sprintf("%.0f", n / net) : "(too fast to tell)"
+    printf "   %.2f ms a run; less the start-up, %s commands/s\n", run * 1000, rate
+  }'
+}
+walkthrough_figure

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rewrites every tests/transcripts/<group>/NAME.out from the build given.
+# Rewrites every tests/transcripts/<group>/NAME.out, and the walkthrough's
+# tests/walkthrough/walkthrough.out, from the build given.
 set -euo pipefail
 build=${1:-build/test}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,3 +19,12 @@ for group_dir in "$top"/tests/transcripts/*/; do
     "$top/tests/run_transcript.sh" "$replay" "$world" "$keys" "${keys%.keys}.out" --regen
   done
 done
+
+# The walkthrough's transcript, once its key file exists; the run still
+# reports a route that no longer wins.
+if [ -f "$top/docs/walkthrough.keys" ]; then
+  "$top/tests/walkthrough/run_walkthrough.sh" "$replay" "$top/$build/world" "$top/world" \
+    "$top/docs/walkthrough.keys" "$top/tests/walkthrough/walkthrough.out" \
+    --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" \
+    --expect "Hit any key to finish" --regen
+fi

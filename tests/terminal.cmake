@@ -6,3 +6,21 @@ add_test(NAME terminal.startup
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
 set_tests_properties(terminal.harness terminal.startup PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# The winning route of docs/walkthrough.keys played whole in the real
+# terminal (skips until that file exists), and its checks shown to fail on
+# the lifecycle fixture's short win.
+add_test(NAME terminal.walkthrough
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/walkthrough_test.sh
+          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane-replay>
+          ${CMAKE_BINARY_DIR}/world ${CMAKE_SOURCE_DIR}/world ${CMAKE_SOURCE_DIR}/docs/walkthrough.keys
+          --expect "You have scored 500 out of 500"
+          --expect "Suddenly there is a deathly hush!"
+          --expect "Hit any key to finish")
+add_test(NAME terminal.walkthrough_harness
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/walkthrough_harness_test.sh
+          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane-replay>
+          ${CMAKE_BINARY_DIR}/tests/worlds/lifecycle ${CMAKE_CURRENT_SOURCE_DIR}/worlds/lifecycle
+          ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/lifecycle/ending_pages.keys)
+set_tests_properties(terminal.walkthrough terminal.walkthrough_harness PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS terminal)

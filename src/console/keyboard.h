@@ -8,6 +8,11 @@ namespace qv {
 inline constexpr int key_return = 13;
 inline constexpr int key_backspace = 8;
 
+// A plain printable character, as commands and answers are made of.
+inline bool is_printable(int code) {
+  return code >= ' ' && code <= '~';
+}
+
 // A key as the game sees it: one character, or a two-character key (function
 // and cursor keys) whose first character has code 0.
 struct Key {

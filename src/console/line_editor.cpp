@@ -38,8 +38,8 @@ bool refused(Screen& screen, const Key& key, const std::string& line, bool digit
     return true;
   }
   if (code >= 'A' && code <= 'Z') return true;
-  if (code < 32 && !enter && !backspace) return true;  // also every two-character key
-  if (code > 126) return true;                         // never part of a command
+  // Every two-character key too: its first code is 0.
+  if (!is_printable(code) && !enter && !backspace) return true;
   if ((code == ' ' || backspace) && line.empty()) return true;
   if (enter && line.empty()) return true;
   if (line.size() >= static_cast<std::size_t>(max_line_length) && !backspace && !enter) {

@@ -31,7 +31,7 @@ void Output::wait_for_return() {
 
 std::string Output::wait_for_key() {
   const Key key = keyboard_.read_key();
-  if (key.two_character() || key.code < 32 || key.code > 126) return {};
+  if (key.two_character() || !is_printable(key.code)) return {};
   return std::string(1, static_cast<char>(key.code));
 }
 

@@ -5,6 +5,12 @@
 #include "console/output.h"
 
 namespace qv {
+namespace {
+
+constexpr int name_column = 2;
+constexpr int score_column = 50;
+
+}  // namespace
 
 void draw_status_line(Screen& screen, const std::string& room_name, int score, int moves) {
   const int row = screen.row();
@@ -24,10 +30,10 @@ void draw_status_line(Screen& screen, const std::string& room_name, int score, i
   // A name too long for the row is cut at column 80 rather than running on
   // into row 2; from column 50 the score text covers it anyway.
   screen.set_colour(colours::status_fg, colours::status_bg);
-  screen.move_to(1, 2);
-  screen.write(std::string_view(room_name).substr(0, screen_cols - 1));
+  screen.move_to(1, name_column);
+  screen.write(std::string_view(room_name).substr(0, screen_cols - name_column + 1));
 
-  screen.move_to(1, 50);
+  screen.move_to(1, score_column);
   screen.write("Score:");
   screen.write(number_text(score));
   screen.write(" Moves:");

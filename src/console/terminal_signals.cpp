@@ -8,16 +8,23 @@ namespace {
 
 // A signal handler can reach nothing else: this is the one flag it sets.
 volatile std::sig_atomic_t caught_signal = 0;
-bool installed = false;
 
 extern "C" void note_signal(int signal_number) {
   caught_signal = signal_number;
 }
 
+// Whether some InterruptSignals holds the handlers now, as the process
+// itself records it.
+bool handlers_installed() {
+  struct sigaction current {};
+  sigaction(SIGINT, nullptr, &current);
+  return current.sa_handler == note_signal;
+}
+
 }  // namespace
 
 InterruptSignals::InterruptSignals() {
-  if (installed) throw std::logic_error("the interrupt handlers are already installed");
+  if (handlers_installed()) throw std::logic_error("the interrupt handlers are already installed");
   caught_signal = 0;
 
   sigset_t block;
@@ -32,7 +39,6 @@ InterruptSignals::InterruptSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: the wait for a key must be interrupted
   for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &action, &previous_[i]);
-  installed = true;
 }
 
 InterruptSignals::~InterruptSignals() {
@@ -45,7 +51,6 @@ InterruptSignals::~InterruptSignals() {
   for (int s : handled) sigaction(s, &ignore, nullptr);
   for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &previous_[i], nullptr);
   sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
-  installed = false;
 }
 
 int InterruptSignals::caught() const {

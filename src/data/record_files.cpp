@@ -12,22 +12,31 @@ namespace qv {
 
 namespace {
 
-// Byte offsets of the numbers after the 600 bytes of lines.
-constexpr std::size_t exits_at = 600;
-constexpr std::size_t landing_at = 624;
-constexpr std::size_t door_direction_at = 626;
-constexpr std::size_t door_destination_at = 628;
-constexpr std::size_t dark_at = 630;
-constexpr std::size_t high_at = 632;
-constexpr std::size_t object_9_at = 640;
-constexpr std::size_t door_at = 642;
-constexpr std::size_t object_10_at = 644;
-constexpr std::size_t object_53_at = 646;
-constexpr std::size_t object_39_at = 648;
-constexpr std::size_t object_11_at = 650;
-constexpr std::size_t object_12_at = 652;
-constexpr std::size_t extra_text_at = 654;
+// Where each number of a room record lies, after the 600 bytes of lines.
+// Bytes 634..639 are reserved and stay zero.
+constexpr std::size_t exits_at = record_text_size;  // 12 exits, 2 bytes each
+
+struct RoomNumber {
+  std::size_t at;
+  num RoomRecord::*field;
+};
+
+constexpr RoomNumber room_numbers[] = {
+    {624, &RoomRecord::landing_location}, {626, &RoomRecord::door_direction},
+    {628, &RoomRecord::door_destination}, {630, &RoomRecord::dark},
+    {632, &RoomRecord::high},             {640, &RoomRecord::has_object_9},
+    {642, &RoomRecord::has_door},         {644, &RoomRecord::has_object_10},
+    {646, &RoomRecord::has_object_53},    {648, &RoomRecord::has_object_39},
+    {650, &RoomRecord::has_object_11},    {652, &RoomRecord::has_object_12},
+    {654, &RoomRecord::extra_text},
+};
+
+// A text record begins with its alternate; its lines follow.
 constexpr std::size_t text_lines_at = 2;
+
+std::size_t exit_at(int direction) {
+  return exits_at + 2 * static_cast<std::size_t>(direction - 1);
+}
 
 void put(std::string& bytes, std::size_t at, num value) {
   const auto u = static_cast<std::uint16_t>(value);
@@ -57,45 +66,17 @@ std::string system_reason() {
 std::string encode_room_record(const RoomRecord& r) {
   std::string bytes(room_record_size, '\0');
   bytes.replace(0, record_text_size, scramble_lines(r.lines));
-  for (int d = 1; d <= direction_count; ++d) {
-    put(bytes, exits_at + 2 * static_cast<std::size_t>(d - 1), r.exits[d]);
-  }
-  put(bytes, landing_at, r.landing_location);
-  put(bytes, door_direction_at, r.door_direction);
-  put(bytes, door_destination_at, r.door_destination);
-  put(bytes, dark_at, r.dark);
-  put(bytes, high_at, r.high);
-  put(bytes, object_9_at, r.has_object_9);
-  put(bytes, door_at, r.has_door);
-  put(bytes, object_10_at, r.has_object_10);
-  put(bytes, object_53_at, r.has_object_53);
-  put(bytes, object_39_at, r.has_object_39);
-  put(bytes, object_11_at, r.has_object_11);
-  put(bytes, object_12_at, r.has_object_12);
-  put(bytes, extra_text_at, r.extra_text);
+  for (int d = 1; d <= direction_count; ++d) put(bytes, exit_at(d), r.exits[d]);
+  for (const RoomNumber& n : room_numbers) put(bytes, n.at, r.*n.field);
   return bytes;
 }
 
 RoomRecord decode_room_record(const std::string& bytes) {
-  check_size(bytes, room_record_size, "ROOM.DAT");
+  check_size(bytes, room_record_size, room_file_name);
   RoomRecord r;
   r.lines = unscramble_lines(std::string_view(bytes).substr(0, record_text_size));
-  for (int d = 1; d <= direction_count; ++d) {
-    r.exits[d] = get(bytes, exits_at + 2 * static_cast<std::size_t>(d - 1));
-  }
-  r.landing_location = get(bytes, landing_at);
-  r.door_direction = get(bytes, door_direction_at);
-  r.door_destination = get(bytes, door_destination_at);
-  r.dark = get(bytes, dark_at);
-  r.high = get(bytes, high_at);
-  r.has_object_9 = get(bytes, object_9_at);
-  r.has_door = get(bytes, door_at);
-  r.has_object_10 = get(bytes, object_10_at);
-  r.has_object_53 = get(bytes, object_53_at);
-  r.has_object_39 = get(bytes, object_39_at);
-  r.has_object_11 = get(bytes, object_11_at);
-  r.has_object_12 = get(bytes, object_12_at);
-  r.extra_text = get(bytes, extra_text_at);
+  for (int d = 1; d <= direction_count; ++d) r.exits[d] = get(bytes, exit_at(d));
+  for (const RoomNumber& n : room_numbers) r.*n.field = get(bytes, n.at);
   return r;
 }
 
@@ -107,7 +88,7 @@ std::string encode_text_record(const TextRecord& t) {
 }
 
 TextRecord decode_text_record(const std::string& bytes) {
-  check_size(bytes, text_record_size, "Text.Dat");
+  check_size(bytes, text_record_size, text_file_name);
   TextRecord t;
   t.alternate = get(bytes, 0);
   t.lines = unscramble_lines(std::string_view(bytes).substr(text_lines_at, record_text_size));
@@ -116,7 +97,6 @@ TextRecord decode_text_record(const std::string& bytes) {
 
 void RecordFile::open(const std::filesystem::path& path, int record_size) {
   close();
-  count_ = 0;
   record_size_ = record_size;
   name_ = path.filename().string();
 
@@ -163,8 +143,8 @@ void RecordFiles::open(const std::filesystem::path& dir) {
   close();
   RecordFile rooms;
   RecordFile texts;
-  rooms.open(dir / "ROOM.DAT", room_record_size);
-  texts.open(dir / "Text.Dat", text_record_size);
+  rooms.open(dir / room_file_name, room_record_size);
+  texts.open(dir / text_file_name, text_record_size);
   rooms_ = std::move(rooms);
   texts_ = std::move(texts);
 }

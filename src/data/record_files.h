@@ -10,6 +10,9 @@
 
 namespace qv {
 
+inline constexpr const char* room_file_name = "ROOM.DAT";
+inline constexpr const char* text_file_name = "Text.Dat";
+
 inline constexpr int room_record_size = 656;
 inline constexpr int text_record_size = 602;
 

@@ -7,6 +7,7 @@
 
 #include "data/item_reader.h"
 #include "data/location_codes.h"
+#include "state/catalogue.h"
 
 namespace qv {
 
@@ -21,10 +22,10 @@ enum class Range {
   room,          // 1..room_count
   room_or_none,  // 0..room_count
   location,      // a location code
-  shifting,      // 45..48, or a room
-  question,      // 1..5
-  mode,          // 0..2
-  combination,   // 1..1000
+  shifting,      // one of the shifting rooms, or a room
+  question,      // one of the Number Imp's questions
+  mode,          // a description mode
+  combination,   // a number on the dial
 };
 
 // The name of a value for messages: "moves", "OBJ(3, 2)", "door_open(7)".
@@ -83,7 +84,9 @@ void visit_saved_numbers(State& s, Visitor& v) {
   v(s.button_spare, {"button_spare"}, R::flag);
   v(s.button_error, {"button_error"}, R::flag);
   v.end_line();
-  for (int b = 1; b <= 5; ++b) v(s.button_done[b], {"button_done", b}, R::flag);
+  for (int b = 1; b <= button_sequence_length; ++b) {
+    v(s.button_done[b], {"button_done", b}, R::flag);
+  }
   v(s.balance_tipped, {"balance_tipped"}, R::flag);
   v(s.weight_in_133_135, {"weight_in_133_135"}, R::any);
   v(s.weight_in_130_132, {"weight_in_130_132"}, R::any);
@@ -154,15 +157,16 @@ std::string range_fault(num value, Range range, int rooms) {
                                             : "expected a location: 0, a room (1 to " + room_span +
                                                   "), 500 to 507 but 503, or 1000";
     case Range::shifting:
-      return (value >= 45 && value <= 48) || (value >= 1 && value <= rooms)
+      return (value >= rooms::shifting_first && value <= rooms::shifting_last) ||
+                     (value >= 1 && value <= rooms)
                  ? ""
                  : "expected 45 to 48 or a room, 1 to " + room_span;
     case Range::question:
-      return value >= 1 && value <= 5 ? "" : "expected 1 to 5";
+      return value >= 1 && value <= imp_question_count ? "" : "expected 1 to 5";
     case Range::mode:
-      return value >= 0 && value <= 2 ? "" : "expected 0, 1 or 2";
+      return value >= modes::verbose && value <= modes::superbrief ? "" : "expected 0, 1 or 2";
     case Range::combination:
-      return value >= 1 && value <= 1000 ? "" : "expected 1 to 1000";
+      return value >= 1 && value <= highest_dial_number ? "" : "expected 1 to 1000";
   }
   return {};
 }

@@ -17,6 +17,9 @@
 
 namespace qv {
 
+// The restart file: the state of a new game, as the world compiler wrote it.
+inline constexpr const char* restart_file_name = "story.beg";
+
 // The number of lines a saved game holds before the object names.
 inline constexpr int saved_number_lines = 1907;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "data/data_error.h"
@@ -11,10 +12,6 @@
 namespace qv {
 
 namespace {
-
-const char* const column_names[object_columns] = {"listed",   "location", "container",
-                                                  "capacity", "size",     "weight",
-                                                  "portable", "surface",  "points"};
 
 // Reads items one by one, naming each for the message of a fault.
 class WordReader {
@@ -115,7 +112,7 @@ void read_objects(WordReader& in, WordFile& f) {
     o.heading = in.string("the heading of " + which);
     for (int c = 1; c <= object_columns; ++c) {
       o.columns[static_cast<std::size_t>(c - 1)] =
-          in.number("column " + std::to_string(c) + " (" + column_names[c - 1] + ") of " + which);
+          in.number("column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " + which);
     }
     f.objects.push_back(std::move(o));
   }
@@ -180,15 +177,15 @@ class WordWriter {
  public:
   void string(const std::string& plain, const std::string& what) {
     if (!word_survives_scrambling(plain)) {
-      throw DataError("Word.Fil", what + " " + show_raw(plain) +
+      throw DataError(word_file_name, what + " " + show_raw(plain) +
                                       " would scramble to a double quote or a line break");
     }
     separate();
     out_ += '"' + scramble_word(plain) + '"';
   }
   void number(int n) {
-    if (n < -32768 || n > 32767) {
-      throw DataError("Word.Fil", "the number " + std::to_string(n) + " does not fit 16 bits");
+    if (n < std::numeric_limits<num>::min() || n > std::numeric_limits<num>::max()) {
+      throw DataError(word_file_name, "the number " + std::to_string(n) + " does not fit 16 bits");
     }
     separate();
     out_ += std::to_string(n);

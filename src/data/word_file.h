@@ -11,6 +11,14 @@
 
 namespace qv {
 
+inline constexpr const char* word_file_name = "Word.Fil";
+
+// The names of the object table's columns 1..9 (at 0..8), as messages and
+// the world source call them.
+inline constexpr std::array<const char*, object_columns> object_column_names = {
+    "listed", "location", "container", "capacity", "size",
+    "weight", "portable", "surface",   "points"};
+
 // Limits fixed by the tables that receive the items.
 inline constexpr int max_verb_words = max_words;  // 200
 inline constexpr int max_noun_words = max_words;  // 200
@@ -43,7 +51,7 @@ struct WordFile {
 // object name a saved game could not hold).
 WordFile read_word_file(const std::filesystem::path& path);
 // The same for text already in memory; `file_name` starts every message.
-WordFile parse_word_file(std::string_view text, const std::string& file_name = "Word.Fil");
+WordFile parse_word_file(std::string_view text, const std::string& file_name = word_file_name);
 
 // The text of a Word.Fil for these contents, every string scrambled and
 // quoted, one item group per line, CR LF line ends. Throws DataError for a

@@ -4,18 +4,13 @@
 
 #include "data/data_error.h"
 #include "data/location_codes.h"
+#include "data/word_file.h"
+#include "state/catalogue.h"
+#include "state/direction_words.h"
 
 namespace qv {
 
 namespace {
-
-// Text records the start-up reads in every world: the introduction pages
-// and the empty text.
-constexpr int always_read_texts = empty_text_record;
-
-const char* const direction_names[direction_count] = {"north", "northeast", "east", "southeast",
-                                                      "south", "southwest", "west", "northwest",
-                                                      "up",    "down",      "in",   "out"};
 
 std::string room_label(int r) {
   return "room " + std::to_string(r);
@@ -26,7 +21,7 @@ void check_objects(const GameState& s) {
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     const int code = s.location(i);
     if (!is_location_code(code, rooms)) {
-      throw DataError("Word.Fil", "object " + std::to_string(i) + " lies at location " +
+      throw DataError(word_file_name, "object " + std::to_string(i) + " lies at location " +
                                       std::to_string(code) + ", which is no room (1.." +
                                       std::to_string(rooms) +
                                       "), no contents code (500..507 but 503) and not 1000");
@@ -36,7 +31,7 @@ void check_objects(const GameState& s) {
 
 void check_room_target(int r, const std::string& what, int target, int rooms) {
   if (target < 0 || target > rooms) {
-    throw DataError("ROOM.DAT", room_label(r) + ": " + what + " leads to room " +
+    throw DataError(room_file_name, room_label(r) + ": " + what + " leads to room " +
                                     std::to_string(target) + ", outside 0.." +
                                     std::to_string(rooms));
   }
@@ -56,23 +51,24 @@ void check_room(const GameState& s, RecordFiles& files, int r) {
   const int texts = files.text_records();
   const RoomRecord rec = files.read_room(r);
   for (int d = 1; d <= direction_count; ++d) {
-    check_room_target(r, std::string("the exit ") + direction_names[d - 1], rec.exits[d], rooms);
+    check_room_target(r, "the exit " + std::string(directions::long_names[d - 1]), rec.exits[d],
+                      rooms);
   }
   if (rec.has_door == 1) {
     if (rec.door_direction < 1 || rec.door_direction > direction_count) {
-      throw DataError("ROOM.DAT", room_label(r) + ": the door direction " +
+      throw DataError(room_file_name, room_label(r) + ": the door direction " +
                                       std::to_string(rec.door_direction) + " is outside 1..12");
     }
     check_room_target(r, "the door", rec.door_destination, rooms);
   }
   if (!is_location_code(rec.landing_location, rooms)) {
-    throw DataError("ROOM.DAT", room_label(r) + ": the landing location " +
+    throw DataError(room_file_name, room_label(r) + ": the landing location " +
                                     std::to_string(rec.landing_location) + " is no location code");
   }
-  check_text_number("ROOM.DAT", room_label(r), "the extra text", rec.extra_text, texts);
+  check_text_number(room_file_name, room_label(r), "the extra text", rec.extra_text, texts);
   if (rec.extra_text > 0) {
     const TextRecord text = files.read_text(rec.extra_text);
-    check_text_number("Text.Dat", "record " + std::to_string(rec.extra_text),
+    check_text_number(text_file_name, "record " + std::to_string(rec.extra_text),
                       "the alternate record", text.alternate, texts);
   }
 }
@@ -83,14 +79,15 @@ void check_world_data(const GameState& s, RecordFiles& files) {
   check_objects(s);
   const int rooms = s.vocab.room_count;
   if (files.room_records() < rooms) {
-    throw DataError("ROOM.DAT", "holds " + std::to_string(files.room_records()) +
+    throw DataError(room_file_name, "holds " + std::to_string(files.room_records()) +
                                     " records, but Word.Fil names " + std::to_string(rooms) +
                                     " rooms");
   }
-  if (files.text_records() < always_read_texts) {
-    throw DataError("Text.Dat", "holds " + std::to_string(files.text_records()) +
-                                    " records, but the game always reads records 1 to 4 and " +
-                                    std::to_string(empty_text_record));
+  // The start-up reads the introduction (1..4) and the empty text (11).
+  if (files.text_records() < texts::empty) {
+    throw DataError(text_file_name, "holds " + std::to_string(files.text_records()) +
+                                        " records, but the game always reads records 1 to 4 and " +
+                                        std::to_string(texts::empty));
   }
   for (int r = 1; r <= rooms; ++r) check_room(s, files, r);
 }

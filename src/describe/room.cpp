@@ -1,6 +1,8 @@
 // Arriving in a room and showing it.
 #include "describe/room.h"
 
+#include <utility>
+
 #include "describe/object_list.h"
 #include "game/game.h"
 #include "game/texts.h"
@@ -8,6 +10,9 @@
 
 namespace qv {
 namespace {
+
+// What the potion's work is worth when room 25 tells of it.
+constexpr int potion_reward_points = 10;
 
 bool is_shifting(int room) {
   return room >= rooms::shifting_first && room <= rooms::shifting_last;
@@ -26,18 +31,16 @@ void move_all(GameState& s, int from, int to) {
   }
 }
 
-// Whatever lies in the other two rooms of a balance group slides to the
-// room the player stands in.
+// Whatever lies in the other rooms of a balance group slides to the room
+// the player stands in.
 void gather_balance_group(GameState& s) {
   const int here = s.current_room;
-  int first = 0;
-  if (here >= rooms::balance_a_first && here <= rooms::balance_a_last)
-    first = rooms::balance_a_first;
-  if (here >= rooms::balance_b_first && here <= rooms::balance_b_last)
-    first = rooms::balance_b_first;
-  if (first == 0) return;
-  for (int partner = first; partner < first + 3; ++partner) {
-    if (partner != here) move_all(s, partner, here);
+  for (const auto& [first, last] : {std::pair{rooms::balance_a_first, rooms::balance_a_last},
+                                    std::pair{rooms::balance_b_first, rooms::balance_b_last}}) {
+    if (here < first || here > last) continue;
+    for (int partner = first; partner <= last; ++partner) {
+      if (partner != here) move_all(s, partner, here);
+    }
   }
 }
 
@@ -100,8 +103,8 @@ void transition_text(Game& g) {
     if (t.text == texts::from_112_to_111) {
       load_room_text(g);
     } else {
-      s.text_record = static_cast<num>(empty_text_record);
-      load_text(g, empty_text_record);
+      s.text_record = static_cast<num>(texts::empty);
+      load_text(g, texts::empty);
     }
     return;
   }
@@ -114,7 +117,7 @@ void potion_reward(Game& g) {
   if (s.current_room != rooms::potion_reward || s.room_alt[rooms::potion_reward] != 1) return;
   if (s.potion_drunk == 1) {
     show_text(g, texts::potion_reward_given);
-    s.score = static_cast<num>(s.score + 10);
+    s.score = static_cast<num>(s.score + potion_reward_points);
   } else {
     show_text(g, texts::potion_reward_none);
   }
@@ -128,16 +131,14 @@ bool description_wanted(GameState& s) {
     s.redescribe_flag = 0;
     return true;
   }
-  if (s.description_mode == 0) return true;
-  const bool seen = s.description_mode == 2 || s.room_visited[s.current_room] == 1;
+  if (s.description_mode == modes::verbose) return true;
+  const bool seen = s.description_mode == modes::superbrief || s.room_visited[s.current_room] == 1;
   return !seen || s.look_requested == 1;
 }
 
 void show_description(Game& g) {
   GameState& s = g.s;
-  for (int k = 1; k <= record_lines; ++k) {
-    if (!is_blank_line(s.room.lines[k])) g.out.print_line(s.room.lines[k]);
-  }
+  print_lines(g, s.room.lines);
   if (s.text_record == 0) return;
   if (s.current_room == rooms::imp_room) g.out.print_line();
   print_buffer(g);

@@ -1,22 +1,13 @@
 // Loading the current room: its record, its fields, its ambient objects and
 // its extra text.
-#include <utility>
-
 #include "describe/room.h"
 #include "game/game.h"
 #include "game/texts.h"
+#include "state/ambient_objects.h"
 #include "state/catalogue.h"
 
 namespace qv {
 namespace {
-
-// The way through the room's door (or its kept-open passage) leads beyond.
-// A direction outside 1..12 opens nothing.
-void open_way_beyond(GameState& s) {
-  if (s.door_direction >= 1 && s.door_direction <= direction_count) {
-    s.exits[s.door_direction] = s.door_destination;
-  }
-}
 
 void place(GameState& s, int object, int room) {
   s.location(object) = static_cast<num>(room);
@@ -27,6 +18,12 @@ bool in_room_pair(int room, int a, int b) {
 }
 
 }  // namespace
+
+void open_way_beyond(GameState& s) {
+  if (s.door_direction >= 1 && s.door_direction <= direction_count) {
+    s.exits[s.door_direction] = s.door_destination;
+  }
+}
 
 void read_room_record(Game& g, int room) {
   g.s.room = g.records.read_room(room);
@@ -43,7 +40,7 @@ void load_room_text(Game& g) {
   const int t = s.room.extra_text;
   s.text_record = static_cast<num>(t);
   if (t == 0) {
-    load_text(g, empty_text_record);
+    load_text(g, texts::empty);
     return;
   }
   load_text(g, t);
@@ -77,17 +74,9 @@ void read_room_fields(Game& g) {
   if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::bridge, here);
 
   // The ambient objects follow the player; none is ever taken away here.
-  const std::pair<num, int> ambient[] = {
-      {r.has_door, objects::door},
-      {r.has_object_53, objects::room_button},
-      {r.has_object_39, objects::window},
-      {r.has_object_9, objects::ambient_9},
-      {r.has_object_11, objects::surface_11},
-      {r.has_object_10, objects::opening},
-      {r.has_object_12, objects::ambient_12},
-  };
-  for (const auto& [flag, object] : ambient) {
-    if (flag == 1) place(s, object, here);
+  if (r.has_door == 1) place(s, objects::door, here);
+  for (const AmbientObject& a : ambient_objects) {
+    if (r.*a.flag == 1) place(s, a.object, here);
   }
 
   if (here == rooms::potion_reward) {

@@ -4,21 +4,15 @@
 #include <utility>
 
 #include "state/catalogue.h"
+#include "state/direction_words.h"
 #include "state/game_state.h"
 
 namespace qv {
 namespace {
 
-constexpr std::array<std::string_view, direction_count> direction_words = {
-    "n", "ne", "e", "se", "s", "sw", "w", "nw", "u", "d", "in", "out"};
+constexpr std::array<num, imp_question_count> imp_answer_values = {73, 3120, 496, 840, 24};
 
-constexpr std::array<std::string_view, direction_count> direction_names = {
-    "north", "northeast", "east", "southeast", "south", "southwest",
-    "west",  "northwest", "up",   "down",      "in",    "out"};
-
-constexpr std::array<num, 5> imp_answer_values = {73, 3120, 496, 840, 24};
-
-constexpr std::array<std::string_view, 8> imp_laugh_words = {"giggles",
+constexpr std::array<std::string_view, imp_laugh_count> imp_laugh_words = {"giggles",
                                                              "chortles",
                                                              "convulses himself",
                                                              "guffaws",
@@ -58,11 +52,11 @@ static_assert(prepositions.size() <= prep_slots);
 
 void fill_fixed_tables(Vocabulary& v) {
   for (int d = 1; d <= direction_count; ++d) {
-    v.direction_word[d] = std::string(direction_words[d - 1]);
-    v.direction_name[d] = std::string(direction_names[d - 1]);
+    v.direction_word[d] = std::string(directions::short_words[d - 1]);
+    v.direction_name[d] = std::string(directions::long_names[d - 1]);
   }
-  for (int i = 1; i <= 5; ++i) v.imp_answers[i] = imp_answer_values[i - 1];
-  for (int i = 1; i <= 8; ++i) v.imp_laughs[i] = std::string(imp_laugh_words[i - 1]);
+  for (int i = 1; i <= imp_question_count; ++i) v.imp_answers[i] = imp_answer_values[i - 1];
+  for (int i = 1; i <= imp_laugh_count; ++i) v.imp_laughs[i] = std::string(imp_laugh_words[i - 1]);
   for (int i = 1; i <= static_cast<int>(prepositions.size()); ++i) {
     v.prep_word[i] = std::string(prepositions[i - 1].first);
     v.prep_code[i] = static_cast<num>(prepositions[i - 1].second);

@@ -16,12 +16,11 @@ namespace qv {
 
 namespace {
 
-constexpr int meta_again = 1;
-
 // The one-letter commands, by their meta-command numbers.
 int letter_command(char c) {
   static constexpr std::string_view letters = "gilqz";
-  static constexpr int numbers[] = {1, 2, 3, 8, 4};
+  static constexpr int numbers[] = {meta::again, meta::inventory, meta::look, meta::quit,
+                                    meta::wait};
   const auto at = letters.find(c);
   return at == std::string_view::npos ? 0 : numbers[at];
 }
@@ -29,7 +28,7 @@ int letter_command(char c) {
 // A line that "again" is replaying may not replay again: that could go
 // round for ever without a prompt.
 Next meta_command(Game& g, int n) {
-  if (n == meta_again && g.s.replaying == 1) return Next::top;
+  if (n == meta::again && g.s.replaying == 1) return Next::top;
   return run_meta_command(g, n);
 }
 
@@ -57,13 +56,8 @@ std::optional<Next> after_imp_heard(Game& g) {
 
 // A restore asks for the restored room to be described afresh.
 Next finish(Game& g, Next next) {
-  GameState& s = g.s;
-  if (next == Next::top && s.redescribe_flag == 1) {
-    s.redescribe_flag = 0;
-    s.room_visited[s.current_room] = 0;
-    describe_room(g);
-  }
-  s.parse_flag = 0;
+  if (next == Next::top) redescribe_if_restored(g);
+  g.s.parse_flag = 0;
   return next;
 }
 

@@ -13,15 +13,16 @@
 namespace qv {
 namespace {
 
-constexpr const char* word_file_name = "Word.Fil";
+// What each of the two surfaces can bear; the data files leave it open.
+constexpr int surface_capacity = 100;
 
 // The random puzzle values; the dial never starts at its combination.
 void draw_puzzle_values(Game& g) {
   GameState& s = g.s;
-  s.imp_question = static_cast<num>(g.rng.draw(5));
-  s.dial_combination = static_cast<num>(g.rng.draw(1000));
+  s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
+  s.dial_combination = static_cast<num>(g.rng.draw(highest_dial_number));
   do {
-    s.dial_setting = static_cast<num>(g.rng.draw(1000));
+    s.dial_setting = static_cast<num>(g.rng.draw(highest_dial_number));
   } while (s.dial_setting == s.dial_combination);
 }
 
@@ -38,8 +39,8 @@ void apply_initial_placements(GameState& s) {
   holds(objects::surface_37, objects::blade);
   holds(objects::surface_11, objects::rope);
   holds(objects::hatch_box, objects::strange_key);
-  s.obj(objects::surface_11, col::capacity) = 100;
-  s.obj(objects::surface_37, col::capacity) = 100;
+  s.obj(objects::surface_11, col::capacity) = surface_capacity;
+  s.obj(objects::surface_37, col::capacity) = surface_capacity;
 
   for (int room : locked_at_start) s.door_locked[room] = 1;
 }
@@ -58,7 +59,7 @@ void show_title(Game& g) {
 void prepare_new_game(Game& g) {
   GameState& s = g.s;
   s.moves = -1;
-  s.description_mode = 1;
+  s.description_mode = modes::brief;
   s.shifting_room = static_cast<num>(rooms::shifting_last);
   draw_puzzle_values(g);
   fill_fixed_tables(s.vocab);

@@ -8,10 +8,14 @@ bool is_blank_line(const std::string& line) {
   return line.find_first_not_of(' ') == std::string::npos;
 }
 
-void print_buffer(Game& g) {
+void print_lines(Game& g, const RecordLines& lines) {
   for (int k = 1; k <= record_lines; ++k) {
-    if (!is_blank_line(g.s.text.lines[k])) g.out.print_line(g.s.text.lines[k]);
+    if (!is_blank_line(lines[k])) g.out.print_line(lines[k]);
   }
+}
+
+void print_buffer(Game& g) {
+  print_lines(g, g.s.text.lines);
 }
 
 void load_text(Game& g, int t) {

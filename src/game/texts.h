@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "state/game_state.h"
+
 namespace qv {
 class Game;
 
@@ -10,7 +12,9 @@ class Game;
 void show_text(Game& g, int t);
 // Reads record t into the text buffer without printing; text_record stays.
 void load_text(Game& g, int t);
-// Prints the buffer's lines that are not all blank.
+// Prints the lines of a record that are not all blank.
+void print_lines(Game& g, const RecordLines& lines);
+// The same for the text buffer.
 void print_buffer(Game& g);
 // True when a line holds only blanks.
 bool is_blank_line(const std::string& line);

@@ -1,6 +1,7 @@
 // Dying, beginning again, restarting and quitting.
 #include "lifecycle/death.h"
 
+#include "data/save_file.h"
 #include "describe/room.h"
 #include "game/program.h"
 #include "game/prompt.h"
@@ -10,8 +11,6 @@
 
 namespace qv {
 namespace {
-
-constexpr const char* restart_file = "story.beg";
 
 bool confirmed(const std::string& answer) {
   return answer == "yes" || answer == "y";
@@ -74,7 +73,7 @@ Next death(Game& g) {
 
 void begin_again(Game& g) {
   GameState& s = g.s;
-  const std::filesystem::path file = g.dir / restart_file;
+  const std::filesystem::path file = g.dir / restart_file_name;
   const ReadReport report = read_state_file(file, s);
   if (report.result != ReadResult::loaded) {
     fatal_error(g, "cannot restart from " + file.string() + ": " + report.detail);

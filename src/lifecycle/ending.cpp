@@ -1,5 +1,4 @@
 // The winning pages.
-#include "describe/room.h"
 #include "game/program.h"
 #include "game/texts.h"
 #include "lifecycle/death.h"
@@ -8,11 +7,13 @@
 namespace qv {
 namespace {
 
-// A blank line and the prompt in the key-prompt colours.
-void key_prompt(Game& g, std::string_view prompt) {
+// The last page's prompt, waiting for any key rather than Return.
+void final_prompt(Game& g) {
   g.out.set_colour(colours::key_prompt_fg, colours::key_prompt_bg);
   g.out.print_line();
-  g.out.print_line(prompt);
+  g.out.print_line("Hit any key to finish");
+  g.out.text_colour();
+  g.out.wait_for_key();
 }
 
 }  // namespace
@@ -20,18 +21,10 @@ void key_prompt(Game& g, std::string_view prompt) {
 void ending(Game& g) {
   show_text(g, texts::ending_first);
   show_text(g, texts::ending_second);
-
-  key_prompt(g, "Hit [RETURN]");
-  const int row_after = g.screen.row();
-  g.out.wait_for_return();
-  g.out.text_colour();
   // The last page overwrites the gap and the prompt.
-  g.screen.move_to(row_after - 2, 1);
+  g.out.key_pause("Hit [RETURN]");
   show_text(g, texts::ending_last);
-
-  key_prompt(g, "Hit any key to finish");
-  g.out.text_colour();
-  g.out.wait_for_key();
+  final_prompt(g);
   end_program(g);
 }
 

@@ -9,12 +9,10 @@
 namespace qv {
 namespace {
 
-constexpr int question_count = 5;
-constexpr int laugh_count = 8;
 constexpr int patience = 6;  // wrong answers he laughs at before the end
 
 num answer_to(const GameState& s, int question) {
-  if (question < 1 || question > question_count) return 0;
+  if (question < 1 || question > imp_question_count) return 0;
   return s.vocab.imp_answers[question];
 }
 
@@ -30,7 +28,7 @@ void right_answer(Game& g) {
   GameState& s = g.s;
   s.imp_reply = 0;
   show_text(g, texts::imp_right);
-  s.imp_question = static_cast<num>(g.rng.draw(question_count));
+  s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
   if (s.imp_gift_shown == 0) {
     g.out.print_line("In his haste, the Number Imp seems to have left something behind.");
     s.imp_gift_shown = 1;
@@ -47,7 +45,7 @@ void right_answer(Game& g) {
 void wrong_answer(Game& g) {
   GameState& s = g.s;
   if (s.imp_reply <= 0) return;  // no number: nothing to laugh at
-  const int k = g.rng.draw(laugh_count);
+  const int k = g.rng.draw(imp_laugh_count);
   g.out.print_text("The Number Imp ");
   g.out.print_text(s.vocab.imp_laughs[k]);
   g.out.print_line(" at your wrong answer.");

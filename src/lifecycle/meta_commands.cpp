@@ -7,33 +7,10 @@
 #include "lifecycle/death.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/saved_games.h"
+#include "state/catalogue.h"
 
 namespace qv {
 namespace {
-
-namespace meta {
-inline constexpr int again = 1;
-inline constexpr int inventory = 2;
-inline constexpr int look = 3;
-inline constexpr int wait = 4;
-inline constexpr int score = 5;
-inline constexpr int save = 6;
-inline constexpr int restore = 7;
-inline constexpr int quit = 8;
-inline constexpr int help = 9;
-inline constexpr int sleep = 10;
-inline constexpr int swear = 11;
-inline constexpr int jump = 12;
-inline constexpr int restart = 13;
-inline constexpr int color = 14;
-inline constexpr int verbose = 15;
-inline constexpr int brief = 16;
-inline constexpr int superbrief = 17;
-inline constexpr int author = 18;
-inline constexpr int version = 19;
-inline constexpr int games = 20;
-inline constexpr int del = 21;
-}  // namespace meta
 
 // Repeats the line typed before this one, from the recognition step. A line
 // that is itself being replayed does not replay again, or "g" answering a
@@ -72,15 +49,6 @@ void author(Game& g) {
 void version(Game& g) {
   g.out.print_text("Release no. ");
   g.out.print_line(release_stamp);
-}
-
-// A successful restore leaves the restored room to be described afresh.
-void redescribe_if_restored(Game& g) {
-  GameState& s = g.s;
-  if (s.redescribe_flag != 1) return;
-  s.redescribe_flag = 0;
-  s.room_visited[s.current_room] = 0;
-  describe_room(g);
 }
 
 Next run(Game& g, int n) {
@@ -124,13 +92,13 @@ Next run(Game& g, int n) {
     case meta::color:
       break;
     case meta::verbose:
-      set_mode(g, 0, "[Verbose descriptions]");
+      set_mode(g, modes::verbose, "[Verbose descriptions]");
       break;
     case meta::brief:
-      set_mode(g, 1, "[Brief descriptions]");
+      set_mode(g, modes::brief, "[Brief descriptions]");
       break;
     case meta::superbrief:
-      set_mode(g, 2, "[Superbrief descriptions]");
+      set_mode(g, modes::superbrief, "[Superbrief descriptions]");
       break;
     case meta::author:
       author(g);
@@ -152,6 +120,14 @@ Next run(Game& g, int n) {
 }
 
 }  // namespace
+
+void redescribe_if_restored(Game& g) {
+  GameState& s = g.s;
+  if (s.redescribe_flag != 1) return;
+  s.redescribe_flag = 0;
+  s.room_visited[s.current_room] = 0;
+  describe_room(g);
+}
 
 Next run_meta_command(Game& g, int n) {
   const Next next = run(g, n);

@@ -8,4 +8,8 @@ namespace qv {
 // a pending redescription (set by restore) describes the room afresh.
 Next run_meta_command(Game& g, int n);
 
+// Once a restore has asked for it (redescribe_flag), describes the
+// restored room afresh and clears the request.
+void redescribe_if_restored(Game& g);
+
 }  // namespace qv

@@ -10,8 +10,8 @@
 namespace qv {
 namespace {
 
-// A sound file is a few tens of kilobytes; anything far larger is not one.
-constexpr std::uintmax_t largest_sound_file = 1 << 20;
+// A saved game is a few tens of kilobytes; a file far larger is none.
+constexpr std::uintmax_t largest_saved_game = 1 << 20;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
   if (!std::filesystem::is_regular_file(status)) return {ReadResult::unreadable, "not a file"};
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) return {ReadResult::unreadable, ec.message()};
-  if (size > largest_sound_file) return {ReadResult::damaged, "far too large"};
+  if (size > largest_saved_game) return {ReadResult::damaged, "far too large"};
 
   std::ifstream file(path, std::ios::binary);
   if (!file) return {ReadResult::unreadable, "cannot be opened"};

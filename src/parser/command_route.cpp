@@ -20,7 +20,7 @@ Route to_pattern(GameState& s) {
 
 // The generic key word becomes the one key at hand: for take the one in
 // the room, for drop the one carried, for the rest the one in either place.
-Route resolve_key(GameState& s) {
+Route key_at_hand(GameState& s) {
   if (s.verb_number == verbs::take) {
     count_keys(s, s.current_room);
   } else if (s.verb_number == verbs::drop) {
@@ -39,20 +39,26 @@ Route resolve_key(GameState& s) {
 
 int choose_pattern(int verb, int prep) {
   struct Row {
-    int verb, prep;
+    int verb, prep, pattern;
   };
   static constexpr Row rows[] = {
-      {verbs::put, preps::in},      {verbs::put, preps::on},    {verbs::put, preps::under},
-      {verbs::take, preps::from},   {verbs::kill, preps::with}, {verbs::ask, preps::about},
-      {verbs::fill, preps::with},   {verbs::go, preps::to},     {verbs::lock, preps::with},
-      {verbs::unlock, preps::with}, {verbs::turn, preps::to},   {verbs::put, preps::through},
+      {verbs::put, preps::in, patterns::put_in},
+      {verbs::put, preps::on, patterns::put_on},
+      {verbs::put, preps::under, patterns::put_under},
+      {verbs::take, preps::from, patterns::take_from},
+      {verbs::kill, preps::with, patterns::kill_with},
+      {verbs::ask, preps::about, patterns::ask_about},
+      {verbs::fill, preps::with, patterns::fill_with},
+      {verbs::go, preps::to, patterns::go_to},
+      {verbs::lock, preps::with, patterns::lock_with},
+      {verbs::unlock, preps::with, patterns::unlock_with},
+      {verbs::turn, preps::to, patterns::turn_to},
+      {verbs::put, preps::through, patterns::put_through},
   };
-  int pattern = 1;
   for (const Row& row : rows) {
-    if (row.verb == verb && row.prep == prep) return pattern;
-    ++pattern;
+    if (row.verb == verb && row.prep == prep) return row.pattern;
   }
-  return pattern;  // 13: any other pair
+  return patterns::other;
 }
 
 Route route_command(GameState& s) {
@@ -85,7 +91,7 @@ Route route_command(GameState& s) {
     return noun_free ? Route::noun_free_verb : Route::unknown_noun;
   }
   if (s.noun_exact == 0) return takes_or_drops(s) ? Route::several : to_pattern(s);
-  if (s.object_number == objects::generic_key && resolve_key(s) == Route::which_key) {
+  if (s.object_number == objects::generic_key && key_at_hand(s) == Route::which_key) {
     return Route::which_key;
   }
   s.last_noun = s.command_text;

@@ -27,7 +27,25 @@ enum class Route {
 // lookup results are left as the handler expects them.
 Route route_command(GameState& s);
 
-// The verb-and-preposition pattern (1 to 13) for a verb and a preposition.
+// The verb-and-preposition patterns, numbered as the turn loop hands them
+// to their handlers.
+namespace patterns {
+inline constexpr int put_in = 1;
+inline constexpr int put_on = 2;
+inline constexpr int put_under = 3;
+inline constexpr int take_from = 4;
+inline constexpr int kill_with = 5;
+inline constexpr int ask_about = 6;
+inline constexpr int fill_with = 7;
+inline constexpr int go_to = 8;
+inline constexpr int lock_with = 9;
+inline constexpr int unlock_with = 10;
+inline constexpr int turn_to = 11;
+inline constexpr int put_through = 12;
+inline constexpr int other = 13;  // any other verb and preposition
+}  // namespace patterns
+
+// The pattern for a verb and a preposition.
 int choose_pattern(int verb, int prep);
 
 }  // namespace qv

@@ -3,24 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/word_file.h"
+
 namespace qv {
 
 namespace {
 
 bool begins_with(std::string_view text, std::string_view word) {
   return text.substr(0, word.size()) == word;
-}
-
-// The word with its first and last letter in capitals, as the noun
-// dictionary holds every noun word.
-std::string key_form(std::string word) {
-  if (word.empty()) return word;
-  auto upper = [](char& c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  };
-  upper(word.front());
-  upper(word.back());
-  return word;
 }
 
 int verb_words(const Vocabulary& v) {
@@ -101,7 +91,7 @@ bool is_bare_noun(const Vocabulary& v, const std::string& word) {
   // The key form must be a whole entry of the dictionary: found anywhere,
   // "01" or "lamp0" would match the digits of an object number.
   if (word.empty()) return false;
-  const std::string key = key_form(word);
+  const std::string key = noun_key(word);
   for (int i = 1; i <= noun_words(v); ++i) {
     if (v.noun_key[i] == key) return true;
   }

@@ -267,6 +267,32 @@ inline constexpr int in = 11;
 inline constexpr int out = 12;
 }  // namespace directions
 
+// The meta commands, by the numbers their words carry in the meta-command
+// list ("01again02inventory...").
+namespace meta {
+inline constexpr int again = 1;
+inline constexpr int inventory = 2;
+inline constexpr int look = 3;
+inline constexpr int wait = 4;
+inline constexpr int score = 5;
+inline constexpr int save = 6;
+inline constexpr int restore = 7;
+inline constexpr int quit = 8;
+inline constexpr int help = 9;
+inline constexpr int sleep = 10;
+inline constexpr int swear = 11;
+inline constexpr int jump = 12;
+inline constexpr int restart = 13;
+inline constexpr int color = 14;
+inline constexpr int verbose = 15;
+inline constexpr int brief = 16;
+inline constexpr int superbrief = 17;
+inline constexpr int author = 18;
+inline constexpr int version = 19;
+inline constexpr int games = 20;
+inline constexpr int del = 21;
+}  // namespace meta
+
 // Rooms whose doors are locked when a game starts.
 inline constexpr int locked_at_start[] = {19, 22, 23, 73, 74, 90, 103, 104, 108, 115};
 

@@ -43,6 +43,7 @@ inline constexpr int carried = 0;
 inline constexpr int in_knapsack = 500;
 inline constexpr int in_socket = 501;
 inline constexpr int on_surface_11 = 502;
+inline constexpr int unused_contents_code = 503;  // no holder has it
 inline constexpr int on_surface_37 = 504;
 inline constexpr int in_hatch_box = 505;
 inline constexpr int in_container_62 = 506;
@@ -53,10 +54,18 @@ inline constexpr int out_of_play = 1000;
 // Rules and limits that act as named constants.
 inline constexpr int carry_limit = 100;
 inline constexpr int player_own_weight = 69;
-inline constexpr int empty_text_record = 11;
 inline constexpr int max_score_value = 500;
-inline const char* const dropped_text = "Dropped.";
-inline const char* const plummet_text = "It plummets down out of sight.";
+inline constexpr int highest_dial_number = 1000;  // the dial reads 1 to 1000
+inline constexpr int imp_question_count = 5;
+inline constexpr int imp_laugh_count = 8;
+inline constexpr int button_sequence_length = 5;  // the panel's buttons in order
+
+// The values of description_mode.
+namespace modes {
+inline constexpr int verbose = 0;     // every arrival describes the room
+inline constexpr int brief = 1;       // only the first visit does
+inline constexpr int superbrief = 2;  // only "look" does
+}  // namespace modes
 
 using Line = std::string;
 using RecordLines = Table<Line, record_lines>;
@@ -107,8 +116,8 @@ struct Vocabulary {
   Table<std::string, direction_count> direction_word;
   Table<std::string, direction_count> direction_name;
   std::string meta_verb_list;
-  Table<num, 5> imp_answers;
-  Table<std::string, 8> imp_laughs;
+  Table<num, imp_question_count> imp_answers;
+  Table<std::string, imp_laugh_count> imp_laughs;
 
   num object_count = 0;
   num room_count = 0;
@@ -168,7 +177,7 @@ struct GameState {
   num button_spare = 0;
   num button_error = 0;
   // Indexed by sequence position: buttons 32, 36, 31, 33, 34.
-  Table<num, 5> button_done;
+  Table<num, button_sequence_length> button_done;
   num button_presses = 0;
   num balance_tipped = 0;
   num weight_in_130_132 = 0;

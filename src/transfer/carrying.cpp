@@ -6,6 +6,10 @@
 
 namespace qv {
 
+bool can_carry(const GameState& s, int i) {
+  return s.obj(i, col::weight) + s.carried_weight <= carry_limit;
+}
+
 void take_step(GameState& s, int i) {
   s.location(i) = loc::carried;
   account_pick_up(s, i);
@@ -25,7 +29,7 @@ void drop_step(GameState& s, int i) {
 
 std::string drop_message(const GameState& s) {
   const bool chasm = s.current_room == rooms::chasm_near || s.current_room == rooms::chasm_far;
-  return chasm ? plummet_text : dropped_text;
+  return chasm ? "It plummets down out of sight." : "Dropped.";
 }
 
 }  // namespace qv

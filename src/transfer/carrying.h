@@ -17,6 +17,9 @@ void take_step(GameState& s, int i);
 // opens the hatch.
 void drop_step(GameState& s, int i);
 
+// True when object i would keep the player within the carrying limit.
+bool can_carry(const GameState& s, int i);
+
 // "It plummets down out of sight." beside the chasm, "Dropped." elsewhere.
 std::string drop_message(const GameState& s);
 

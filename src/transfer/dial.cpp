@@ -1,7 +1,9 @@
 // Turning the dial to a number: the combination unlocks the door of rooms
 // 22 and 108, any other number locks and shuts it.
+#include <limits>
+
+#include "parser/typed_number.h"
 #include "state/catalogue.h"
-#include "transfer/dial_number.h"
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
@@ -9,15 +11,14 @@
 namespace qv::transfer {
 namespace {
 
-constexpr int highest_dial_number = 1000;
 // The lowest setting the game can hold.
-constexpr int lowest_dial_number = -32768;
+constexpr int lowest_dial_number = std::numeric_limits<num>::min();
 
 }  // namespace
 
 Next turn_to(Game& g) {
   GameState& s = g.s;
-  const DialNumber v = read_dial_number(s.second_phrase);
+  const TypedNumber v = read_typed_number(s.second_phrase);
   const int x = exact_noun(s, s.first_phrase);
   const int y = exact_noun(s, s.second_phrase);
   if (x == 0) return dont_understand(g, s.first_phrase);

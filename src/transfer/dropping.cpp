@@ -50,8 +50,7 @@ Next drop_one(Game& g) {
 Next drop_all_but(Game& g) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, loc::carried,
-                          "You didn't say which key to exclude, so I'll keep them all.");
+      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, loc::carried, keep_all_keys);
   int dropped = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i)) continue;

@@ -5,6 +5,7 @@
 #include "transfer/object_lists.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
+#include "transfer/selection.h"
 #include "transfer/wearing.h"
 
 namespace qv::transfer {
@@ -31,8 +32,7 @@ bool try_pass(Game& g, int i) {
 Next put_all_through(Game& g) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried,
-                          "You didn't say which key to exclude, so I'll keep them all.");
+      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried, keep_all_keys);
   int passed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == objects::opening) continue;
@@ -53,14 +53,7 @@ Next put_through(Game& g) {
   if (s.current_room != rooms::opening_room) return say(g, "You can't seem to manage that.");
   if (is_all_command(s.first_phrase)) return put_all_through(g);
 
-  const std::string first = apply_it_rule(s, s.first_phrase);
-  const ObjectList list = read_selection_list(s, first);
-  bool handled = false;
-  for (int k = 1; k <= list.used; ++k) {
-    int n = list.slots[k];
-    if (n <= 0) continue;
-    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
-    handled = true;
+  for_each_selected(g, loc::carried, [&](int n) {
     if (n == objects::generic_key) {
       report(g, n, "You must say which one you mean.");
     } else if (s.location(n) != loc::carried) {
@@ -68,8 +61,7 @@ Next put_through(Game& g) {
     } else {
       try_pass(g, n);
     }
-  }
-  if (!handled) dont_understand(g, first);
+  });
   return Next::top;
 }
 

@@ -10,6 +10,7 @@
 #include "transfer/object_lists.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
+#include "transfer/selection.h"
 #include "transfer/wearing.h"
 
 namespace qv::transfer {
@@ -65,9 +66,7 @@ void open_passage(Game& g) {
   g.out.print_line();
   s.passage_opened = 1;
   s.room_alt[s.current_room] = 1;
-  if (s.door_direction >= 1 && s.door_direction <= direction_count) {
-    s.exits[s.door_direction] = s.door_destination;
-  }
+  open_way_beyond(s);
   show_text(g, texts::passage_opens);
   load_room_text(g);
 }
@@ -86,8 +85,7 @@ void note_pyramid(GameState& s) {
 Next put_all(Game& g, int t, int code) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried,
-                          "You didn't say which key to exclude, so I'll keep them all.");
+      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried, keep_all_keys);
   int placed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == t) continue;
@@ -144,83 +142,70 @@ int find_place(Game& g, Place place_kind, int& t) {
   return code;
 }
 
-}  // namespace
+// One named object into t.
+void put_one_in(Game& g, int n, int t, int code) {
+  GameState& s = g.s;
+  if (n == objects::generic_key) {
+    report(g, n, "You must say which one you mean.");
+  } else if (s.location(n) != loc::carried) {
+    report(g, n, "You don't have it.");
+  } else if (t == objects::passage_mechanism && n == objects::rod) {
+    report(g, n, "Done.");
+    open_passage(g);
+    account_release(s, n);
+    s.location(n) = loc::out_of_play;
+  } else if (t == objects::passage_mechanism) {
+    report(g, n, "It doesn't fit.");
+  } else if (n == t) {
+    report(g, n, "You can't put something into itself!");
+  } else if (!has_room_for(s, t, n)) {
+    report(g, n, "There's no room.");
+  } else {
+    report(g, n, "Done.");
+    place(s, n, t, code);
+  }
+}
 
-Next put_in(Game& g) {
+// One named object onto t.
+void put_one_on(Game& g, int n, int t, int code) {
+  GameState& s = g.s;
+  if (n == objects::generic_key) {
+    report(g, n, "You must say which key you mean.");
+  } else if (s.location(n) != loc::carried) {
+    report(g, n, "First you must have it.");
+  } else if (n == t) {
+    report(g, n, "You can't put something onto itself!");
+  } else if (!has_room_for(s, t, n)) {
+    report(g, n, "There's no room.");
+  } else {
+    report(g, n, "Done.");
+    place(s, n, t, code);
+    if (n == objects::rug && t == objects::altar) win(g);
+  }
+}
+
+// What both forms share: the holder checked and its contents recounted,
+// then "all" or each named object in turn.
+Next put(Game& g, Place place_kind, void (*put_one)(Game&, int n, int t, int code)) {
   GameState& s = g.s;
   int t = 0;
-  const int code = find_place(g, Place::into, t);
+  const int code = find_place(g, place_kind, t);
   if (code == 0) return Next::top;
   recount_contents(s, t);
   if (is_all_command(s.first_phrase)) return put_all(g, t, code);
-
-  const std::string first = apply_it_rule(s, s.first_phrase);
-  const ObjectList list = read_selection_list(s, first);
-  bool handled = false;
-  for (int k = 1; k <= list.used; ++k) {
-    int n = list.slots[k];
-    if (n <= 0) continue;
-    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
-    handled = true;
-    if (n == objects::generic_key) {
-      report(g, n, "You must say which one you mean.");
-    } else if (s.location(n) != loc::carried) {
-      report(g, n, "You don't have it.");
-    } else if (t == objects::passage_mechanism && n == objects::rod) {
-      report(g, n, "Done.");
-      open_passage(g);
-      account_release(s, n);
-      s.location(n) = loc::out_of_play;
-    } else if (t == objects::passage_mechanism) {
-      report(g, n, "It doesn't fit.");
-    } else if (n == t) {
-      report(g, n, "You can't put something into itself!");
-    } else if (!has_room_for(s, t, n)) {
-      report(g, n, "There's no room.");
-    } else {
-      const std::string name = capitalised_name(s, n);
-      place(s, n, t, code);
-      say(g, name + ": Done.");
-    }
-  }
-  note_pyramid(s);
-  if (!handled) dont_understand(g, first);
+  for_each_selected(g, loc::carried, [&](int n) { put_one(g, n, t, code); });
+  if (place_kind == Place::into) note_pyramid(s);
   return Next::top;
 }
 
-Next put_on(Game& g) {
-  GameState& s = g.s;
-  int t = 0;
-  const int code = find_place(g, Place::onto, t);
-  if (code == 0) return Next::top;
-  recount_contents(s, t);
-  if (is_all_command(s.first_phrase)) return put_all(g, t, code);
+}  // namespace
 
-  const std::string first = apply_it_rule(s, s.first_phrase);
-  const ObjectList list = read_selection_list(s, first);
-  bool handled = false;
-  for (int k = 1; k <= list.used; ++k) {
-    int n = list.slots[k];
-    if (n <= 0) continue;
-    if (n == objects::generic_key) n = resolve_key(s, loc::carried);
-    handled = true;
-    if (n == objects::generic_key) {
-      report(g, n, "You must say which key you mean.");
-    } else if (s.location(n) != loc::carried) {
-      report(g, n, "First you must have it.");
-    } else if (n == t) {
-      report(g, n, "You can't put something onto itself!");
-    } else if (!has_room_for(s, t, n)) {
-      report(g, n, "There's no room.");
-    } else {
-      const std::string name = capitalised_name(s, n);
-      place(s, n, t, code);
-      say(g, name + ": Done.");
-      if (n == objects::rug && t == objects::altar) win(g);
-    }
-  }
-  if (!handled) dont_understand(g, first);
-  return Next::top;
+Next put_in(Game& g) {
+  return put(g, Place::into, put_one_in);
+}
+
+Next put_on(Game& g) {
+  return put(g, Place::onto, put_one_on);
 }
 
 Next put_under(Game& g) {

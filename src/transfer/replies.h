@@ -9,6 +9,14 @@
 
 namespace qv::transfer {
 
+// What an exclusion list says when it names "key" with several keys at
+// hand: the commands that take leave them all, those that put or drop keep
+// them all.
+inline constexpr std::string_view leave_all_keys =
+    "You didn't say which key to exclude, so I'll leave them all.";
+inline constexpr std::string_view keep_all_keys =
+    "You didn't say which key to exclude, so I'll keep them all.";
+
 inline Next say(Game& g, std::string_view line) {
   g.out.print_line(line);
   return Next::top;

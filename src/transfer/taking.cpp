@@ -8,10 +8,6 @@
 namespace qv::transfer {
 namespace {
 
-bool fits(const GameState& s, int i) {
-  return s.obj(i, col::weight) + s.carried_weight <= carry_limit;
-}
-
 bool too_heavy_for_lists(const GameState& s, int i) {
   return s.obj(i, col::weight) > carry_limit;
 }
@@ -24,7 +20,7 @@ Next take_everything(Game& g) {
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != s.current_room || s.obj(i, col::portable) != 1) continue;
     portable_here = true;
-    if (fits(s, i)) {
+    if (can_carry(s, i)) {
       take_step(s, i);
       report(g, i, "Taken.");
     } else {
@@ -50,7 +46,7 @@ Next take_one(Game& g) {
   if (s.location(n) == loc::carried) {
     return say(g, "You're already carrying " + s.object_name[n] + ".");
   }
-  if (!fits(s, n)) {
+  if (!can_carry(s, n)) {
     return say(
         g, s.obj(n, col::weight) >= carry_limit ? "It's too heavy." : "You're carrying too much.");
   }
@@ -62,8 +58,7 @@ Next take_one(Game& g) {
 Next take_all_but(Game& g) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, s.current_room,
-                          "You didn't say which key to exclude, so I'll leave them all.");
+      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, s.current_room, leave_all_keys);
   bool portable_here = false;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != s.current_room) continue;
@@ -73,7 +68,7 @@ Next take_all_but(Game& g) {
       if (excluded) continue;
       if (too_heavy_for_lists(s, i)) {
         report(g, i, "It's too heavy.");
-      } else if (fits(s, i)) {
+      } else if (can_carry(s, i)) {
         take_step(s, i);
         report(g, i, "Taken.");
       } else {
@@ -103,7 +98,7 @@ Next take_several(Game& g) {
       say(g, "You're already carrying " + s.object_name[n] + ".");
     } else if (s.obj(n, col::portable) != 1) {
       say(g, "You don't need " + s.object_name[n] + " to complete this adventure.");
-    } else if (fits(s, n)) {
+    } else if (can_carry(s, n)) {
       take_step(s, n);
       report(g, n, "Taken.");
     } else {

@@ -1,22 +1,20 @@
 // Taking objects out of containers and off surfaces.
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
+#include "transfer/carrying.h"
 #include "transfer/containers.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
+#include "transfer/selection.h"
 
 namespace qv::transfer {
 namespace {
 
 // The holders things can be taken from; object 54 is not one of them.
-int code_to_take_from(int s) {
-  return s == objects::passage_mechanism ? 0 : holder_code(s);
-}
-
-bool fits(const GameState& s, int i) {
-  return s.obj(i, col::weight) + s.carried_weight <= carry_limit;
+int code_to_take_from(int holder) {
+  return holder == objects::passage_mechanism ? 0 : holder_code(holder);
 }
 
 void take_out(GameState& s, int n, int holder) {
@@ -33,13 +31,12 @@ void note_pyramid(GameState& s) {
 Next take_all_from(Game& g, int holder, int code) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, code,
-                          "You didn't say which key to exclude, so I'll leave them all.");
+      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, code, leave_all_keys);
   int counted = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != code || ex.excludes(i)) continue;
     ++counted;
-    if (!fits(s, i)) {
+    if (!can_carry(s, i)) {
       report(g, i, "You're carrying too much.");
       continue;
     }
@@ -67,27 +64,19 @@ Next take_from(Game& g) {
   if (code == 0) return say(g, "There's nothing there!");
   if (is_all_command(s.first_phrase)) return take_all_from(g, holder, code);
 
-  const std::string first = apply_it_rule(s, s.first_phrase);
-  const ObjectList list = read_selection_list(s, first);
-  bool handled = false;
-  for (int k = 1; k <= list.used; ++k) {
-    int n = list.slots[k];
-    if (n <= 0) continue;
-    handled = true;
-    if (n == objects::generic_key) n = resolve_key(s, code);
+  for_each_selected(g, code, [&](int n) {
     if (n == objects::generic_key) {
       report(g, n, "You must say which one you mean.");
     } else if (s.location(n) != code) {
       report(g, n, "It's not there.");
-    } else if (!fits(s, n)) {
+    } else if (!can_carry(s, n)) {
       report(g, n, "You're carrying too much.");
     } else {
       take_out(s, n, holder);
       report(g, n, "Taken.");
     }
-  }
+  });
   note_pyramid(s);
-  if (!handled) dont_understand(g, first);
   return Next::top;
 }
 

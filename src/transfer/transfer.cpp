@@ -1,6 +1,7 @@
 // The seam the turn loop calls: the take and drop shapes and the patterns.
 #include "transfer/transfer.h"
 
+#include "parser/command_route.h"
 #include "transfer/forms.h"
 
 namespace qv {
@@ -32,29 +33,29 @@ Next drop(Game& g, Shape shape) {
 Next run_pattern(Game& g, int pattern) {
   using namespace transfer;
   switch (pattern) {
-    case 1:
+    case patterns::put_in:
       return put_in(g);
-    case 2:
+    case patterns::put_on:
       return put_on(g);
-    case 3:
+    case patterns::put_under:
       return put_under(g);
-    case 4:
+    case patterns::take_from:
       return take_from(g);
-    case 5:
+    case patterns::kill_with:
       return kill_with(g);
-    case 6:
+    case patterns::ask_about:
       return ask_about(g);
-    case 7:
+    case patterns::fill_with:
       return fill_with(g);
-    case 8:
+    case patterns::go_to:
       return go_to(g);
-    case 9:
+    case patterns::lock_with:
       return lock_with(g);
-    case 10:
+    case patterns::unlock_with:
       return unlock_with(g);
-    case 11:
+    case patterns::turn_to:
       return turn_to(g);
-    case 12:
+    case patterns::put_through:
       return put_through(g);
     default:
       return another_way(g);

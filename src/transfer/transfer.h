@@ -13,7 +13,8 @@ enum class Shape {
 
 Next take(Game& g, Shape shape);
 Next drop(Game& g, Shape shape);
-// Pattern 1..13 of the verb-and-preposition table.
+// The handler of a verb-and-preposition pattern (patterns:: of
+// parser/command_route.h).
 Next run_pattern(Game& g, int pattern);
 
 }  // namespace qv

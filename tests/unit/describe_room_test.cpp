@@ -217,7 +217,7 @@ TEST_F(DescribeRoom, TransitionTextsReplaceTheRoomsExtraText) {
     }
     // Below the closed hatch its reminder reloads the room's own text.
     if (c.to != rooms::hatch_room) {
-      EXPECT_EQ(s().text_record, empty_text_record);
+      EXPECT_EQ(s().text_record, texts::empty);
     }
   }
   // The landing's own text returns on an ordinary arrival.

@@ -1,14 +1,14 @@
 // The dial: reading the number typed, and turning it to the combination.
 #include <gtest/gtest.h>
 
-#include "transfer/dial_number.h"
+#include "parser/typed_number.h"
 #include "transfer/transfer.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
 namespace {
 
-TEST(TransferDialNumber, ReadsADecimalAtTheStart) {
+TEST(TransferTypedNumber, ReadsADecimalAtTheStart) {
   struct Row {
     const char* text;
     bool zero;
@@ -31,7 +31,7 @@ TEST(TransferDialNumber, ReadsADecimalAtTheStart) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    const DialNumber n = read_dial_number(r.text);
+    const TypedNumber n = read_typed_number(r.text);
     EXPECT_EQ(n.zero, r.zero);
     EXPECT_EQ(n.value, r.value);
   }
@@ -39,11 +39,11 @@ TEST(TransferDialNumber, ReadsADecimalAtTheStart) {
 
 // However many digits are typed, the number stays far outside the dial and
 // never wraps round into it.
-TEST(TransferDialNumber, HugeNumbersSaturateInsteadOfWrapping) {
-  const DialNumber big = read_dial_number("18446744073709551616437");
+TEST(TransferTypedNumber, HugeNumbersSaturateInsteadOfWrapping) {
+  const TypedNumber big = read_typed_number("18446744073709551616437");
   EXPECT_FALSE(big.zero);
   EXPECT_GT(big.value, 1000);
-  const DialNumber small = read_dial_number("-99999999999999999999999.5");
+  const TypedNumber small = read_typed_number("-99999999999999999999999.5");
   EXPECT_LT(small.value, -32768);
 }
 

@@ -1,59 +1,15 @@
-// The one-object verbs, played on the catalogue fixture: every numbered role
-// of the engine in plain words, rooms in a long east-west corridor.
+// What every one-object verb shares: the first test it makes, the refusal
+// that changes nothing, the noun as typed against the object's own name,
+// "it", and the redirect that costs no move of its own.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
-#include "describe/room.h"
-#include "session.h"
-#include "state/catalogue.h"
-#include "transfer/accounting.h"
+#include "verbs_fixture.h"
 
-namespace qv {
+namespace qv::verbs_test {
 namespace {
-
-using test::Session;
-using namespace objects;
-
-const std::string world = QV_FIXTURE_WORLDS "/catalogue";
-
-// The carried totals must always equal a recount of the object table.
-void expect_totals_recount(const GameState& s) {
-  int count = 0;
-  int weight = 0;
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == loc::carried) {
-      ++count;
-      weight += s.obj(i, col::weight);
-    }
-  }
-  EXPECT_EQ(s.carried_count, count);
-  EXPECT_EQ(s.carried_weight, weight);
-  EXPECT_EQ(s.player_weight, weight + player_own_weight);
-}
-
-class Verbs : public ::testing::Test {
- protected:
-  Session session{world};
-  GameState& s = session.state();
-
-  // Moves the player as a teleport would: the room is described afresh.
-  void go_to(int room) {
-    s.current_room = static_cast<num>(room);
-    describe_room(session.game());
-  }
-  // Puts an object in the hands with the accounting a take would do.
-  void hand(int i) {
-    s.location(i) = loc::carried;
-    account_pick_up(s, i);
-  }
-  std::string say(const std::string& line) {
-    std::string reply = session.say(line);
-    SCOPED_TRACE("after \"" + line + "\"");
-    expect_totals_recount(s);
-    return reply;
-  }
-};
 
 struct Refusal {
   const char* command;
@@ -62,7 +18,7 @@ struct Refusal {
 
 // Replies that change nothing, with every object where the fixture puts it
 // (the player in room 2, most things on its floor).
-TEST_F(Verbs, RefusalsOfThePlainVerbs) {
+TEST(Verbs, RefusalsOfThePlainVerbs) {
   const Refusal cases[] = {
       {"examine vase", "I see nothing unusual about a vase.\n"},
       {"examine statue", "The statue is most imposing, with a bright haze round its head.\n"},
@@ -107,192 +63,102 @@ TEST_F(Verbs, RefusalsOfThePlainVerbs) {
       {"find box", "I don't see it around here.\n"},
       {"examine box", "I don't see a box here.\n"},
   };
+  Play p;
+  const std::string before = saved_without_moves(p.s);
   for (const Refusal& c : cases) {
-    EXPECT_EQ(say(c.command), c.reply) << c.command;
+    EXPECT_EQ(p.say(c.command), c.reply) << c.command;
+    EXPECT_TRUE(totals_recount(p.s)) << c.command;
   }
+  EXPECT_EQ(saved_without_moves(p.s), before);
 }
 
-TEST_F(Verbs, ExamineListsWhatLiesOnASurface) {
-  EXPECT_EQ(say("examine table"), "A table holds:\n  a sword.\n");
-}
-
-TEST_F(Verbs, DocumentsVanishAndScoreOnlyAfterThePotion) {
-  say("take parchment");
-  EXPECT_EQ(say("read parchment"),
-            "Text 27.\n\nAs you finish, the parchment puffs into non-existence.\n");
-  EXPECT_EQ(s.location(parchment), loc::out_of_play);
-  EXPECT_EQ(s.parchment_read, 0);
-
-  const num before = s.score;
-  EXPECT_EQ(say("drink potion"), "Text 14.\n");
-  EXPECT_EQ(s.score, before + 10);
-  EXPECT_EQ(s.location(label), s.landing_location);
-  EXPECT_EQ(s.obj(label, col::portable), 1);
-  EXPECT_EQ(say("drink potion"), "I don't see a potion here.\n");
-
-  EXPECT_EQ(say("take scroll"), "You don't see a scroll here.\n");  // still in the book
-  say("look behind curtain");
-  say("open book");
-  say("take scroll");
-  EXPECT_EQ(say("read scroll"),
-            "Text 30.\n\nAs you finish, the scroll puffs into non-existence.\n");
-  EXPECT_EQ(s.score, before + 30);
-  EXPECT_EQ(s.scroll_read, 1);
-}
-
-TEST_F(Verbs, DrinkingThePotionFromTheFloorLeavesTheTotalsAlone) {
-  say("take lamp");
-  say("drink potion");
-  EXPECT_EQ(s.carried_count, 1);
-}
-
-TEST_F(Verbs, TheBookReleasesTheScrollOnce) {
-  EXPECT_EQ(say("look behind curtain"), "You notice a book.\n");
-  EXPECT_EQ(say("look behind curtain"), "There's nothing behind the curtain\n");
-  EXPECT_EQ(say("open book"), "As you do so, a small scroll falls out.\n");
-  EXPECT_EQ(s.location(scroll), s.landing_location);
-  EXPECT_EQ(say("open book"), "You open it, but as it looks very dull, you close it again.\n");
-}
-
-TEST_F(Verbs, DoorsOpenForBothSidesAndLockedOnesStayShut) {
-  go_to(19);
-  EXPECT_EQ(say("open door"), "The door is locked.\n");
-  go_to(20);
-  EXPECT_EQ(say("open door"), "Opened.\n");
-  EXPECT_EQ(s.door_open[58], 1);
-  EXPECT_EQ(say("examine door"), "The door is open.\n");
-  EXPECT_EQ(say("look through door"), "You can't make out any details.\n");
-  EXPECT_EQ(say("open door"), "The door is already open.\n");
-  say("n");
-  EXPECT_EQ(s.current_room, 58);
-  EXPECT_EQ(say("close door"), "Closed.\n");
-  EXPECT_EQ(s.door_open[20], 0);
-  EXPECT_EQ(say("go through door"), "Your nose bumps into the closed door as you try that.\n");
-}
-
-TEST_F(Verbs, TheLampLightsAndItsNameFollows) {
-  EXPECT_EQ(say("light lamp"), "First you must HAVE a lamp.\n");
-  say("take lamp");
-  EXPECT_EQ(say("light lamp"), "Lit.\n");
-  EXPECT_EQ(s.object_name[lamp], "a lamp (providing light)");
-  EXPECT_EQ(say("examine lamp"), "The lamp is shining brightly.\n");
-  EXPECT_EQ(say("light lamp"), "It's already lit.\n");
-  EXPECT_EQ(say("extinguish lamp"), "Doused.\n");
-  EXPECT_EQ(say("extinguish lamp"), "It's already off.\n");
-  EXPECT_EQ(s.object_name[lamp], "a lamp");
-}
-
-TEST_F(Verbs, TheKnapsackIsWornAndKeepsItsName) {
-  EXPECT_EQ(say("wear knapsack"), "First you must HAVE a knapsack!\n");
-  say("take knapsack");
-  EXPECT_EQ(say("wear knapsack"), "Worn.\n");
-  EXPECT_EQ(say("wear knapsack"), "You're already wearing it!\n");
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack (being worn)");
-  EXPECT_EQ(say("remove knapsack"), "Removed.\n");
-  EXPECT_EQ(say("remove knapsack"), "You're not wearing it!\n");
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack");
-  say("wear knapsack");
-  EXPECT_EQ(say("let go knapsack"), "Okay.\n");
-  EXPECT_EQ(s.knapsack_worn, 0);
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack");
-}
-
-TEST_F(Verbs, TheDoorButtonSwapsTheLocks) {
-  EXPECT_EQ(say("push buzzer"), "Click.\n");
-  EXPECT_EQ(s.door_locked[19], 0);
-  EXPECT_EQ(s.door_locked[90], 0);
-  EXPECT_EQ(s.door_locked[20], 1);
-  EXPECT_EQ(s.door_locked[58], 1);
-  say("push buzzer");
-  EXPECT_EQ(s.door_locked[19], 1);
-  EXPECT_EQ(s.door_locked[20], 0);
-}
-
-TEST_F(Verbs, TheButtonSequenceRevealsTheShimmer) {
-  go_to(rooms::panel_room);
-  EXPECT_EQ(say("push wall button"), "Which one - there's a choice of five!\n");
-  s.rod_inserted = 1;
-  for (const char* button : {"blue", "black", "red", "green", "white"}) {
-    EXPECT_EQ(say(std::string("push ") + button + " button"), "Click.\n");
+// Every verb 3..40 reaches its handler, and each makes its own first test:
+// the box lies in room 111, far from the player.
+TEST(Verbs, EveryVerbAnswersForAnObjectFarAway) {
+  const char* const not_here = "I don't see a box here.\n";
+  const char* const must_have = "First you must HAVE a box.\n";
+  const Refusal cases[] = {
+      {"put box", must_have},
+      {"examine box", not_here},
+      {"light box", must_have},
+      {"extinguish box", must_have},
+      {"kill box", not_here},
+      {"go through box", not_here},
+      {"turn box", not_here},
+      {"read box", not_here},
+      {"open box", not_here},
+      {"close box", not_here},
+      {"pour box", not_here},
+      {"empty box", not_here},
+      {"fill box", not_here},
+      {"jump box", not_here},
+      {"climb box", not_here},
+      {"remove box", not_here},
+      {"ask box", not_here},
+      {"find box", "I don't see it around here.\n"},
+      {"look inside box", not_here},
+      {"look under box", not_here},
+      {"look behind box", not_here},
+      {"push box", not_here},
+      {"pull box", not_here},
+      {"move box", not_here},
+      {"eat box", not_here},
+      {"drink box", not_here},
+      {"enter box", not_here},
+      {"wear box", not_here},
+      {"lock box", "You can't lock it.\n"},
+      {"unlock box", "It's not locked.\n"},
+      {"go box", "Please put that another way.\n"},
+      {"say box", "\"box\"\n"},
+      {"play box", not_here},
+      {"look through box", not_here},
+      {"cross box", not_here},
+      {"wave box", must_have},
+      {"rub box", must_have},
+      {"let go box", must_have},
+  };
+  Play p;
+  const std::string before = saved_without_moves(p.s);
+  std::set<int> verbs_reached;
+  for (const Refusal& c : cases) {
+    EXPECT_EQ(p.say(c.command), c.reply) << c.command;
+    verbs_reached.insert(p.s.verb_number);
   }
-  EXPECT_EQ(say("pull lever"), "Text 37.\n");
-  EXPECT_EQ(s.lever_pulled, 1);
-  EXPECT_EQ(s.obj(shimmering_object, col::listed), 1);
-  EXPECT_EQ(s.obj(shimmering_object, col::portable), 1);
-  EXPECT_EQ(say("pull lever"), "Click.\n");
+  std::set<int> all;
+  for (int v = verbs::put; v <= verbs::let_go; ++v) all.insert(v);
+  EXPECT_EQ(verbs_reached, all);
+  EXPECT_EQ(saved_without_moves(p.s), before);
 }
 
-// A first press before the rod is in breaks the sequence for good, even
-// though the four later buttons then each succeed.
-TEST_F(Verbs, AnIncompleteSequenceMakesTheLeverKill) {
-  go_to(rooms::panel_room);
-  say("push blue button");
-  s.rod_inserted = 1;
-  for (const char* button : {"black", "red", "green", "white"}) {
-    say(std::string("push ") + button + " button");
-  }
-  const std::string reply = say("pull lever");
-  EXPECT_EQ(reply.rfind("Text 38.\n", 0), 0u) << reply;
-  EXPECT_EQ(s.lever_pulled, 0);
+// "it" stands for the last noun; a reply that quotes the noun as typed
+// quotes "it".
+TEST(Verbs, ItActsOnTheLastNounButIsQuotedAsTyped) {
+  Play p;
+  EXPECT_EQ(p.say("examine jug"), "I see nothing unusual about a vase.\n");
+  EXPECT_EQ(p.say("look under it"), "There's nothing under the it.\n");
+  EXPECT_EQ(p.say("take it"), "Taken.\n");
+  EXPECT_EQ(p.say("find it"), "You're holding it!\n");
+  EXPECT_EQ(p.say("ask it"), "What do you want to ask the it about?\n");
 }
 
-TEST_F(Verbs, MagicWordsWorkOnceInTheirOwnRooms) {
-  EXPECT_EQ(say("say brazbor"), "\"brazbor\"\n");
-  go_to(rooms::chasm_near);
-  s.parchment_read = 1;
-  EXPECT_EQ(say("say brazbor"), "\"brazbor\"\n");  // the shimmer is not held
-  hand(shimmering_object);
-  EXPECT_EQ(say("say brazbor"), "Text 43.\n");
-  EXPECT_EQ(s.brazbor_said, 1);
-  EXPECT_EQ(s.room_alt[rooms::chasm_near], 1);
-  EXPECT_EQ(say("say brazbor"), "\"brazbor\"\n");
-  EXPECT_EQ(say("say kraznya"), "\"kraznya\"\n");
-  EXPECT_EQ(say("wave shimmer"), "Text 45.\n");
-}
-
-TEST_F(Verbs, TheSphereLeavesEverythingBehind) {
-  say("take knapsack");
-  say("wear knapsack");
-  go_to(60);
-  hand(sphere);
-  s.location(cube) = 90;
-  EXPECT_EQ(say("rub sphere"), "Nothing happens.\n");
-  s.location(cube) = 91;
-  const std::string reply = say("rub sphere");
-  EXPECT_EQ(reply.rfind("Text 47.\n\nRoom 91\n", 0), 0u) << reply;
-  EXPECT_EQ(s.current_room, 91);
-  EXPECT_EQ(s.location(knapsack), 60);
-  EXPECT_EQ(s.location(sphere), 60);
-  EXPECT_EQ(s.knapsack_worn, 0);
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack");
-}
-
-TEST_F(Verbs, TheCubeCarriesThePlayerToThePyramid) {
-  say("take cube");
-  s.location(pyramid) = 120;
-  const std::string reply = say("rub cube");
-  EXPECT_EQ(reply.rfind("Text 63.\n\nRoom 120\n", 0), 0u) << reply;
-  EXPECT_EQ(s.location(cube), 2);
-  EXPECT_EQ(s.current_room, 120);
-}
-
-TEST_F(Verbs, VerbsThatTurnIntoMovement) {
-  EXPECT_EQ(say("go east"), "Room 3\nThe description of room 3.\n");
-  EXPECT_EQ(s.current_room, 3);
-  go_to(rooms::chasm_near);
-  s.brazbor_said = 1;
-  say("cross bridge");
-  EXPECT_EQ(s.current_room, rooms::chasm_far);
-}
-
-TEST_F(Verbs, SpinningTheDialNeverStopsAtTheCombination) {
-  for (int spin = 0; spin < 20; ++spin) {
-    EXPECT_EQ(say("turn dial"), "You spin it round, and it stops at a random number.\n");
-    EXPECT_NE(s.dial_setting, s.dial_combination);
-  }
-  // The number's trailing blank ends the row, which the screen does not keep.
-  EXPECT_EQ(say("examine dial"), "The dial is set to " + std::to_string(s.dial_setting) + "\n");
+TEST(Verbs, VerbsThatTurnIntoMovementCostOneMove) {
+  Play p;
+  num moves = p.s.moves;
+  EXPECT_EQ(p.say("go east"), "Room 3\nThe description of room 3.\n");
+  EXPECT_EQ(p.s.current_room, 3);
+  EXPECT_EQ(p.s.moves, moves + 1);
+  p.go_to(rooms::chasm_near);
+  p.s.brazbor_said = 1;
+  moves = p.s.moves;
+  p.say("cross bridge");
+  EXPECT_EQ(p.s.current_room, rooms::chasm_far);
+  EXPECT_EQ(p.s.moves, moves + 1);
+  // Two commands on one line, both redirected: two moves.
+  moves = p.s.moves;
+  p.say("cross bridge then go east");
+  EXPECT_EQ(p.s.current_room, rooms::chasm_far);
+  EXPECT_EQ(p.s.moves, moves + 2);
 }
 
 }  // namespace
-}  // namespace qv
+}  // namespace qv::verbs_test

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "data/location_codes.h"
 #include "state/catalogue.h"
+#include "transfer/wearing.h"
 #include "world/directions.h"
 
 namespace qv::world {
@@ -40,10 +42,6 @@ constexpr std::pair<int, int> door_pairs[] = {
     {rooms::strange_key_door, rooms::strange_key_door_far},
     {rooms::gold_key_door, rooms::gold_key_door_far},
 };
-
-std::string object_label(int o) {
-  return "object " + std::to_string(o);
-}
 
 class CatalogueCheck {
  public:
@@ -85,8 +83,8 @@ class CatalogueCheck {
                                         " (" + quote(obj->name) + ")");
       }
     };
-    exact_length(objects::knapsack, 10, "the knapsack");
-    exact_length(objects::garment, 9, "the garment of room 51");
+    exact_length(objects::knapsack, knapsack_name_length, "the knapsack");
+    exact_length(objects::garment, garment_name_length, "the garment of room 51");
   }
 
   // Only the containers and surfaces the engine knows have a contents code.
@@ -126,7 +124,7 @@ class CatalogueCheck {
       const int code = o->column(col::location);
       const bool special = std::any_of(std::begin(starts_inside), std::end(starts_inside),
                                        [n = n](const StartsInside& s) { return s.object == n; });
-      if (!special && n != objects::book && code >= 500 && code <= 507 && code != 503) {
+      if (!special && n != objects::book && is_contents_code(code)) {
         diags_.error(o->column_source(col::location),
                      object_label(n) + " cannot start inside or on anything (location " +
                          std::to_string(code) + "): only objects 41, 43 and 48 do");
@@ -270,13 +268,17 @@ const std::vector<int>& fixed_text_records() {
     const auto add = [&r](int first, int last) {
       for (int t = first; t <= last; ++t) r.push_back(t);
     };
-    add(1, 4);    // the introduction
-    add(8, 16);   // room 25, the empty text, transitions, the potion, the label
-    add(19, 40);  // the Imp, transitions, documents, the panel room, the lever, the piano
-    add(43, 48);  // the magic words, the chasm, waving, rubbing, teleports
-    add(51, 51);
-    add(56, 57);
-    add(60, 73);  // the hatch rooms, the cube, the ending, the balance
+    add(texts::intro_first, texts::intro_last);
+    // Room 25, the empty text, transitions, the potion, the label.
+    add(texts::potion_reward_after, texts::examine_label);
+    // The Imp, transitions, documents, the panel room, the lever, the piano.
+    add(texts::imp_question_base + 1, texts::examine_44);
+    // The magic words, the chasm, waving, rubbing, the sphere.
+    add(texts::brazbor, texts::from_92_to_1);
+    add(texts::passage_opens, texts::passage_opens);
+    add(texts::kraznya, texts::eat_gingerbread);
+    // The hatch rooms, the cube, the ending, the balance.
+    add(texts::hatch_closed_112, texts::balance_kill);
     return r;
   }();
   return records;

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "data/save_file.h"
+
 #include "world/catalogue_check.h"
 #include "world/map_writer.h"
 #include "world/routes_check.h"
@@ -43,7 +45,7 @@ int run_build(const std::filesystem::path& dir, const std::filesystem::path& out
     return 1;
   }
   if (const std::string fault = write_story_file(out_dir, world.source.seed); !fault.empty()) {
-    err << (out_dir / "story.beg").string() << ": " << fault << '\n';
+    err << (out_dir / restart_file_name).string() << ": " << fault << '\n';
     return 1;
   }
   return 0;

@@ -14,6 +14,14 @@ void Diagnostics::warning(const SourcePos& pos, std::string message) {
   items_.push_back({pos, std::move(message), true});
 }
 
+std::string room_label(int r) {
+  return "room " + std::to_string(r);
+}
+
+std::string object_label(int o) {
+  return "object " + std::to_string(o);
+}
+
 std::string quote(const std::string& s) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out = "\"";

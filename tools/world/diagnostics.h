@@ -29,6 +29,10 @@ class Diagnostics {
   int errors_ = 0;
 };
 
+// "room 45", "object 17": how messages name rooms and objects.
+std::string room_label(int r);
+std::string object_label(int o);
+
 // `s` between double quotes, for a message: bytes that are not printable
 // ASCII are shown as \xNN.
 std::string quote(const std::string& s);

@@ -10,10 +10,6 @@ namespace qv::world {
 
 namespace {
 
-std::string room_label(int r) {
-  return "room " + std::to_string(r);
-}
-
 // Opening or closing a door sets the state of the room beyond too, so both
 // sides must name each other.
 void check_doors(const WorldIndex& index, Diagnostics& diags) {

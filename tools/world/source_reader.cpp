@@ -2,25 +2,21 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "data/word_file.h"
 #include "world/yaml_fields.h"
 
 namespace qv::world {
 
 namespace {
 
-constexpr long max_num = 32767;
-constexpr long min_num = -32768;
-// Text records are addressed by 16-bit numbers.
-constexpr long max_text_number = 32767;
+constexpr long max_num = std::numeric_limits<num>::max();
+constexpr long min_num = std::numeric_limits<num>::min();
 
-const char* const column_fields[object_columns] = {"listed",   "location", "container",
-                                                   "capacity", "size",     "weight",
-                                                   "portable", "surface",  "points"};
-// Columns that are flags (listed, container, portable, surface).
 bool is_flag_column(int c) {
-  return c == 1 || c == 3 || c == 7 || c == 8;
+  return c == col::listed || c == col::container || c == col::portable || c == col::surface;
 }
 
 class FileReader {
@@ -41,7 +37,7 @@ class FileReader {
       const SourcePos pos = file_.pos(section.first);
       const YAML::Node& value = section.second;
       if (key == "verbs") {
-        read_words(value, "verb", world_.verbs, 1, 40);
+        read_words(value, "verb", world_.verbs, 1, max_verb_number);
       } else if (key == "nouns") {
         read_words(value, "noun", world_.nouns, 1, max_num);
       } else if (key == "objects") {
@@ -142,6 +138,30 @@ class FileReader {
     return read_int(*node, file_, diags_, kind + " number", 1, max);
   }
 
+  // The name every room and object must have; without one, its position is
+  // the entry's.
+  void read_name(MapFields& fields, const SourcePos& entry_pos, const std::string& what,
+                 std::string& name, SourcePos& name_pos) {
+    name_pos = entry_pos;
+    if (auto n = fields.take("name")) {
+      if (const SourcePos at = file_.pos(*n); at.line > 0) name_pos = at;
+      if (auto s = read_string(*n, file_, diags_, what + ": name")) name = *s;
+    } else {
+      diags_.error(entry_pos, what + " has no name");
+    }
+  }
+
+  // A field holding a list, each item handed to `each`; anything else is
+  // reported as `shape` says it should be.
+  template <typename F>
+  void read_items(const YAML::Node& node, const std::string& shape, F each) {
+    if (!node.IsSequence()) {
+      diags_.error(file_.pos(node), shape);
+      return;
+    }
+    for (const auto& item : node) each(item);
+  }
+
   // The part of an entry's name used in messages before its number is known.
   static std::string label(const std::string& kind, const YAML::Node& entry) {
     const YAML::Node n = entry["number"];
@@ -155,22 +175,16 @@ class FileReader {
     ObjectSource o;
     o.pos = file_.pos(entry);
     const auto number = read_number(fields, entry, "object", max_num);
-    if (auto n = fields.take("name")) {
-      o.name_pos = file_.pos(*n);
-      if (auto s = read_string(*n, file_, diags_, what + ": name")) o.name = *s;
-    } else {
-      diags_.error(o.pos, what + " has no name");
-    }
-    o.name_pos = o.name_pos.line ? o.name_pos : o.pos;
+    read_name(fields, o.pos, what, o.name, o.name_pos);
     o.heading_pos = o.pos;
     if (auto n = fields.take("heading")) {
       o.heading_pos = file_.pos(*n);
       if (auto s = read_string(*n, file_, diags_, what + ": heading")) o.heading = *s;
     }
     for (int c = 1; c <= object_columns; ++c) {
-      auto n = fields.take(column_fields[c - 1]);
+      auto n = fields.take(object_column_names[c - 1]);
       if (!n) continue;
-      const std::string field = what + ": " + column_fields[c - 1];
+      const std::string field = what + ": " + object_column_names[c - 1];
       const auto v = is_flag_column(c) ? read_flag(*n, file_, diags_, field)
                                        : read_int(*n, file_, diags_, field, min_num, max_num);
       if (!v) continue;
@@ -245,27 +259,18 @@ class FileReader {
     RoomSource r;
     r.pos = file_.pos(entry);
     const auto number = read_number(fields, entry, "room", max_num);
-    if (auto n = fields.take("name")) {
-      r.name_pos = file_.pos(*n);
-      if (auto s = read_string(*n, file_, diags_, what + ": name")) r.name = *s;
-    } else {
-      diags_.error(r.pos, what + " has no name");
-      r.name_pos = r.pos;
-    }
+    read_name(fields, r.pos, what, r.name, r.name_pos);
     r.description.pos = r.pos;
     if (auto n = fields.take("description")) {
       if (auto b = read_text_block(*n, file_, diags_, what + ": description")) r.description = *b;
     }
     if (auto n = fields.take("exits")) read_exits(*n, r, what);
     if (auto n = fields.take("one_way")) {
-      if (!n->IsSequence()) {
-        diags_.error(file_.pos(*n), what + ": one_way must be a list of directions, like [n, d]");
-      } else {
-        for (const auto& d : *n) {
-          if (auto v = read_direction(d, file_, diags_, what + ": one_way"))
-            r.one_way.push_back({*v, 0, file_.pos(d)});
-        }
-      }
+      read_items(*n, what + ": one_way must be a list of directions, like [n, d]",
+                 [&](const YAML::Node& d) {
+                   if (auto v = read_direction(d, file_, diags_, what + ": one_way"))
+                     r.one_way.push_back({*v, 0, file_.pos(d)});
+                 });
     }
     if (auto n = fields.take("landing")) {
       r.landing_pos = file_.pos(*n);
@@ -278,15 +283,12 @@ class FileReader {
     if (auto n = fields.take("high"))
       r.high = read_bool(*n, file_, diags_, what + ": high").value_or(false);
     if (auto n = fields.take("ambient")) {
-      if (!n->IsSequence()) {
-        diags_.error(file_.pos(*n),
-                     what + ": ambient must be a list of object numbers, like [9, 39]");
-      } else {
-        for (const auto& o : *n) {
-          if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num, max_num))
-            r.ambient.emplace_back(*v, file_.pos(o));
-        }
-      }
+      read_items(*n, what + ": ambient must be a list of object numbers, like [9, 39]",
+                 [&](const YAML::Node& o) {
+                   if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num,
+                                         max_num))
+                     r.ambient.emplace_back(*v, file_.pos(o));
+                 });
     }
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);

@@ -64,7 +64,7 @@ std::string write_story_file(const std::filesystem::path& dir, std::uint32_t see
   std::ostringstream state;
   write_state(state, game->s);
   try {
-    write_file_safely(dir, "story.beg", with_crlf(state.str()));
+    write_file_safely(dir, restart_file_name, with_crlf(state.str()));
   } catch (const std::exception& e) {
     return e.what();
   }

@@ -1,10 +1,11 @@
 #include "world/structure_check.h"
 
 #include <cstdio>
-#include <set>
 
+#include "data/location_codes.h"
 #include "data/scramble.h"
 #include "data/word_file.h"
+#include "state/ambient_objects.h"
 #include "state/catalogue.h"
 #include "world/catalogue_check.h"
 #include "world/directions.h"
@@ -13,7 +14,6 @@ namespace qv::world {
 
 namespace {
 
-constexpr int max_text_number = 32767;
 // A room name longer than this runs into the score in the status line.
 constexpr std::size_t status_name_width = 48;
 
@@ -21,13 +21,6 @@ std::string byte_text(unsigned char c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "0x%02X", c);
   return buf;
-}
-
-std::string room_label(int r) {
-  return "room " + std::to_string(r);
-}
-std::string object_label(int o) {
-  return "object " + std::to_string(o);
 }
 
 }  // namespace
@@ -84,7 +77,7 @@ class StructureCheck {
     if (!index_.room(rooms::start)) {
       diags_.error(world_.origin, "room 2 is missing: the game starts there");
     }
-    if (index_.text_count() < empty_text_record) {
+    if (index_.text_count() < texts::empty) {
       diags_.error(world_.origin,
                    "text record 11 is missing: the game reads records 1 to 4 and 11 "
                    "at start-up (write text: \"\" for an empty one)");
@@ -206,7 +199,7 @@ class StructureCheck {
   }
 
   void check_location(const ObjectSource& o) {
-    if (o.number == 3) return;  // the game puts the book out of play itself
+    if (o.number == objects::book) return;  // the game puts it out of play itself
     const int code = o.column(col::location);
     const SourcePos& pos = o.column_source(col::location);
     const std::string what = object_label(o.number);
@@ -223,11 +216,9 @@ class StructureCheck {
         diags_.error(pos,
                      what + " starts in room " + std::to_string(code) + ", which does not exist");
       }
-    } else if (code < 500 || code > 507 || code == 503) {
-      if (code != loc::out_of_play) {
-        diags_.error(pos, what + ": location " + std::to_string(code) +
-                              " is no room, no contents code (500 to 507 but 503) and not 1000");
-      }
+    } else if (!is_contents_code(code) && code != loc::out_of_play) {
+      diags_.error(pos, what + ": location " + std::to_string(code) +
+                            " is no room, no contents code (500 to 507 but 503) and not 1000");
     }
   }
 
@@ -273,8 +264,7 @@ class StructureCheck {
     }
     if (r.landing) check_landing(r, *r.landing);
     for (const auto& [o, pos] : r.ambient) {
-      static const std::set<int> ambient{9, 10, 11, 12, 39, 53};
-      if (!ambient.count(o)) {
+      if (!is_ambient_object(o)) {
         diags_.error(pos, what + ": object " + std::to_string(o) +
                               " cannot be placed by the room (only 9, 10, 11, 12, 39 and 53 can)");
       } else if (!index_.object(o)) {
@@ -310,8 +300,8 @@ class StructureCheck {
       diags_.error(t.alternate_pos,
                    what + ": alternate " + std::to_string(t.alternate) + " does not exist");
     }
-    if (t.number <= empty_text_record && empty_text_record < t.number + t.records) {
-      const int part = empty_text_record - t.number;
+    if (t.number <= texts::empty && texts::empty < t.number + t.records) {
+      const int part = texts::empty - t.number;
       for (int k = part * record_lines; k < (part + 1) * record_lines; ++k) {
         const auto i = static_cast<std::size_t>(k);
         if (i < t.text.lines.size() && !t.text.lines[i].empty()) {

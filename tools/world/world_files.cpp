@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/record_files.h"
+#include "state/ambient_objects.h"
 
 namespace qv::world {
 
@@ -51,27 +52,8 @@ RoomRecord room_record(const RoomSource* r, int number) {
   rec.dark = r->dark ? 1 : 0;
   rec.high = r->high ? 1 : 0;
   for (const auto& [o, pos] : r->ambient) {
-    switch (o) {
-      case 9:
-        rec.has_object_9 = 1;
-        break;
-      case 10:
-        rec.has_object_10 = 1;
-        break;
-      case 11:
-        rec.has_object_11 = 1;
-        break;
-      case 12:
-        rec.has_object_12 = 1;
-        break;
-      case 39:
-        rec.has_object_39 = 1;
-        break;
-      case 53:
-        rec.has_object_53 = 1;
-        break;
-      default:
-        break;
+    for (const AmbientObject& a : ambient_objects) {
+      if (a.object == o) rec.*a.flag = 1;
     }
   }
   rec.extra_text = static_cast<num>(r->extra_text);
@@ -143,9 +125,9 @@ void write_world_files(const CompiledWorld& world, const std::filesystem::path& 
   std::string texts;
   for (const TextRecord& t : world.texts) texts += encode_text_record(t);
 
-  write_file_safely(dir, "Word.Fil", format_word_file(world.words));
-  write_file_safely(dir, "ROOM.DAT", rooms);
-  write_file_safely(dir, "Text.Dat", texts);
+  write_file_safely(dir, word_file_name, format_word_file(world.words));
+  write_file_safely(dir, room_file_name, rooms);
+  write_file_safely(dir, text_file_name, texts);
 }
 
 }  // namespace qv::world

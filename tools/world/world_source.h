@@ -13,6 +13,9 @@
 
 namespace qv::world {
 
+// Text records are addressed by 16-bit numbers.
+inline constexpr int max_text_number = 32767;
+
 struct SourcePos {
   std::string file;  // as the author would open it: "<world dir>/rooms.yaml"
   int line = 0;      // from 1; 0 when unknown

@@ -1,4 +1,4 @@
-#include "transfer/dial_number.h"
+#include "parser/typed_number.h"
 
 namespace qv {
 namespace {
@@ -12,7 +12,7 @@ bool is_digit(char c) {
 
 }  // namespace
 
-DialNumber read_dial_number(std::string_view text) {
+TypedNumber read_typed_number(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -21,7 +21,7 @@ DialNumber read_dial_number(std::string_view text) {
     ++i;
   }
 
-  DialNumber result;
+  TypedNumber result;
   std::int64_t whole = 0;
   for (; i < text.size() && is_digit(text[i]); ++i) {
     const int d = text[i] - '0';

@@ -1,0 +1,27 @@
+#include "transfer/selection.h"
+
+#include <string>
+
+#include "state/catalogue.h"
+#include "transfer/object_lists.h"
+#include "transfer/phrases.h"
+#include "transfer/replies.h"
+
+namespace qv::transfer {
+
+void for_each_selected(Game& g, int key_location, const std::function<void(int)>& act) {
+  GameState& s = g.s;
+  const std::string first = apply_it_rule(s, s.first_phrase);
+  const ObjectList list = read_selection_list(s, first);
+  bool named = false;
+  for (int k = 1; k <= list.used; ++k) {
+    int n = list.slots[k];
+    if (n <= 0) continue;
+    if (n == objects::generic_key) n = resolve_key(s, key_location);
+    named = true;
+    act(n);
+  }
+  if (!named) dont_understand(g, first);
+}
+
+}  // namespace qv::transfer

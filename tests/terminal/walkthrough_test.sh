@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# The whole winning route in a real terminal: the real game in tmux plays a
+# key file (the raw key stream, one line a burst), in a scratch copy of the
+# compiled world. It passes when every --expect text and every line of the
+# winning pages (text records 64 to 66 of the world's source) showed on a
+# screen along the way, the game exited with status 0, and the terminal was
+# handed back usable (main screen, cursor shown, cooked mode with echo).
+# Skips (status 77) without tmux or without the key file.
+#   walkthrough_test.sh GAME REPLAY WORLD_DIR WORLD_SOURCE KEYS [--expect TEXT]...
+#
+# The random numbers: the game seeds them from the clock, the key file was
+# made with seed 1. So the route starts from a game saved by the replay tool
+# with seed 1 at its first prompt: after the introduction's two Returns the
+# script restores it, then types the rest of the key file. A later question
+# of the Number Imp is drawn afresh; when he laughs at a number of the key
+# file, the script tries his other answers in turn.
+#
+# Waiting without fixed sleeps: after each burst the script waits until the
+# game has read at least the keys sent (its read count in /proc) and sits
+# blocked waiting for more, then until two captures of the pane agree.
+set -euo pipefail
+[ $# -ge 5 ] || { echo "usage: walkthrough_test.sh GAME REPLAY WORLD_DIR WORLD_SOURCE KEYS [--expect TEXT]..." >&2; exit 2; }
+game=$(realpath -m "$1") replay=$(realpath -m "$2") world=$(realpath -m "$3")
+world_source=$(realpath -m "$4") keys=$(realpath -m "$5")
+shift 5
+expects=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --expect) expects+=("$2"); shift 2 ;;
+    *) echo "walkthrough_test: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/run_in_tmux.sh"
+
+command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
+[ -f "$keys" ] || { echo "no key file $keys yet: nothing to play"; exit 77; }
+[ -f "$world/Word.Fil" ] || { echo "FAIL: no compiled world in $world" >&2; exit 1; }
+mapfile -t lines <"$keys"
+ends_in_return=1  # a last key without a Return after it is sent alone
+[ -z "$(tail -c 1 "$keys")" ] || ends_in_return=0
+if [ ${#lines[@]} -lt 3 ] || [ -n "${lines[0]}" ] || [ -n "${lines[1]}" ]; then
+  echo "FAIL: $keys must begin with the introduction's two Returns (two empty lines)" >&2
+  exit 1
+fi
+
+scratch=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$scratch"' EXIT
+mkdir "$scratch/play"
+cp "$world"/* "$scratch/play/"
+screens=$scratch/screens.log
+: >"$screens"
+
+fail() {
+  echo "FAIL: $*" >&2
+  tmux_screen | sed 's/^/  |/' >&2
+  exit 1
+}
+
+# The seed-1 start, saved at the first prompt.
+start_name=qvwalk
+(cd "$scratch/play" && printf '\n\nsave\n%s\n' "$start_name" | "$replay" --seed 1 >/dev/null) ||
+  fail "the replay tool could not save the seed-1 start"
+[ -f "$scratch/play/$start_name.SAV" ] || fail "no saved start $start_name.SAV"
+
+# --- The game's process, seen through /proc --------------------------------
+pid=
+# Sets read_count to the bytes the game has read so far (keys and files);
+# fails once the game has gone. No subshell: it runs in tight loops.
+read_count=0
+count_reads() {
+  local key value
+  while read -r key value; do
+    if [ "$key" = rchar: ]; then
+      read_count=$value
+      return 0
+    fi
+  done 2>/dev/null <"/proc/$pid/io"
+  return 1
+}
+# Blocked in poll or select: everything sent has been read and handled.
+waiting_for_keys() {
+  local call rest wchan
+  read -r call rest 2>/dev/null <"/proc/$pid/syscall" || return 1
+  case $call in 7 | 23 | 270 | 271) return 0 ;; esac  # poll, select, pselect6, ppoll
+  read -r wchan 2>/dev/null <"/proc/$pid/wchan" || return 1
+  [[ $wchan == *poll* || $wchan == *select* ]]
+}
+# Ended: no process, or one waiting to be reaped.
+game_gone() {
+  local stat
+  read -r stat 2>/dev/null <"/proc/$pid/stat" || return 0
+  stat=${stat##*) }
+  [[ $stat == [ZX]* ]]
+}
+
+# Waits until the game has read READ_BEFORE + COUNT bytes and waits for
+# more (or has ended), then until the pane is still.
+settle() {
+  local before=$1 count=$2 deadline=$((SECONDS + QV_TMUX_TIMEOUT))
+  while ! game_gone; do
+    if count_reads && ((read_count >= before + count)) && waiting_for_keys; then break; fi
+    if ((SECONDS >= deadline)); then fail "the game did not take its keys within ${QV_TMUX_TIMEOUT}s"; fi
+    sleep 0.002
+  done
+  local last this
+  last=$(tmux_screen)
+  while :; do
+    sleep 0.003
+    this=$(tmux_screen)
+    [ "$this" = "$last" ] && break
+    last=$this
+    if ((SECONDS >= deadline)); then fail "the screen did not settle"; fi
+  done
+  printf '%s\n' "$this" >>"$screens"
+  printf '%s\n' '----' >>"$screens"
+}
+
+# Types TEXT and Return (none with "last") as one burst and waits for the
+# game to settle.
+burst() {
+  local text=$1 enter=1 before
+  [ "${2:-}" = last ] && enter=0
+  count_reads || read_count=0
+  before=$read_count
+  local send=()
+  [ -n "$text" ] && send+=(send-keys -t "$QV_TMUX_SESSION" -l -- "$text")
+  if [ "$enter" -eq 1 ]; then
+    [ ${#send[@]} -gt 0 ] && send+=(\;)
+    send+=(send-keys -t "$QV_TMUX_SESSION" Enter)
+  fi
+  [ ${#send[@]} -gt 0 ] && qv_tmux "${send[@]}"
+  settle "$before" $((${#text} + enter))
+}
+
+# After a number typed to the Number Imp: did he laugh at it?
+imp_laughed_at() {
+  tmux_screen | awk -v echo=">$1" '$0 == echo { after = 1; laughed = 0; next }
+    after && /at your wrong answer\.$/ { laughed = 1 } END { exit laughed ? 0 : 1 }'
+}
+imp_answers=(73 3120 496 840 24)
+
+# --- The run ---------------------------------------------------------------
+tmux_start "$scratch/play" env HOME="$scratch" HISTFILE=/dev/null PS1='qv$ ' bash --norc --noprofile
+tmux_wait_for 'qv$'
+tmux_type "sh -c 'echo \$\$ >\"$scratch/pid\"; exec \"$game\"'; echo \"EXIT:\$?\""
+tmux_keys Enter
+qv_wait "the game to start" "$QV_TMUX_TIMEOUT" test -s "$scratch/pid"
+pid=$(cat "$scratch/pid")
+tmux_wait_for 'Hit RETURN.'
+[ "$(tmux_pane '#{alternate_on}')" = 1 ] || fail "the game does not use the alternate screen"
+
+count_reads || fail "cannot read the game's read count in /proc/$pid/io"
+settle "$read_count" 0  # the first page, waiting
+burst ""
+burst ""
+burst restore
+burst "$start_name"
+game_gone && fail "the game ended while restoring the seed-1 start"
+
+for ((i = 2; i < ${#lines[@]}; i++)); do
+  game_gone && fail "the game ended before line $((i + 1)) of $keys"
+  line=${lines[i]}
+  if ((i == ${#lines[@]} - 1 && !ends_in_return)); then
+    burst "$line" last
+    continue
+  fi
+  burst "$line"
+  if [[ $line =~ ^[0-9]+$ ]] && ! game_gone && imp_laughed_at "$line"; then
+    for answer in "${imp_answers[@]}"; do
+      [ "$answer" = "$line" ] && continue
+      burst "$answer"
+      imp_laughed_at "$answer" || break
+    done
+  fi
+done
+
+game_gone || fail "the game still waits for keys after the last line of $keys"
+tmux_wait_for 'EXIT:' || fail "the shell did not report the game's end"
+tmux_screen | grep -qx 'EXIT:0' || fail "the game did not exit with status 0"
+
+# The terminal as it was: main screen, cursor shown, keypad mode off, and
+# the line discipline back to cooked mode with echo.
+[ "$(tmux_pane '#{alternate_on} #{cursor_flag} #{keypad_flag}')" = "0 1 0" ] ||
+  fail "terminal modes left as $(tmux_pane 'alternate #{alternate_on} cursor #{cursor_flag} keypad #{keypad_flag}')"
+tmux_type 'stty -a | tr " ;" "\n\n" | grep -xE -- "-?(icanon|echo)" | tr "\n" " "; echo "ST""TY"'
+tmux_keys Enter
+tmux_wait_for 'STTY' || fail "the shell does not answer after the game"
+tmux_wait_for 'icanon echo STTY' 2 || fail "the terminal is not back in cooked mode with echo"
+
+# What the screens showed on the way.
+trimmed=$scratch/screens.trimmed
+sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' "$screens" >"$trimmed"
+missing=0
+for text in "${expects[@]}"; do
+  grep -qF -- "$text" "$trimmed" || { echo "FAIL: no screen showed \"$text\"" >&2; missing=1; }
+done
+pages=$("$(dirname "$here")/walkthrough/winning_pages.sh" "$world_source") ||
+  { echo "FAIL: cannot read the winning pages from $world_source" >&2; exit 1; }
+while IFS= read -r page_line; do
+  [ -n "$page_line" ] || continue
+  grep -qxF -- "$page_line" "$trimmed" ||
+    { echo "FAIL: no screen showed the winning pages' line \"$page_line\"" >&2; missing=1; }
+done <<<"$pages"
+if [ "$missing" -ne 0 ]; then
+  echo "the last screens were:" >&2
+  tail -n 60 "$screens" | sed 's/^/  |/' >&2
+  exit 1
+fi
+echo "the real game played ${#lines[@]} lines of $keys to the winning pages and gave the terminal back"
