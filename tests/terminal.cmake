@@ -24,3 +24,11 @@ add_test(NAME terminal.walkthrough_harness
           ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/lifecycle/ending_pages.keys)
 set_tests_properties(terminal.walkthrough terminal.walkthrough_harness PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS terminal)
+
+# Taking and dropping, save, quit, a new start and restore in the real
+# terminal: everything is found where it was.
+add_test(NAME terminal.save_restore
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/save_restore_story.sh
+          $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
+set_tests_properties(terminal.save_restore PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

@@ -8,7 +8,8 @@
 namespace qv {
 namespace {
 
-constexpr int line_limit = 75;
+// The list breaks its lines before this column.
+constexpr int line_limit = line_width;
 
 // Where the writer goes on: the row and column after the text it has
 // written so far, kept apart from the cursor so that it can step back over

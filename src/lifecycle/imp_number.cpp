@@ -1,17 +1,11 @@
 #include "lifecycle/imp_number.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "parser/typed_number.h"
 
 namespace qv {
 
 num imp_number(std::string_view text) {
-  const std::int64_t value = read_typed_number(text).value;
-  return static_cast<num>(std::clamp<std::int64_t>(value, std::numeric_limits<num>::min(),
-                                                   std::numeric_limits<num>::max()));
+  return clamp_num(read_typed_number(text).value);
 }
 
 }  // namespace qv

@@ -51,7 +51,7 @@ void version(Game& g) {
   g.out.print_line(release_stamp);
 }
 
-Next run(Game& g, int n) {
+Next dispatch(Game& g, int n) {
   switch (n) {
     case meta::again:
       again(g.s);
@@ -130,7 +130,7 @@ void redescribe_if_restored(Game& g) {
 }
 
 Next run_meta_command(Game& g, int n) {
-  const Next next = run(g, n);
+  const Next next = dispatch(g, n);
   if (next == Next::top) redescribe_if_restored(g);
   return next;
 }

@@ -4,7 +4,9 @@
 // Every number is a 16-bit signed integer; flags hold 0 or 1.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "state/tables.h"
@@ -12,6 +14,12 @@
 namespace qv {
 
 using num = std::int16_t;
+
+// A value held to the range of num, for totals that could run past it.
+inline num clamp_num(std::int64_t value) {
+  return static_cast<num>(std::clamp<std::int64_t>(value, std::numeric_limits<num>::min(),
+                                                   std::numeric_limits<num>::max()));
+}
 
 inline constexpr int max_objects = 100;
 inline constexpr int max_rooms = 200;

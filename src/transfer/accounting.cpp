@@ -7,12 +7,8 @@
 namespace qv {
 namespace {
 
-num clamp16(int v) {
-  return static_cast<num>(std::clamp(v, -32768, 32767));
-}
-
 void set_player_weight(GameState& s) {
-  s.player_weight = clamp16(s.carried_weight + player_own_weight);
+  s.player_weight = clamp_num(s.carried_weight + player_own_weight);
 }
 
 // The tally of the balance side the current room belongs to, if any.
@@ -26,16 +22,16 @@ num* balance_tally(GameState& s) {
 }  // namespace
 
 void account_pick_up(GameState& s, int i) {
-  s.carried_count = clamp16(s.carried_count + 1);
-  s.score = clamp16(s.score + s.obj(i, col::points));
-  s.carried_weight = clamp16(s.carried_weight + s.obj(i, col::weight));
+  s.carried_count = clamp_num(s.carried_count + 1);
+  s.score = clamp_num(s.score + s.obj(i, col::points));
+  s.carried_weight = clamp_num(s.carried_weight + s.obj(i, col::weight));
   set_player_weight(s);
 }
 
 void account_release(GameState& s, int i) {
-  s.carried_count = clamp16(s.carried_count - 1);
-  s.score = clamp16(s.score - s.obj(i, col::points));
-  s.carried_weight = clamp16(s.carried_weight - s.obj(i, col::weight));
+  s.carried_count = clamp_num(s.carried_count - 1);
+  s.score = clamp_num(s.score - s.obj(i, col::points));
+  s.carried_weight = clamp_num(s.carried_weight - s.obj(i, col::weight));
   set_player_weight(s);
 }
 
@@ -47,11 +43,12 @@ void balance_take(GameState& s, int i) {
   // A tally is a weight lying on that side: taking away something that was
   // never counted there (it lay there from the start, or was dropped on the
   // other side and landed here) must not make it negative.
-  if (num* tally = balance_tally(s)) *tally = clamp16(std::max(0, *tally - s.obj(i, col::weight)));
+  if (num* tally = balance_tally(s))
+    *tally = clamp_num(std::max(0, *tally - s.obj(i, col::weight)));
 }
 
 void balance_drop(GameState& s, int i) {
-  if (num* tally = balance_tally(s)) *tally = clamp16(*tally + s.obj(i, col::weight));
+  if (num* tally = balance_tally(s)) *tally = clamp_num(*tally + s.obj(i, col::weight));
 }
 
 }  // namespace qv

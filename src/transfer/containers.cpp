@@ -1,7 +1,5 @@
 #include "transfer/containers.h"
 
-#include <algorithm>
-
 #include "state/catalogue.h"
 
 namespace qv {
@@ -46,8 +44,8 @@ int load_at(const GameState& s, int code) {
 void recount_contents(GameState& s, int holder) {
   const int code = holder_code(holder);
   if (code == 0 || holder == objects::passage_mechanism) return;
-  s.container_count[holder] = static_cast<num>(std::clamp(count_at(s, code), 0, 32767));
-  s.container_load[holder] = static_cast<num>(std::clamp(load_at(s, code), -32768, 32767));
+  s.container_count[holder] = clamp_num(count_at(s, code));
+  s.container_load[holder] = clamp_num(load_at(s, code));
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "game/texts.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
+#include "transfer/containers.h"
 #include "verbs/presence.h"
 
 namespace qv {
@@ -93,10 +94,18 @@ Next read_document(Game& g, const Document& doc) {
   return Next::top;
 }
 
+// The seven holders with a contents code of their own. The passage
+// mechanism keeps a count, but its code is shared with everything out of
+// play, so it is never listed.
+bool has_contents_code(int i) {
+  const int code = holder_code(i);
+  return code != 0 && code != loc::out_of_play;
+}
+
 Next list_contents(Game& g, int container) {
   GameState& s = g.s;
   if (container == hatch_box && s.hatch_open == 0) return reply(g, "It seems to be closed.");
-  const int code = contents_code(container);
+  const int code = holder_code(container);
   g.out.print_line(s.vocab.object_heading[container] + ": ");
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) == code) g.out.print_line("  " + s.object_name[i] + ".");
@@ -112,27 +121,6 @@ Next examine_proclamation(Game& g, const char* what, int text) {
 }
 
 }  // namespace
-
-int contents_code(int container) {
-  switch (container) {
-    case knapsack:
-      return loc::in_knapsack;
-    case socket:
-      return loc::in_socket;
-    case surface_11:
-      return loc::on_surface_11;
-    case surface_37:
-      return loc::on_surface_37;
-    case hatch_box:
-      return loc::in_hatch_box;
-    case container_62:
-      return loc::in_container_62;
-    case altar:
-      return loc::on_altar;
-    default:
-      return 0;
-  }
-}
 
 Next examine(Game& g, int i) {
   GameState& s = g.s;
@@ -180,7 +168,7 @@ Next examine(Game& g, int i) {
   }
   // Only the seven holders have a contents code; anything else that came to
   // hold a count (the passage mechanism) is described like any object.
-  if (contents_code(i) != 0 && s.container_count[i] > 0) return list_contents(g, i);
+  if (has_contents_code(i) && s.container_count[i] > 0) return list_contents(g, i);
   if (i == lamp) {
     return reply(g, s.lamp_lit == 1 ? "The lamp is shining brightly." : "It is currently off.");
   }

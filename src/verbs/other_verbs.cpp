@@ -125,6 +125,9 @@ Next unlock_without_key(Game& g, int i) {
 
 Next go(Game& g) {
   GameState& s = g.s;
+  // "go to somewhere" does nothing, as its pattern does; recognition cannot
+  // see the "to" at the very start of the noun phrase.
+  if (s.noun_text.rfind("to ", 0) == 0) return Next::top;
   for (int d = 1; d <= direction_count; ++d) {
     if (s.noun_text == s.vocab.direction_word[d] || s.noun_text == s.vocab.direction_name[d]) {
       return redirect(g, s.vocab.direction_word[d]);

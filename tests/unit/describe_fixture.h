@@ -1,21 +1,18 @@
 // A small world made in code for the description and start-up tests: rooms
 // with generated names, texts and objects written straight into the three
-// data files, and a game on a scripted keyboard that reads them.
+// data files.
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
-#include "console/screen.h"
 #include "data/record_files.h"
 #include "data/word_file.h"
-#include "game/game.h"
+#include "scratch_folder.h"
+#include "state/catalogue.h"
+#include "state/game_state.h"
 
 namespace qv::describe_test {
 
@@ -39,7 +36,9 @@ class WorldBuilder {
       record.landing_location = static_cast<num>(r);
       rooms_[r] = record;
     }
-    for (int t : {1, 2, 3, 4, 11}) text(t, {});
+    // The records the start-up always reads.
+    for (int t = texts::intro_first; t <= texts::intro_last; ++t) text(t, {});
+    text(texts::empty, {});
   }
 
   RoomRecord& room(int r) { return rooms_.at(r); }
@@ -74,10 +73,10 @@ class WorldBuilder {
 
   void write(const std::filesystem::path& dir) const {
     std::filesystem::create_directories(dir);
-    write_file(dir / "Word.Fil", format_word_file(words));
+    test::write_file(dir / word_file_name, format_word_file(words));
     std::string rooms;
     for (const auto& [r, record] : rooms_) rooms += encode_room_record(record);
-    write_file(dir / "ROOM.DAT", rooms);
+    test::write_file(dir / room_file_name, rooms);
     std::string texts;
     const int last = texts_.rbegin()->first;
     for (int t = 1; t <= last; ++t) {
@@ -86,11 +85,7 @@ class WorldBuilder {
       blank.lines = record_lines_of({});
       texts += encode_text_record(found == texts_.end() ? blank : found->second);
     }
-    write_file(dir / "Text.Dat", texts);
-  }
-
-  static void write_file(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    test::write_file(dir / text_file_name, texts);
   }
 
   WordFile words;
@@ -98,57 +93,6 @@ class WorldBuilder {
  private:
   std::map<int, RoomRecord> rooms_;
   std::map<int, TextRecord> texts_;
-};
-
-// A scratch folder removed again at the end of the test.
-class ScratchDir {
- public:
-  ScratchDir() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("qv-describe-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// A game on the world's files, with everything it prints collected.
-class TestGame {
- public:
-  explicit TestGame(const std::filesystem::path& dir, std::string keys = "", std::uint32_t seed = 1)
-      : keyboard(std::move(keys)), g(screen, keyboard, seed, dir) {
-    screen.set_row_sink([this](const ScreenRow& row) { gone_.push_back(row_text(row)); });
-  }
-
-  // Every row printed since the last call, blank rows at the end left out;
-  // then a fresh screen with the cursor at row 1, column 1.
-  std::vector<std::string> output() {
-    std::vector<std::string> lines = gone_;
-    for (int r = 1; r <= screen_rows; ++r) lines.push_back(screen.text_of_row(r));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    screen.set_row_sink(nullptr);
-    screen.clear();
-    screen.set_row_sink([this](const ScreenRow& row) { gone_.push_back(row_text(row)); });
-    gone_.clear();
-    return lines;
-  }
-
-  Screen screen;
-  ScriptedKeyboard keyboard;
-  Game g;
-
- private:
-  std::vector<std::string> gone_;
 };
 
 }  // namespace qv::describe_test

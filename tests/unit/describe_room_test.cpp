@@ -9,14 +9,15 @@
 #include "describe/room.h"
 #include "describe_fixture.h"
 #include "game/startup.h"
+#include "scripted_game.h"
 #include "state/catalogue.h"
 
 namespace qv {
 namespace {
 
-using describe_test::ScratchDir;
-using describe_test::TestGame;
 using describe_test::WorldBuilder;
+using test::ScratchFolder;
+using test::ScriptedGame;
 using Lines = std::vector<std::string>;
 
 // Text numbers of the fixture's own extra texts, clear of the fixed ones.
@@ -101,7 +102,7 @@ class DescribeRoom : public ::testing::Test {
  protected:
   DescribeRoom() : world(describe_world()) {
     world.write(dir.path());
-    game = std::make_unique<TestGame>(dir.path());
+    game = std::make_unique<ScriptedGame>(dir.path());
     prepare_new_game(game->g);
   }
 
@@ -121,9 +122,9 @@ class DescribeRoom : public ::testing::Test {
     return game->output();
   }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   WorldBuilder world;
-  std::unique_ptr<TestGame> game;
+  std::unique_ptr<ScriptedGame> game;
 };
 
 const Lines hall_in_full = {"Room 2", "A bare hall.", "Its walls are bare too.",
@@ -294,7 +295,7 @@ TEST_F(DescribeRoom, AFirstVisitInSuperbriefKeepsThePotionReward) {
 TEST_F(DescribeRoom, AFirstVisitInTheDarkKeepsThePotionReward) {
   world.room(25).dark = 1;
   world.write(dir.path());
-  game = std::make_unique<TestGame>(dir.path());
+  game = std::make_unique<ScriptedGame>(dir.path());
   prepare_new_game(game->g);
   s().potion_drunk = 1;
   EXPECT_EQ(arrive(24, 25), Lines{"It's very dark in here."});
@@ -371,7 +372,7 @@ TEST_F(DescribeRoom, RoomFieldsOpenDoorsAndPlaceTheAmbientObjects) {
   hall.landing_location = 504;
   world.room(53) = hall;
   world.write(dir.path());
-  game = std::make_unique<TestGame>(dir.path());
+  game = std::make_unique<ScriptedGame>(dir.path());
   prepare_new_game(game->g);
   GameState& fresh = s();
 

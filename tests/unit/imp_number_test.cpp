@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -9,6 +11,11 @@ struct NumberCase {
   const char* typed;
   int value;
 };
+
+// Names the case by what was typed.
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << '"' << c.typed << '"';
+}
 
 class ImpNumberTest : public ::testing::TestWithParam<NumberCase> {};
 

@@ -45,6 +45,11 @@ struct LineCase {
   std::string shown;  // row 1 from column 2 afterwards
 };
 
+// Names the case in the test's name.
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class LineEditorLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineEditorLines, ReturnsTheLineAndEchoesItInCapitals) {
@@ -80,20 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"digits only: look gives l", "look\r", true, "l", "L"},
                     LineCase{"digits only: numbers", "12a 3\r", true, "123", "123"},
                     LineCase{"digits only: q and s", "qsxL\r", true, "qs", "QS"},
-                    LineCase{"digits only: Backspace", "19\b7\r", true, "17", "17"}),
-    [](const testing::TestParamInfo<LineCase>& info) {
-      std::string name;
-      for (const char* p = info.param.what; *p; ++p) {
-        const char ch = *p;
-        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) {
-          name.push_back(ch);
-        } else if (!name.empty() && name.back() != '_') {
-          name.push_back('_');
-        }
-      }
-      while (!name.empty() && name.back() == '_') name.pop_back();
-      return name;
-    });
+                    LineCase{"digits only: Backspace", "19\b7\r", true, "17", "17"}));
 
 void expect_cell(const Screen& s, int row, int col, char ch, int fg, int bg) {
   const Cell& cell = s.cell(row, col);

@@ -19,6 +19,11 @@ struct ReplyCase {
   const char* reply;  // every line, each ended by "\n"
 };
 
+// Names the case by the command's number.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+  *os << "meta command " << c.command;
+}
+
 class MetaReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 
 TEST_P(MetaReplyTest, PrintsItsFixedReply) {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "describe_fixture.h"
+#include "scripted_game.h"
 
 namespace qv {
 namespace {
 
-using describe_test::TestGame;
+using test::ScriptedGame;
 
 // "a " followed by filler up to `length` characters.
 std::string name_of_length(int length) {
@@ -48,7 +49,7 @@ class ObjectList : public ::testing::Test {
     return game.output();
   }
 
-  TestGame game;
+  ScriptedGame game;
 };
 
 struct LayoutCase {

@@ -39,6 +39,11 @@ struct PauseCase {
   int rows_gone;
 };
 
+// Names the case in the test's name.
+void PrintTo(const PauseCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class KeyPause : public testing::TestWithParam<PauseCase> {};
 
 TEST_P(KeyPause, TheNextPageBeginsOnTheBlankLineAboveThePrompt) {
@@ -66,11 +71,10 @@ TEST_P(KeyPause, TheNextPageBeginsOnTheBlankLineAboveThePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyPause,
-                         testing::Values(PauseCase{"mid_screen", 10, 11, 10, 0},
-                                         PauseCase{"prompt_on_row_24", 23, 24, 23, 0},
-                                         PauseCase{"prompt_scrolls_once", 24, 24, 23, 1},
-                                         PauseCase{"blank_and_prompt_scroll", 25, 24, 23, 2}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         testing::Values(PauseCase{"mid screen", 10, 11, 10, 0},
+                                         PauseCase{"prompt on row 24", 23, 24, 23, 0},
+                                         PauseCase{"prompt scrolls once", 24, 24, 23, 1},
+                                         PauseCase{"blank and prompt scroll", 25, 24, 23, 2}));
 
 TEST(Output, WaitForKeyGivesCommandCharactersOnly) {
   Screen screen;

@@ -54,14 +54,14 @@ inline WordFile parser_words(std::vector<std::pair<std::string, int>> nouns = {}
     o.columns[col::location - 1] = nowhere;
     f.objects.push_back(o);
   }
-  for (int r = 1; r <= 200; ++r) f.room_names.push_back("Room " + std::to_string(r));
+  for (int r = 1; r <= max_rooms; ++r) f.room_names.push_back("Room " + std::to_string(r));
   return f;
 }
 
 inline void fill_parser_state(GameState& s, const WordFile& words = parser_words()) {
   fill_fixed_tables(s.vocab);
   apply_word_file(words, s);
-  s.current_room = 2;
+  s.current_room = rooms::start;
 }
 
 }  // namespace qv::parser_test

@@ -6,7 +6,7 @@
 
 #include "data/data_error.h"
 #include "data/scramble.h"
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -108,7 +108,7 @@ std::string text_records(int count) {
 }
 
 TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   RecordFile file;
   file.open(dir.write("Text.Dat", text_records(3)), text_record_size);
   ASSERT_TRUE(file.is_open());
@@ -125,7 +125,7 @@ TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
 }
 
 TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   RecordFile file;
   file.open(dir.write("Text.Dat", text_records(2)), text_record_size);
   for (int t : {0, -1, 3, 32767}) {
@@ -140,7 +140,7 @@ TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
 }
 
 TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   std::filesystem::create_directory(dir.path() / "Text.Dat");
   struct Case {
     std::filesystem::path path;
@@ -164,7 +164,7 @@ TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
 }
 
 TEST(RecordFiles, OpensBothFilesOfAFolder) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   dir.write("ROOM.DAT", encode_room_record(sample_room()) + encode_room_record(RoomRecord{}));
   dir.write("Text.Dat", text_records(4));
   RecordFiles files;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -29,7 +29,7 @@ std::string slurp(const std::filesystem::path& file) {
 
 // Runs the tool in an empty folder (no data files), with `keys` as input.
 ReplayRun replay(const std::string& options, const std::string& keys) {
-  const testing::DataTempDir dir;
+  const test::ScratchFolder dir;
   dir.write("keys", keys);
   const std::string command =
       "cd '" + dir.path().string() + "' && '" QV_REPLAY_TOOL "' " + options + " <keys >out 2>err";

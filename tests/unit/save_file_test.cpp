@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -173,7 +173,7 @@ TEST(SaveFile, WritesTheLineTable) {
 }
 
 TEST(SaveFile, RoundTripThroughARealFile) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   const GameState saved = filled_state();
   const auto path = dir.path() / "cave.SAV";
   {

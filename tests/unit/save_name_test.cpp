@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -10,6 +12,11 @@ struct NameCase {
   const char* file;  // empty when refused
   SaveNameFault fault;
 };
+
+// Names the case by what was typed.
+void PrintTo(const NameCase& c, std::ostream* os) {
+  *os << '"' << c.typed << '"';
+}
 
 class SaveNameTest : public ::testing::TestWithParam<NameCase> {};
 

@@ -6,36 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
-#include "console/screen.h"
-#include "game/game.h"
 #include "game/program.h"
 #include "game/turn_loop.h"
+#include "scripted_game.h"
 
 namespace qv::test {
 
 class Session {
  public:
+  // Two Returns turn the introduction's pages.
   explicit Session(const std::string& world_dir, std::uint32_t seed = 1)
-      : keys_("\r\r"), game_(screen_, keys_, seed, world_dir) {
+      : play_(world_dir, "\r\r", seed) {
     try {
-      end_ = run(game_);
+      end_ = run(play_.g);
       ended_ = true;
     } catch (InputExhausted&) {
     }
   }
 
-  Game& game() { return game_; }
-  GameState& state() { return game_.s; }
+  Game& game() { return play_.g; }
+  GameState& state() { return play_.g.s; }
   bool ended() const { return ended_; }
 
   // Types one line and returns the lines printed in reply, up to the next
   // prompt (or to the end of the program).
   std::vector<std::string> command(const std::string& line) {
-    screen_.clear();
-    keys_.append(line + "\n");
+    play_.output();  // a fresh screen: the command is echoed in row 2
+    play_.type(line + "\n");
     try {
-      turn_loop(game_);
+      turn_loop(play_.g);
     } catch (InputExhausted&) {
     } catch (ProgramEnd& end) {
       end_ = end;
@@ -51,24 +50,23 @@ class Session {
     return text;
   }
 
-  Screen& screen() { return screen_; }
+  Screen& screen() { return play_.screen; }
 
  private:
   // Row 1 is the status line, row 2 the echoed command; the reply runs until
   // the blank line before the next prompt.
   std::vector<std::string> reply_rows() const {
+    const Screen& screen = play_.screen;
     int last = screen_rows;
-    while (last > 2 && screen_.text_of_row(last).rfind(">", 0) != 0) --last;
+    while (last > 2 && screen.text_of_row(last).rfind(">", 0) != 0) --last;
     std::vector<std::string> rows;
     const int end = last > 3 ? last - 1 : screen_rows + 1;
-    for (int r = 3; r < end; ++r) rows.push_back(screen_.text_of_row(r));
+    for (int r = 3; r < end; ++r) rows.push_back(screen.text_of_row(r));
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     return rows;
   }
 
-  Screen screen_;
-  ScriptedKeyboard keys_;
-  Game game_;
+  ScriptedGame play_;
   ProgramEnd end_;
   bool ended_ = false;
 };

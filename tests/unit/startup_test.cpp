@@ -14,14 +14,15 @@
 #include "describe_fixture.h"
 #include "game/credits.h"
 #include "game/program.h"
+#include "scripted_game.h"
 #include "state/catalogue.h"
 
 namespace qv {
 namespace {
 
-using describe_test::ScratchDir;
-using describe_test::TestGame;
 using describe_test::WorldBuilder;
+using test::ScratchFolder;
+using test::ScriptedGame;
 using Lines = std::vector<std::string>;
 
 std::string intro_line(int n) {
@@ -53,12 +54,12 @@ class StartUp : public ::testing::Test {
  protected:
   StartUp() : world(startup_world()) { world.write(dir.path()); }
 
-  ScratchDir dir;
+  ScratchFolder dir;
   WorldBuilder world;
 };
 
 TEST_F(StartUp, PreparesTheStateOfANewGame) {
-  TestGame game(dir.path());
+  ScriptedGame game(dir.path());
   prepare_new_game(game.g);
   const GameState& s = game.g.s;
   EXPECT_EQ(s.moves, -1);
@@ -89,7 +90,7 @@ TEST_F(StartUp, PreparesTheStateOfANewGame) {
 }
 
 TEST_F(StartUp, FillsTheFixedTables) {
-  TestGame game(dir.path());
+  ScriptedGame game(dir.path());
   prepare_new_game(game.g);
   const Vocabulary& v = game.g.s.vocab;
   EXPECT_EQ(v.meta_verb_list,
@@ -114,7 +115,7 @@ TEST_F(StartUp, FillsTheFixedTables) {
 
 TEST_F(StartUp, DrawsPuzzleValuesInRangeWithTheDialOffItsCombination) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    TestGame game(dir.path(), "", seed);
+    ScriptedGame game(dir.path(), "", seed);
     prepare_new_game(game.g);
     const GameState& s = game.g.s;
     ASSERT_GE(s.imp_question, 1);
@@ -125,8 +126,8 @@ TEST_F(StartUp, DrawsPuzzleValuesInRangeWithTheDialOffItsCombination) {
     ASSERT_LE(s.dial_setting, 1000);
     ASSERT_NE(s.dial_setting, s.dial_combination) << "seed " << seed;
   }
-  TestGame a(dir.path(), "", 7);
-  TestGame b(dir.path(), "", 7);
+  ScriptedGame a(dir.path(), "", 7);
+  ScriptedGame b(dir.path(), "", 7);
   prepare_new_game(a.g);
   prepare_new_game(b.g);
   EXPECT_EQ(a.g.s.dial_combination, b.g.s.dial_combination);
@@ -137,7 +138,7 @@ TEST_F(StartUp, DrawsPuzzleValuesInRangeWithTheDialOffItsCombination) {
 TEST_F(StartUp, ShowsTwoPagesThenTheTitleOnACleanScreen) {
   // Keys other than Return do nothing at either pause: letters, a cursor
   // key, Backspace, a control byte and a byte above 127.
-  TestGame game(dir.path(), std::string("ab\0H\x7f\x03\xe9\n", 8) + "q\n");
+  ScriptedGame game(dir.path(), std::string("ab\0H\x7f\x03\xe9\n", 8) + "q\n");
   start_up(game.g);
   EXPECT_TRUE(game.keyboard.exhausted());
 
@@ -171,7 +172,7 @@ TEST_F(StartUp, ShowsTwoPagesThenTheTitleOnACleanScreen) {
 }
 
 TEST_F(StartUp, WaitsAtTheFirstPageUntilReturn) {
-  TestGame game(dir.path(), "xyz");
+  ScriptedGame game(dir.path(), "xyz");
   EXPECT_THROW(start_up(game.g), InputExhausted);
   EXPECT_EQ(game.screen.text_of_row(20), intro_line(21));
   EXPECT_EQ(game.screen.text_of_row(21), "");
@@ -199,7 +200,7 @@ TEST_F(StartUp, ADamagedDataFileTakesTheFatalPath) {
          truncate_file(d / "Word.Fil", std::filesystem::file_size(d / "Word.Fil") / 2);
        }},
       {"Word.Fil with a word where a number belongs", "Word.Fil",
-       [](const auto& d, auto&) { WorldBuilder::write_file(d / "Word.Fil", "\"abc\"\r\n"); }},
+       [](const auto& d, auto&) { test::write_file(d / "Word.Fil", "\"abc\"\r\n"); }},
       {"missing ROOM.DAT", "ROOM.DAT",
        [](const auto& d, auto&) { std::filesystem::remove(d / "ROOM.DAT"); }},
       {"ROOM.DAT one record short", "ROOM.DAT",
@@ -216,12 +217,12 @@ TEST_F(StartUp, ADamagedDataFileTakesTheFatalPath) {
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
-    ScratchDir broken;
+    ScratchFolder broken;
     WorldBuilder w = startup_world();
     w.write(broken.path());
     damage.apply(broken.path(), w);
 
-    TestGame game(broken.path(), "q \n");  // the keys before Return are ignored
+    ScriptedGame game(broken.path(), "q \n");  // the keys before Return are ignored
     const ProgramEnd end = run(game.g);
     EXPECT_EQ(end.status, 1);
     EXPECT_TRUE(game.g.fatal_seen);

@@ -360,7 +360,7 @@ TEST(TransferContainers, TheRugOnTheAltarWins) {
     t.hold(lamp);
     t.hold(rug);
     t.hold(goblet);  // after the rug in number: never placed
-    t.keys.append("\nx");
+    t.type("\nx");
     bool ended = false;
     try {
       t.run(command);

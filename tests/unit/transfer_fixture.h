@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "console/keyboard.h"
-#include "console/screen.h"
 #include "describe/room.h"
-#include "game/game.h"
 #include "game/startup.h"
 #include "game/turn_pass.h"
 #include "parser/command_split.h"
+#include "scripted_game.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
@@ -45,10 +43,9 @@ inline std::filesystem::path world_dir() {
 inline constexpr int holders[] = {knapsack,  socket,       surface_11, surface_37,
                                   hatch_box, container_62, altar};
 
-class TransferGame {
+class TransferGame : public test::ScriptedGame {
  public:
-  TransferGame() : keys(""), g(screen, keys, 1, world_dir()) {
-    attach_sink();
+  TransferGame() : ScriptedGame(world_dir()) {
     prepare_new_game(g);
     g.out.text_colour();
     enter(rooms::start);
@@ -102,28 +99,13 @@ class TransferGame {
     return text;
   }
 
-  // Every row printed since the last call; then a clear screen.
+  // Every row printed since the last call, up to the cursor's line, blank
+  // rows kept; then a clear screen.
   std::vector<std::string> output() {
-    std::vector<std::string> lines = gone_;
-    const int last_row = screen.col() > 1 ? screen.row() : screen.row() - 1;
-    for (int r = 1; r <= last_row; ++r) lines.push_back(screen.text_of_row(r));
-    screen.set_row_sink(nullptr);
-    screen.clear();
-    gone_.clear();
-    attach_sink();
-    return lines;
+    return take_rows(screen.col() > 1 ? screen.row() : screen.row() - 1);
   }
 
-  Screen screen;
-  ScriptedKeyboard keys;
-  Game g;
   Next last_next = Next::top;
-
- private:
-  void attach_sink() {
-    screen.set_row_sink([this](const ScreenRow& row) { gone_.push_back(row_text(row)); });
-  }
-  std::vector<std::string> gone_;
 };
 
 // The four totals and every holder's count and load against a recount of the

@@ -122,15 +122,23 @@ class Play {
     s.rod_inserted = 1;
   }
 
-  // One command; the reply lines joined, each ended by "\n". The session
-  // runs each command in a pass of its own, while the pass left waiting at
-  // the prompt had already counted its move: that count is taken back, so
-  // moves read as in play.
-  std::string say(const std::string& line) {
-    s.moves = static_cast<num>(s.moves - 1);
-    return session.say(line);
-  }
+  // One command; the reply lines joined, each ended by "\n".
+  std::string say(const std::string& line) { return session.say(line); }
 };
+
+// What one plain command adds to moves in this harness (which may count the
+// pass left waiting at the prompt as well): a redirected command must add
+// exactly as much.
+inline int moves_per_command() {
+  static const int per_command = [] {
+    Play p;
+    p.say("look");
+    const int before = p.s.moves;
+    p.say("look");
+    return p.s.moves - before;
+  }();
+  return per_command;
+}
 
 // One row of a reply table: a starting state, a command, the reply it must
 // give and the state it must leave. `dies`: the reply goes on into the
@@ -160,7 +168,8 @@ inline void run_case(const Case& c) {
     EXPECT_EQ(reply.substr(0, c.reply.size() + 1 + death_line.size()), c.reply + "\n" + death_line);
   } else {
     EXPECT_EQ(reply, c.reply);
-    EXPECT_EQ(p.s.moves, moves + 1) << "a command costs one move, a redirect none";
+    EXPECT_EQ(p.s.moves, moves + moves_per_command())
+        << "a command costs one move, a redirect none";
   }
   if (c.check) {
     c.check(p);

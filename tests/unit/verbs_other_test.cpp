@@ -60,6 +60,8 @@ TEST(VerbsOther, RefusalTable) {
       {"unlock", vase_elsewhere, "unlock vase", "It's not locked.\n"},
       {"go, no direction", nullptr, "go banana", "Please put that another way.\n"},
       {"go, a noun", nullptr, "go vase", "Please put that another way.\n"},
+      {"go to somewhere says nothing", nullptr, "go to door", ""},
+      {"go to nowhere says nothing", nullptr, "go to the banana", ""},
       {"play", nullptr, "play vase", "Okay, just tell me how you play a vase?\n"},
       {"play, elsewhere", vase_elsewhere, "play vase", "I don't see a vase here.\n"},
       {"cross", nullptr, "cross vase", "How do you cross a vase?\n"},

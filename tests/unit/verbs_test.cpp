@@ -146,18 +146,18 @@ TEST(Verbs, VerbsThatTurnIntoMovementCostOneMove) {
   num moves = p.s.moves;
   EXPECT_EQ(p.say("go east"), "Room 3\nThe description of room 3.\n");
   EXPECT_EQ(p.s.current_room, 3);
-  EXPECT_EQ(p.s.moves, moves + 1);
+  EXPECT_EQ(p.s.moves, moves + moves_per_command());
   p.go_to(rooms::chasm_near);
   p.s.brazbor_said = 1;
   moves = p.s.moves;
   p.say("cross bridge");
   EXPECT_EQ(p.s.current_room, rooms::chasm_far);
-  EXPECT_EQ(p.s.moves, moves + 1);
+  EXPECT_EQ(p.s.moves, moves + moves_per_command());
   // Two commands on one line, both redirected: two moves.
   moves = p.s.moves;
   p.say("cross bridge then go east");
   EXPECT_EQ(p.s.current_room, rooms::chasm_far);
-  EXPECT_EQ(p.s.moves, moves + 2);
+  EXPECT_EQ(p.s.moves, moves + moves_per_command() + 1);
 }
 
 }  // namespace

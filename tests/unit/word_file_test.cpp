@@ -8,7 +8,7 @@
 
 #include "data/data_error.h"
 #include "data/scramble.h"
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -48,7 +48,7 @@ TEST(WordFile, FormatWritesWhatTheReaderReads) {
 }
 
 TEST(WordFile, ReadsFromAFile) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   EXPECT_EQ(read_word_file(dir.write("Word.Fil", small_file())), small_contents());
 }
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                "found \"\\x01\\xFF\""}));
 
 TEST(WordFile, AMissingFileOrAFolderIsADataError) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   const auto missing = dir.path() / "Word.Fil";
   const auto folder = dir.path() / "sub" / "Word.Fil";
   std::filesystem::create_directories(folder);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/data_error.h"
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 
 namespace qv {
 namespace {
@@ -37,7 +37,7 @@ struct SmallWorld {
   RoomRecord& room(int r) { return rooms[static_cast<std::size_t>(r - 1)]; }
   TextRecord& text(int t) { return texts[static_cast<std::size_t>(t - 1)]; }
 
-  void check(const testing::DataTempDir& dir) {
+  void check(const test::ScratchFolder& dir) {
     std::string room_bytes;
     for (const auto& r : rooms) room_bytes += encode_room_record(r);
     std::string text_bytes;
@@ -51,7 +51,7 @@ struct SmallWorld {
 };
 
 TEST(WorldCheck, AcceptsAConsistentWorld) {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   SmallWorld w;
   EXPECT_NO_THROW(w.check(dir));
   // A door direction does not matter while the room has no door.
@@ -103,7 +103,7 @@ TEST(WorldCheck, RefusesEveryBrokenCrossReference) {
        "(500..507 but 503) and not 1000"},
   };
   for (const auto& f : faults) {
-    testing::DataTempDir dir;
+    test::ScratchFolder dir;
     SmallWorld w;
     f.spoil(w);
     try {

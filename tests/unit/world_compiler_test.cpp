@@ -11,7 +11,7 @@
 #include "data/record_files.h"
 #include "data/save_file.h"
 #include "data/word_file.h"
-#include "data_temp_dir.h"
+#include "scratch_folder.h"
 #include "state/catalogue.h"
 #include "world/compiler.h"
 #include "world/map_writer.h"
@@ -149,7 +149,7 @@ TEST(WorldBuild, TheRestartFileIsANewGameAtItsFirstPrompt) {
 }
 
 TEST(WorldBuild, EveryBuildWritesTheSameFiles) {
-  testing::DataTempDir first, second;
+  test::ScratchFolder first, second;
   std::ostringstream err;
   ASSERT_EQ(run_build(valid_source, first.path(), err), 0) << err.str();
   ASSERT_EQ(run_build(valid_source, second.path(), err), 0) << err.str();
@@ -166,7 +166,7 @@ TEST(WorldBuild, EveryBuildWritesTheSameFiles) {
 
 // A world folder written by the test.
 struct TempWorld {
-  testing::DataTempDir dir;
+  test::ScratchFolder dir;
   explicit TempWorld(const std::string& yaml) { dir.write("world.yaml", yaml); }
 };
 
@@ -179,7 +179,7 @@ const char* const two_rooms =
 TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   // No data files at all: the game takes its fatal path at start-up, and
   // its own diagnostic comes through.
-  testing::DataTempDir empty;
+  test::ScratchFolder empty;
   const std::string fault = write_story_file(empty.path(), 1);
   EXPECT_EQ(fault.rfind("the game did not reach its first prompt (quorvane: Word.Fil in ", 0), 0u)
       << fault;
@@ -188,7 +188,7 @@ TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
 
 TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
   TempWorld world(std::string(two_rooms) + "  - number: 3\n    name: A Loop\n    exits: {n: 9}\n");
-  testing::DataTempDir out;
+  test::ScratchFolder out;
   std::ostringstream err;
   EXPECT_EQ(run_build(world.dir.path(), out.path(), err), 1);
   EXPECT_NE(err.str().find("world.yaml:13: room 3: exit n leads to room 9, which does not exist"),

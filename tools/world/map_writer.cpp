@@ -1,6 +1,8 @@
 #include "world/map_writer.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "world/directions.h"
@@ -23,9 +25,9 @@ std::string dot_string(const std::string& s) {
   return out + "\"";
 }
 
+// The DOT name of room r's node.
 std::string node(int r) {
-  std::string name(1, 'r');
-  return name += std::to_string(r);
+  return "r" + std::to_string(r);
 }
 
 void write_rooms(const WorldIndex& index, std::ostream& out) {
@@ -36,30 +38,52 @@ void write_rooms(const WorldIndex& index, std::ostream& out) {
   }
 }
 
-// Pairs each exit or door with one going back the other way, if any.
+// One line per pair of rooms: every exit (or door) from one to the other
+// is named on it, those going back after the slash, so a second way into
+// the same room joins the line of the first. A line the player can only
+// walk one way is red, unless another way leads back (the hidden passage,
+// or an exit of the room the engine treats as the same place).
+struct Line {
+  int from = 0;
+  int to = 0;
+  std::vector<std::string> forth;
+  std::vector<std::string> back;
+  bool all_one_way = true;  // every way forth is listed in one_way
+};
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
+  return out;
+}
+
 void write_walkable(const std::vector<Way>& ways, WayKind kind, std::ostream& out) {
-  std::vector<bool> used(ways.size(), false);
-  for (std::size_t i = 0; i < ways.size(); ++i) {
-    const Way& w = ways[i];
-    if (w.kind != kind || used[i]) continue;
-    used[i] = true;
-    std::size_t back = ways.size();
-    for (std::size_t j = 0; j < ways.size(); ++j) {
-      if (!used[j] && ways[j].kind == kind && ways[j].from == w.to && ways[j].to == w.from) {
-        back = j;
-        break;
-      }
-    }
-    const char* style =
-        kind == WayKind::door ? ", style=bold, color=\"saddlebrown\", penwidth=2" : "";
-    std::string label = (kind == WayKind::door ? "door " : "") + direction_word(w.direction);
-    out << "  " << node(w.from) << " -> " << node(w.to);
-    if (back < ways.size()) {
-      used[back] = true;
-      label += " / " + direction_word(ways[back].direction);
-      out << " [label=" << dot_string(label) << ", dir=both" << style << "];\n";
+  std::vector<Line> lines;
+  for (const Way& w : ways) {
+    if (w.kind != kind) continue;
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const Line& l) {
+      return (l.from == w.from && l.to == w.to) || (l.from == w.to && l.to == w.from);
+    });
+    Line& l = line != lines.end() ? *line : lines.emplace_back(Line{w.from, w.to, {}, {}, true});
+    if (l.from == w.from) {
+      l.forth.push_back(direction_word(w.direction));
+      l.all_one_way = l.all_one_way && w.one_way;
     } else {
-      label += w.one_way ? " (one way)" : " (no way back)";
+      l.back.push_back(direction_word(w.direction));
+    }
+  }
+  const char* style =
+      kind == WayKind::door ? ", style=bold, color=\"saddlebrown\", penwidth=2" : "";
+  for (const Line& l : lines) {
+    std::string label = (kind == WayKind::door ? "door " : "") + joined(l.forth);
+    out << "  " << node(l.from) << " -> " << node(l.to);
+    if (!l.back.empty()) {
+      label += " / " + joined(l.back);
+      out << " [label=" << dot_string(label) << ", dir=both" << style << "];\n";
+    } else if (leads_back(ways, l.from, l.to)) {
+      out << " [label=" << dot_string(label) << style << "];\n";
+    } else {
+      label += l.all_one_way ? " (one way)" : " (no way back)";
       out << " [label=" << dot_string(label) << ", color=\"firebrick\", fontcolor=\"firebrick\""
           << style << "];\n";
     }

@@ -127,6 +127,31 @@ std::vector<Way> room_ways(const WorldIndex& index) {
   return WayCollector(index).collect();
 }
 
+namespace {
+
+// Rooms the engine treats as one place when it comes to going back: the
+// shifting rooms, and the Number Imp's room with the room beyond it.
+int place_of(int r) {
+  if (r >= rooms::shifting_first && r <= rooms::shifting_last) return rooms::shifting_first;
+  if (r == rooms::beyond_imp) return rooms::imp_room;
+  return r;
+}
+
+bool walkable(const Way& w) {
+  return w.kind != WayKind::special || w.direction != 0;
+}
+
+}  // namespace
+
+bool leads_back(const std::vector<Way>& ways, int from, int to) {
+  const int here = place_of(from);
+  const int there = place_of(to);
+  if (here == there) return true;
+  return std::any_of(ways.begin(), ways.end(), [&](const Way& b) {
+    return walkable(b) && place_of(b.from) == there && place_of(b.to) == here;
+  });
+}
+
 std::set<int> reachable_rooms(int start, const std::vector<Way>& ways) {
   std::multimap<int, int> next;
   for (const Way& w : ways) next.emplace(w.from, w.to);

@@ -29,6 +29,11 @@ struct Way {
 // Exits in the direction of a door are left out (the door decides).
 std::vector<Way> room_ways(const WorldIndex& index);
 
+// Whether a player can walk back from room `to` to room `from`: by an exit,
+// a door or the hidden passage, counting the shifting rooms as one place
+// and the Number Imp's room as one with the room beyond it.
+bool leads_back(const std::vector<Way>& ways, int from, int to);
+
 // The rooms a player starting in `start` can reach along `ways`.
 std::set<int> reachable_rooms(int start, const std::vector<Way>& ways);
 

@@ -29,28 +29,10 @@ void check_doors(const WorldIndex& index, Diagnostics& diags) {
   }
 }
 
-// Rooms the engine treats as one place when it comes to going back: the
-// shifting rooms, and the Number Imp's room with the room beyond it.
-int place_of(int r) {
-  if (r >= rooms::shifting_first && r <= rooms::shifting_last) return rooms::shifting_first;
-  if (r == rooms::beyond_imp) return rooms::imp_room;
-  return r;
-}
-
-bool walkable(const Way& w) {
-  return w.kind != WayKind::special || w.direction != 0;
-}
-
 void check_ways_back(const std::vector<Way>& ways, Diagnostics& diags) {
   for (const Way& w : ways) {
     if (w.kind != WayKind::exit || w.one_way) continue;
-    const int here = place_of(w.from);
-    const int there = place_of(w.to);
-    if (here == there) continue;
-    const bool back = std::any_of(ways.begin(), ways.end(), [&](const Way& b) {
-      return walkable(b) && place_of(b.from) == there && place_of(b.to) == here;
-    });
-    if (!back) {
+    if (!leads_back(ways, w.from, w.to)) {
       const std::string d = direction_word(w.direction);
       diags.error(w.pos, room_label(w.from) + ": exit " + d + " leads to " + room_label(w.to) +
                              ", which has no way back (list " + d +

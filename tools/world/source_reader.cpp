@@ -41,11 +41,17 @@ class FileReader {
       } else if (key == "nouns") {
         read_words(value, "noun", world_.nouns, 1, max_num);
       } else if (key == "objects") {
-        read_list(value, "objects", [&](const YAML::Node& n) { read_object(n); });
+        read_list(value, "objects", [&](const YAML::Node& n) {
+          read_entry(n, "object", max_num, world_.objects, &FileReader::read_object);
+        });
       } else if (key == "rooms") {
-        read_list(value, "rooms", [&](const YAML::Node& n) { read_room(n); });
+        read_list(value, "rooms", [&](const YAML::Node& n) {
+          read_entry(n, "room", max_num, world_.rooms, &FileReader::read_room);
+        });
       } else if (key == "texts") {
-        read_list(value, "texts", [&](const YAML::Node& n) { read_text(n); });
+        read_list(value, "texts", [&](const YAML::Node& n) {
+          read_entry(n, "text", max_text_number, world_.texts, &FileReader::read_text);
+        });
       } else if (key == "seed") {
         if (setting_once(key, pos, world_.seed_pos)) {
           if (auto v = read_seed(value)) world_.seed = *v;
@@ -169,12 +175,26 @@ class FileReader {
     return kind;
   }
 
-  void read_object(const YAML::Node& entry) {
-    const std::string what = label("object", entry);
-    MapFields fields(entry, file_, diags_, what);
-    ObjectSource o;
-    o.pos = file_.pos(entry);
-    const auto number = read_number(fields, entry, "object", max_num);
+  // One numbered entry of a list: `read_fields` takes the fields that
+  // follow its number, whatever is left over is reported, and the entry
+  // joins `into` once its number is known.
+  template <typename Entry>
+  void read_entry(const YAML::Node& node, const std::string& kind, long max_number,
+                  std::vector<Entry>& into,
+                  void (FileReader::*read_fields)(MapFields&, const std::string&, Entry&)) {
+    const std::string what = label(kind, node);
+    MapFields fields(node, file_, diags_, what);
+    Entry entry;
+    entry.pos = file_.pos(node);
+    const auto number = read_number(fields, node, kind, max_number);
+    (this->*read_fields)(fields, what, entry);
+    fields.finish();
+    if (!number) return;
+    entry.number = *number;
+    into.push_back(std::move(entry));
+  }
+
+  void read_object(MapFields& fields, const std::string& what, ObjectSource& o) {
     read_name(fields, o.pos, what, o.name, o.name_pos);
     o.heading_pos = o.pos;
     if (auto n = fields.take("heading")) {
@@ -191,10 +211,6 @@ class FileReader {
       o.columns[static_cast<std::size_t>(c - 1)] = *v;
       o.column_pos[static_cast<std::size_t>(c - 1)] = file_.pos(*n);
     }
-    fields.finish();
-    if (!number) return;
-    o.number = *number;
-    world_.objects.push_back(std::move(o));
   }
 
   std::optional<WaySource> read_way(const YAML::Node& node, const std::string& what) {
@@ -253,12 +269,7 @@ class FileReader {
     }
   }
 
-  void read_room(const YAML::Node& entry) {
-    const std::string what = label("room", entry);
-    MapFields fields(entry, file_, diags_, what);
-    RoomSource r;
-    r.pos = file_.pos(entry);
-    const auto number = read_number(fields, entry, "room", max_num);
+  void read_room(MapFields& fields, const std::string& what, RoomSource& r) {
     read_name(fields, r.pos, what, r.name, r.name_pos);
     r.description.pos = r.pos;
     if (auto n = fields.take("description")) {
@@ -283,30 +294,21 @@ class FileReader {
     if (auto n = fields.take("high"))
       r.high = read_bool(*n, file_, diags_, what + ": high").value_or(false);
     if (auto n = fields.take("ambient")) {
-      read_items(*n, what + ": ambient must be a list of object numbers, like [9, 39]",
-                 [&](const YAML::Node& o) {
-                   if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num,
-                                         max_num))
-                     r.ambient.emplace_back(*v, file_.pos(o));
-                 });
+      read_items(
+          *n, what + ": ambient must be a list of object numbers, like [9, 39]",
+          [&](const YAML::Node& o) {
+            if (auto v = read_int(o, file_, diags_, what + ": ambient object", min_num, max_num))
+              r.ambient.emplace_back(*v, file_.pos(o));
+          });
     }
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);
       r.extra_text =
           read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
     }
-    fields.finish();
-    if (!number) return;
-    r.number = *number;
-    world_.rooms.push_back(std::move(r));
   }
 
-  void read_text(const YAML::Node& entry) {
-    const std::string what = label("text", entry);
-    MapFields fields(entry, file_, diags_, what);
-    TextSource t;
-    t.pos = file_.pos(entry);
-    const auto number = read_number(fields, entry, "text", max_text_number);
+  void read_text(MapFields& fields, const std::string& what, TextSource& t) {
     if (auto n = fields.take("records")) {
       t.records = read_int(*n, file_, diags_, what + ": records", 1, max_text_number).value_or(1);
     }
@@ -321,10 +323,6 @@ class FileReader {
     } else {
       diags_.error(t.pos, what + " has no text (write text: \"\" for an empty record)");
     }
-    fields.finish();
-    if (!number) return;
-    t.number = *number;
-    world_.texts.push_back(std::move(t));
   }
 
   const SourceFile& file_;
