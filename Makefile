@@ -1,6 +1,11 @@
 # The thin layer over CMake: `make play` and `make test` are all a player
 # or a developer needs.
+SHELL       := /bin/bash
+.SHELLFLAGS := -o pipefail -c
 JOBS    := $(shell nproc 2>/dev/null || echo 2)
+# Only warnings and errors reach the screen: CMake's progress lines are
+# filtered out.
+QUIET   := | { grep -v -E '^\[ *[0-9]+%\] (Built target|Linking|Building)' || true; }
 BUILD   := build
 TESTDIR := build/test
 PLAYDIR := play
@@ -14,8 +19,8 @@ BENCH_PACKAGES := time
 .PHONY: all play test regen bench fuzz map clean packages test-packages
 
 all: packages
-	@cmake -S . -B $(BUILD) -DQV_WERROR=ON -DQV_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j$(JOBS) -- --no-print-directory -s
+	@cmake -S . -B $(BUILD) -DQV_WERROR=ON -DQV_TESTS=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+	@cmake --build $(BUILD) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 
 packages:
 	@scripts/ensure-packages.sh $(BUILD_PACKAGES)
@@ -32,15 +37,15 @@ play: all
 
 # Warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-packages
-	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s
+	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
 
 # Rewrites every expected transcript from the current build, for review
 # as a diff.
 regen: test-packages
-	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s
+	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@scripts/regen-transcripts.sh $(TESTDIR)
 	@git diff --stat -- tests/transcripts tests/walkthrough || true
 

@@ -15,6 +15,14 @@ std::string colour_line(const char* label, const ScreenRow& row, bool foreground
 
 }  // namespace
 
+void Transcript::add_row(const ScreenRow& row) {
+  if (stream_ != nullptr) {
+    *stream_ << row_text(row) << '\n';
+  } else {
+    gone_.push_back(row_text(row));
+  }
+}
+
 void Transcript::attach(Screen& screen) {
   screen.set_row_sink([this](const ScreenRow& row) { add_row(row); });
 }

@@ -2,6 +2,7 @@
 // the final screen. The replay tool prints it; golden tests compare it.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ class Transcript {
   // Collects every row that leaves `screen` from now on (the screen keeps a
   // reference to this transcript, which must outlive it or be detached).
   void attach(Screen& screen);
-  void add_row(const ScreenRow& row) { gone_.push_back(row_text(row)); }
+  // Writes each departing row to `out` at once instead of keeping it, so a
+  // long run needs no more memory than a short one; format() then starts at
+  // the separator.
+  void stream_to(std::ostream& out) { stream_ = &out; }
+  void add_row(const ScreenRow& row);
   const std::vector<std::string>& rows_gone() const { return gone_; }
 
   // The rows gone, the separator line, then the 25 rows of `screen`, each
@@ -30,6 +35,7 @@ class Transcript {
 
  private:
   std::vector<std::string> gone_;
+  std::ostream* stream_ = nullptr;
 };
 
 }  // namespace qv

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
 
   qv::Screen screen;
   qv::Transcript transcript;
+  transcript.stream_to(std::cout);
   transcript.attach(screen);
   qv::ScriptedKeyboard keyboard(std::move(keys));
   qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()));
