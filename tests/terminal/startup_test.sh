@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real terminal: through the two pauses of the introduction
-# to the title on a cleared screen, then Ctrl-C, which must end it with
+# to the title on a cleared screen, one command, then Ctrl-C, which must end it with
 # status 130 and hand the terminal back as it was.
 #   startup_test.sh GAME WORLD_DIR
 set -euo pipefail
@@ -38,6 +38,17 @@ tmux_wait_row 3 '^Quorvane *$'
 tmux_wait_gone 'Hit RETURN'
 if [ -n "${QV_SHOW_SCREEN:-}" ]; then tmux_screen; fi
 [ -z "$(tmux_row 2 | tr -d ' ')" ] || fail "row 2 is not blank above the title"
+
+# A command: echoed in capitals, the move counted on the status bar, and
+# the room named there printed by "look".
+tmux_wait_row 1 'Score: 0  Moves: 0 *$' || fail "the first status line is not at move 0"
+tmux_type 'look'
+tmux_keys Enter
+tmux_wait_for '>LOOK' || fail "the typed command is not echoed in capitals"
+tmux_wait_row 1 'Score: 0  Moves: 1 *$' || fail "the status line did not count the move"
+room=$(tmux_row 1 | sed -E 's/^ //; s/ +Score:.*//')
+[ -n "$room" ] || fail "the status line names no room"
+tmux_screen | grep -qxF "$room" || fail "look did not print the room's name \"$room\""
 
 tmux_keys C-c
 tmux_wait_for 'EXIT:130' || fail "Ctrl-C did not end the game with status 130"
