@@ -22,12 +22,18 @@ struct RoomNumber {
 };
 
 constexpr RoomNumber room_numbers[] = {
-    {624, &RoomRecord::landing_location}, {626, &RoomRecord::door_direction},
-    {628, &RoomRecord::door_destination}, {630, &RoomRecord::dark},
-    {632, &RoomRecord::high},             {640, &RoomRecord::has_object_9},
-    {642, &RoomRecord::has_door},         {644, &RoomRecord::has_object_10},
-    {646, &RoomRecord::has_object_53},    {648, &RoomRecord::has_object_39},
-    {650, &RoomRecord::has_object_11},    {652, &RoomRecord::has_object_12},
+    {624, &RoomRecord::landing_location},
+    {626, &RoomRecord::door_direction},
+    {628, &RoomRecord::door_destination},
+    {630, &RoomRecord::dark},
+    {632, &RoomRecord::high},
+    {640, &RoomRecord::has_object_9},
+    {642, &RoomRecord::has_door},
+    {644, &RoomRecord::has_object_10},
+    {646, &RoomRecord::has_object_53},
+    {648, &RoomRecord::has_object_39},
+    {650, &RoomRecord::has_object_11},
+    {652, &RoomRecord::has_object_12},
     {654, &RoomRecord::extra_text},
 };
 

@@ -111,8 +111,8 @@ void read_objects(WordReader& in, WordFile& f) {
     }
     o.heading = in.string("the heading of " + which);
     for (int c = 1; c <= object_columns; ++c) {
-      o.columns[static_cast<std::size_t>(c - 1)] =
-          in.number("column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " + which);
+      o.columns[static_cast<std::size_t>(c - 1)] = in.number(
+          "column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " + which);
     }
     f.objects.push_back(std::move(o));
   }
@@ -178,7 +178,7 @@ class WordWriter {
   void string(const std::string& plain, const std::string& what) {
     if (!word_survives_scrambling(plain)) {
       throw DataError(word_file_name, what + " " + show_raw(plain) +
-                                      " would scramble to a double quote or a line break");
+                                          " would scramble to a double quote or a line break");
     }
     separate();
     out_ += '"' + scramble_word(plain) + '"';

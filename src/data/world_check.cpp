@@ -22,9 +22,9 @@ void check_objects(const GameState& s) {
     const int code = s.location(i);
     if (!is_location_code(code, rooms)) {
       throw DataError(word_file_name, "object " + std::to_string(i) + " lies at location " +
-                                      std::to_string(code) + ", which is no room (1.." +
-                                      std::to_string(rooms) +
-                                      "), no contents code (500..507 but 503) and not 1000");
+                                          std::to_string(code) + ", which is no room (1.." +
+                                          std::to_string(rooms) +
+                                          "), no contents code (500..507 but 503) and not 1000");
     }
   }
 }
@@ -32,8 +32,8 @@ void check_objects(const GameState& s) {
 void check_room_target(int r, const std::string& what, int target, int rooms) {
   if (target < 0 || target > rooms) {
     throw DataError(room_file_name, room_label(r) + ": " + what + " leads to room " +
-                                    std::to_string(target) + ", outside 0.." +
-                                    std::to_string(rooms));
+                                        std::to_string(target) + ", outside 0.." +
+                                        std::to_string(rooms));
   }
 }
 
@@ -57,13 +57,14 @@ void check_room(const GameState& s, RecordFiles& files, int r) {
   if (rec.has_door == 1) {
     if (rec.door_direction < 1 || rec.door_direction > direction_count) {
       throw DataError(room_file_name, room_label(r) + ": the door direction " +
-                                      std::to_string(rec.door_direction) + " is outside 1..12");
+                                          std::to_string(rec.door_direction) + " is outside 1..12");
     }
     check_room_target(r, "the door", rec.door_destination, rooms);
   }
   if (!is_location_code(rec.landing_location, rooms)) {
     throw DataError(room_file_name, room_label(r) + ": the landing location " +
-                                    std::to_string(rec.landing_location) + " is no location code");
+                                        std::to_string(rec.landing_location) +
+                                        " is no location code");
   }
   check_text_number(room_file_name, room_label(r), "the extra text", rec.extra_text, texts);
   if (rec.extra_text > 0) {
@@ -80,8 +81,8 @@ void check_world_data(const GameState& s, RecordFiles& files) {
   const int rooms = s.vocab.room_count;
   if (files.room_records() < rooms) {
     throw DataError(room_file_name, "holds " + std::to_string(files.room_records()) +
-                                    " records, but Word.Fil names " + std::to_string(rooms) +
-                                    " rooms");
+                                        " records, but Word.Fil names " + std::to_string(rooms) +
+                                        " rooms");
   }
   // The start-up reads the introduction (1..4) and the empty text (11).
   if (files.text_records() < texts::empty) {

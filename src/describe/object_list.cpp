@@ -23,56 +23,60 @@ Pen at_cursor(const Screen& screen) {
   return {screen.row(), screen.col()};
 }
 
+// A name before the last: on a new line when it would pass the limit,
+// followed by ", ".
+void write_name(Screen& screen, Pen& pen, const std::string& name) {
+  const int length = static_cast<int>(name.size());
+  if (screen.col() + length + 1 > line_limit) {
+    screen.new_line();
+    pen = at_cursor(screen);
+  } else {
+    screen.move_to(pen.row, pen.col);
+  }
+  screen.write(name);
+  screen.write(", ");
+  pen.col += length + 2;
+}
+
+// The last name, followed by ".": " and " over the ", " of the name before
+// it, or, when that would pass the limit, the comma blanked and "and " on a
+// new line. With nothing written before it, it is written alone.
+void write_last_name(Screen& screen, Pen& pen, const std::string& name, bool after_others) {
+  const int length = static_cast<int>(name.size());
+  const int column = screen.col();
+  if (after_others) {
+    pen.col -= 2;
+    screen.move_to(pen.row, pen.col);
+    if (column + length + 5 > line_limit) {
+      screen.write(" ");
+      screen.new_line();
+      pen = at_cursor(screen);
+      screen.write("and ");
+      pen.col += 4;
+    } else {
+      screen.write(" and ");
+      pen.col += 5;
+    }
+  }
+  screen.move_to(pen.row, pen.col);
+  screen.write(name);
+  screen.write(".");
+}
+
 }  // namespace
 
 void write_object_list(Game& g, int count, int last, int location) {
   GameState& s = g.s;
-  Screen& screen = g.screen;
-  Pen pen = at_cursor(screen);
+  Pen pen = at_cursor(g.screen);
   int written = 0;
-
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.obj(i, col::listed) == 0 || s.location(i) != location) continue;
-    const std::string& name = s.object_name[i];
-    const int length = static_cast<int>(name.size());
-    const int column = screen.col();
-
-    if (i != last) {
-      if (column + length + 1 > line_limit) {
-        screen.new_line();
-        pen = at_cursor(screen);
-      } else {
-        screen.move_to(pen.row, pen.col);
-      }
-      screen.write(name);
-      screen.write(", ");
-      pen.col += length + 2;
-      ++written;
-      continue;
+    if (i == last) {
+      write_last_name(g.screen, pen, s.object_name[i], count > 1 && written > 0);
+      return;
     }
-
-    // The last name: " and " over the ", " of the name before it, or, when
-    // that would pass the limit, the comma blanked and "and " on a new line.
-    // With nothing written before it, it is written alone.
-    if (count > 1 && written > 0) {
-      pen.col -= 2;
-      screen.move_to(pen.row, pen.col);
-      if (column + length + 5 > line_limit) {
-        screen.write(" ");
-        screen.new_line();
-        pen = at_cursor(screen);
-        screen.write("and ");
-        pen.col += 4;
-      } else {
-        screen.write(" and ");
-        pen.col += 5;
-      }
-    }
-    screen.move_to(pen.row, pen.col);
-    screen.write(name);
-    screen.write(".");
-    pen.col += length + 1;
-    return;
+    write_name(g.screen, pen, s.object_name[i]);
+    ++written;
   }
 }
 

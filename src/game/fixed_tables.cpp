@@ -12,14 +12,15 @@ namespace {
 
 constexpr std::array<num, imp_question_count> imp_answer_values = {73, 3120, 496, 840, 24};
 
-constexpr std::array<std::string_view, imp_laugh_count> imp_laugh_words = {"giggles",
-                                                             "chortles",
-                                                             "convulses himself",
-                                                             "guffaws",
-                                                             "sniggers",
-                                                             "titters",
-                                                             "splits his sides with laughter",
-                                                             "creases himself"};
+constexpr std::array<std::string_view, imp_laugh_count> imp_laugh_words = {
+    "giggles",
+    "chortles",
+    "convulses himself",
+    "guffaws",
+    "sniggers",
+    "titters",
+    "splits his sides with laughter",
+    "creases himself"};
 
 // In table order: where several occur in a phrase, the last entry wins.
 constexpr std::array<std::pair<std::string_view, int>, 22> prepositions = {{

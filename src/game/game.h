@@ -31,9 +31,11 @@ struct ProgramEnd {
 
 class Game {
  public:
-  Game(Screen& screen, Keyboard& keyboard, std::uint32_t seed,
-       std::filesystem::path data_dir = ".")
-      : screen(screen), keyboard(keyboard), out(screen, keyboard), rng(seed),
+  Game(Screen& screen, Keyboard& keyboard, std::uint32_t seed, std::filesystem::path data_dir = ".")
+      : screen(screen),
+        keyboard(keyboard),
+        out(screen, keyboard),
+        rng(seed),
         dir(std::move(data_dir)) {}
 
   Game(const Game&) = delete;

@@ -84,10 +84,10 @@ namespace rooms {
 inline constexpr int transition_1 = 1;  // arrival from 92 or 140
 inline constexpr int start = 2;
 inline constexpr int guarded_doorway = 18;
-inline constexpr int button_door_a = 19;  // door 19/90
-inline constexpr int button_door_b = 20;  // door 20/58
-inline constexpr int dial_door = 22;      // door 22/108
-inline constexpr int pyramid_door = 23;   // door 23/115
+inline constexpr int button_door_a = 19;            // door 19/90
+inline constexpr int button_door_b = 20;            // door 20/58
+inline constexpr int dial_door = 22;                // door 22/108
+inline constexpr int pyramid_door = 23;             // door 23/115
 inline constexpr int potion_reward_neighbour = 24;  // its alternate text follows 25
 inline constexpr int potion_reward = 25;
 inline constexpr int opening_room = 26;

@@ -57,8 +57,8 @@ Next take_one(Game& g) {
 
 Next take_all_but(Game& g) {
   GameState& s = g.s;
-  const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, s.current_room, leave_all_keys);
+  const Exclusion ex = read_exclusion_list(g, s.command_text, ExclusionForm::anywhere,
+                                           s.current_room, leave_all_keys);
   bool portable_here = false;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != s.current_room) continue;

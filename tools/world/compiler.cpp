@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "data/save_file.h"
-
 #include "world/catalogue_check.h"
 #include "world/map_writer.h"
 #include "world/routes_check.h"
