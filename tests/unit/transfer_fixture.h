@@ -17,6 +17,7 @@
 #include "parser/command_split.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
+#include "totals_check.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
 
@@ -39,9 +40,7 @@ inline std::filesystem::path world_dir() {
   return std::filesystem::path(QV_FIXTURE_WORLDS) / "transfer";
 }
 
-// The objects that hold others, whose counts and loads a recount must give.
-inline constexpr int holders[] = {knapsack,  socket,       surface_11, surface_37,
-                                  hatch_box, container_62, altar};
+using test::holders;
 
 class TransferGame : public test::ScriptedGame {
  public:
@@ -111,30 +110,7 @@ class TransferGame : public test::ScriptedGame {
 // The four totals and every holder's count and load against a recount of the
 // object table. `awards` is the score not owed to carried objects.
 inline ::testing::AssertionResult totals_recount(const GameState& s, int awards = 0) {
-  int count = 0, weight = 0, points = 0;
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) != loc::carried) continue;
-    ++count;
-    weight += s.obj(i, col::weight);
-    points += s.obj(i, col::points);
-  }
-  auto failure = ::testing::AssertionFailure();
-  bool ok = true;
-  auto compare = [&](const char* what, int kept, int recounted) {
-    if (kept == recounted) return;
-    ok = false;
-    failure << what << " is " << kept << " but a recount gives " << recounted << "; ";
-  };
-  compare("carried_count", s.carried_count, count);
-  compare("carried_weight", s.carried_weight, weight);
-  compare("player_weight", s.player_weight, weight + player_own_weight);
-  compare("score", s.score, points + awards);
-  for (int h : holders) {
-    const std::string name = "holder " + std::to_string(h);
-    compare((name + " count").c_str(), s.container_count[h], count_at(s, holder_code(h)));
-    compare((name + " load").c_str(), s.container_load[h], load_at(s, holder_code(h)));
-  }
-  return ok ? ::testing::AssertionSuccess() : failure;
+  return test::totals_match_recount(s, awards);
 }
 
 // One row of a reply table: a starting state, a command, the reply it must

@@ -14,6 +14,7 @@
 #include "lifecycle/state_file.h"
 #include "session.h"
 #include "state/catalogue.h"
+#include "totals_check.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
 
@@ -29,9 +30,7 @@ inline constexpr int vase = 66;   // a plain portable object, in room 2
 inline constexpr int crown = 67;  // 50 points
 inline constexpr int pebble = 4;
 
-// The objects that hold others (object 54 keeps a tally of its own).
-inline constexpr int holders[] = {knapsack,  socket,       surface_11, surface_37,
-                                  hatch_box, container_62, altar};
+using test::holders;
 
 // The score the handlers award beside the points of what is carried.
 inline int awards(const GameState& s) {
@@ -41,29 +40,7 @@ inline int awards(const GameState& s) {
 // The player's totals and every holder's contents against a recount of the
 // object table.
 inline ::testing::AssertionResult totals_recount(const GameState& s) {
-  int count = 0, weight = 0, points = 0;
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) != loc::carried) continue;
-    ++count;
-    weight += s.obj(i, col::weight);
-    points += s.obj(i, col::points);
-  }
-  auto failure = ::testing::AssertionFailure();
-  bool ok = true;
-  auto compare = [&](const std::string& what, int kept, int recounted) {
-    if (kept == recounted) return;
-    ok = false;
-    failure << what << " is " << kept << " but a recount gives " << recounted << "; ";
-  };
-  compare("carried_count", s.carried_count, count);
-  compare("carried_weight", s.carried_weight, weight);
-  compare("player_weight", s.player_weight, weight + player_own_weight);
-  compare("score", s.score, points + awards(s));
-  for (int h : holders) {
-    compare("count of " + std::to_string(h), s.container_count[h], count_at(s, holder_code(h)));
-    compare("load of " + std::to_string(h), s.container_load[h], load_at(s, holder_code(h)));
-  }
-  return ok ? ::testing::AssertionSuccess() : failure;
+  return test::totals_match_recount(s, awards(s));
 }
 
 // The saved part of the state, moves aside (every command costs one).
