@@ -60,3 +60,22 @@ qv_row_matches() { tmux_row "$1" | grep -qE -- "$2"; }
 tmux_wait_for() { qv_wait "\"$1\"" "${2:-$QV_TMUX_TIMEOUT}" qv_screen_has "$1"; }
 tmux_wait_gone() { qv_wait "\"$1\" to go" "${2:-$QV_TMUX_TIMEOUT}" qv_screen_lacks "$1"; }
 tmux_wait_row() { qv_wait "row $1 to match /$2/" "${3:-$QV_TMUX_TIMEOUT}" qv_row_matches "$1" "$2"; }
+
+# The common start of a terminal test: skips (77) without tmux, fails
+# without a compiled world, and copies the world into $scratch/play; the
+# scratch folder and the tmux server go when the script exits.
+tmux_prepare_play() {
+  command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
+  [ -f "$1/Word.Fil" ] || { echo "FAIL: no compiled world in $1" >&2; exit 1; }
+  scratch=$(mktemp -d)
+  trap 'tmux_stop; rm -rf "$scratch"' EXIT
+  mkdir "$scratch/play"
+  cp "$1"/* "$scratch/play/"
+}
+
+# A failed check: the reason, then the screen as it stood.
+fail() {
+  echo "FAIL: $*" >&2
+  tmux_screen | sed 's/^/  |/' >&2
+  exit 1
+}

@@ -11,20 +11,8 @@ set -euo pipefail
 game=$(realpath -m "$1") world=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/run_in_tmux.sh"
-
-command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
-[ -f "$world/Word.Fil" ] || { echo "FAIL: no compiled world in $world" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$scratch"' EXIT
-mkdir "$scratch/play"
-cp "$world"/* "$scratch/play/"
+tmux_prepare_play "$world"
 save_name=qvstory
-
-fail() {
-  echo "FAIL: $*" >&2
-  tmux_screen | sed 's/^/  |/' >&2
-  exit 1
-}
 
 # The reply after the last line ECHO (a prompt and what was typed at it,
 # which the game echoes in capitals) holds every TEXT, and the game waits

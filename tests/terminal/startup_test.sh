@@ -7,20 +7,7 @@ set -euo pipefail
 game=$(realpath "$1") world=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/run_in_tmux.sh"
-
-command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
-
-[ -f "$world/Word.Fil" ] || { echo "FAIL: no compiled world in $world" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$scratch"' EXIT
-mkdir "$scratch/play"
-cp "$world"/* "$scratch/play/"
-
-fail() {
-  echo "FAIL: $*" >&2
-  tmux_screen | sed 's/^/  |/' >&2
-  exit 1
-}
+tmux_prepare_play "$world"
 
 # A plain shell in the pane, so what is left after the game can be seen.
 tmux_start "$scratch/play" env HOME="$scratch" HISTFILE=/dev/null PS1='qv$ ' bash --norc --noprofile

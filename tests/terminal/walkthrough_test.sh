@@ -33,9 +33,7 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/run_in_tmux.sh"
 
-command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 77; }
 [ -f "$keys" ] || { echo "no key file $keys yet: nothing to play"; exit 77; }
-[ -f "$world/Word.Fil" ] || { echo "FAIL: no compiled world in $world" >&2; exit 1; }
 mapfile -t lines <"$keys"
 ends_in_return=1  # a last key without a Return after it is sent alone
 [ -z "$(tail -c 1 "$keys")" ] || ends_in_return=0
@@ -44,18 +42,9 @@ if [ ${#lines[@]} -lt 3 ] || [ -n "${lines[0]}" ] || [ -n "${lines[1]}" ]; then
   exit 1
 fi
 
-scratch=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$scratch"' EXIT
-mkdir "$scratch/play"
-cp "$world"/* "$scratch/play/"
+tmux_prepare_play "$world"
 screens=$scratch/screens.log
 : >"$screens"
-
-fail() {
-  echo "FAIL: $*" >&2
-  tmux_screen | sed 's/^/  |/' >&2
-  exit 1
-}
 
 # The seed-1 start, saved at the first prompt.
 start_name=qvwalk
