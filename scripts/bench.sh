@@ -81,17 +81,18 @@ startup_ms() {
 }
 
 echo "Benchmark on the $world_name, route of ${#steps[@]} commands ($replay)"
-startup=$(startup_ms)
-echo "   start-up to the first prompt: $startup ms (mean of 20 runs)"
+echo "   start-up to the first prompt: $(startup_ms) ms (mean of 20 runs)"
 read -r short_s short_kib < <(measure $((commands / 4)))
 report $((commands / 4)) "$short_s" "$short_kib"
 read -r long_s long_kib < <(measure "$commands")
 report "$commands" "$long_s" "$long_kib"
 
-# The winning route, start to end, many times over.
+# The winning route, start to end, many times over; then as many runs
+# that stop at the first prompt, whose time is taken off for the rate of
+# the commands alone.
 walkthrough_figure() {
   local keys=$top/docs/walkthrough.keys runs=${WALKTHROUGH_RUNS:-200}
-  local play=$scratch/walkthrough i start end commands
+  local play=$scratch/walkthrough commands walk_ns start_ns
   [ -f "$keys" ] || { echo "   (no docs/walkthrough.keys: no walkthrough figure)"; return 0; }
   [ -f "$build/world/Word.Fil" ] || { echo "bench: no shipped world in $build/world" >&2; exit 1; }
   mkdir -p "$play"
@@ -105,17 +106,27 @@ walkthrough_figure() {
     exit 1
   fi
   commands=$(grep -c '^>' "$scratch/walkthrough.out")  # every line typed at the prompt
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do
-    (cd "$play" && "$replay" --seed 1 <"$keys" >/dev/null)
-  done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v runs="$runs" -v n="$commands" -v up="$startup" 'BEGIN {
-    t = ns / 1e9; run = t / runs; net = run - up / 1000
+  printf '\r\r' >"$scratch/intro.keys"
+  walk_ns=$(time_runs "$play" "$keys" "$runs")
+  start_ns=$(time_runs "$play" "$scratch/intro.keys" "$runs")
+  awk -v walk="$walk_ns" -v up="$start_ns" -v runs="$runs" -v n="$commands" 'BEGIN {
+    t = walk / 1e9; net = (walk - up) / 1e9
     printf "Walkthrough: %d commands a run, %d runs in %.2f s: %.0f commands/s, start-up included\n",
       n, runs, t, n * runs / t
-    rate = (net > 0) ? sprintf("%.0f", n / net) : "(too fast to tell)"
-    printf "   %.2f ms a run; less the start-up, %s commands/s\n", run * 1000, rate
+    rate = (net > 0) ? sprintf("%.0f", n * runs / net) : "(too fast to tell)"
+    printf "   %.2f ms a run, %.2f ms of it start-up; the commands alone: %s commands/s\n",
+      t / runs * 1000, up / 1e6 / runs, rate
   }'
+}
+
+# time_runs DIR KEYS RUNS: nanoseconds for RUNS replays of KEYS in DIR.
+time_runs() {
+  local dir=$1 keys=$2 runs=$3 i start end
+  start=$(date +%s%N)
+  for ((i = 0; i < runs; i++)); do
+    (cd "$dir" && "$replay" --seed 1 <"$keys" >/dev/null)
+  done
+  end=$(date +%s%N)
+  echo $((end - start))
 }
 walkthrough_figure

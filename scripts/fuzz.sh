@@ -31,7 +31,8 @@ cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 # The dictionary of a target: its own words, and for the game the world's
 # vocabulary too (every "- word: number" entry of world/*.yaml).
 dictionary() {
-  local target=$1 dict=$build/$target.dict
+  local target=$1
+  local dict=$build/$target.dict
   [ -f "$top/fuzz/$target.dict" ] || return 0
   cp "$top/fuzz/$target.dict" "$dict"
   if [ "$target" = fuzz_game ]; then
