@@ -10,6 +10,10 @@ bool can_carry(const GameState& s, int i) {
   return s.obj(i, col::weight) + s.carried_weight <= carry_limit;
 }
 
+int landing_spot(const GameState& s) {
+  return s.landing_location != loc::carried ? s.landing_location : s.current_room;
+}
+
 void take_step(GameState& s, int i) {
   s.location(i) = loc::carried;
   account_pick_up(s, i);
@@ -18,9 +22,7 @@ void take_step(GameState& s, int i) {
 }
 
 void drop_step(GameState& s, int i) {
-  // A landing location of 0 would leave the object "carried" while the
-  // totals had let it go; it lands where the player stands instead.
-  s.location(i) = s.landing_location != loc::carried ? s.landing_location : s.current_room;
+  s.location(i) = static_cast<num>(landing_spot(s));
   account_release(s, i);
   balance_drop(s, i);
   unwear(s, i);

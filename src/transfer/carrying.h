@@ -17,6 +17,11 @@ void take_step(GameState& s, int i);
 // opens the hatch.
 void drop_step(GameState& s, int i);
 
+// Where something put down in the current room ends up: the room's landing
+// location, or the room itself when the data gives 0 (which would leave the
+// object "carried" behind the totals' back).
+int landing_spot(const GameState& s);
+
 // True when object i would keep the player within the carrying limit.
 bool can_carry(const GameState& s, int i);
 

@@ -3,6 +3,7 @@
 #include "verbs/doors.h"
 
 #include "state/catalogue.h"
+#include "transfer/carrying.h"
 #include "verbs/presence.h"
 
 namespace qv {
@@ -40,7 +41,7 @@ Next open_book(Game& g) {
     return reply(g, "You open it, but as it looks very dull, you close it again.");
   }
   s.scroll_fallen = 1;
-  s.location(scroll) = s.landing_location;
+  s.location(scroll) = static_cast<num>(landing_spot(s));
   return reply(g, "As you do so, a small scroll falls out.");
 }
 

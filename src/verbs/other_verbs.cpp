@@ -6,6 +6,7 @@
 #include "game/texts.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
+#include "transfer/carrying.h"
 #include "transfer/wearing.h"
 #include "verbs/presence.h"
 
@@ -97,7 +98,7 @@ Next drink(Game& g, int i) {
   // Only a potion in the hand was counted in the carried totals.
   if (is_held(s, potion)) account_release(s, potion);
   s.location(potion) = loc::out_of_play;
-  s.location(label) = s.landing_location;
+  s.location(label) = static_cast<num>(landing_spot(s));
   s.obj(label, col::listed) = 1;
   s.obj(label, col::portable) = 1;
   return Next::top;
@@ -155,7 +156,7 @@ Next let_go(Game& g, int i) {
   GameState& s = g.s;
   if (!is_held(s, i)) return must_have(g, i);
   g.out.print_line("Okay.");
-  s.location(i) = s.landing_location;
+  s.location(i) = static_cast<num>(landing_spot(s));
   account_release(s, i);
   balance_drop(s, i);
   unwear(s, i);

@@ -236,6 +236,27 @@ TEST(VerbsOther, StoryTable) {
   });
 }
 
+// Hand-made room data can give a landing location of 0; what lands there
+// must land where the player stands (as a drop does), not come into the
+// hands behind the totals' back.
+TEST(VerbsOther, ALandingLocationOfZeroMeansTheCurrentRoom) {
+  const auto no_landing = [](std::function<void(Play&)> then) {
+    return [=](Play& p) {
+      p.s.landing_location = 0;
+      then(p);
+    };
+  };
+  run_cases({
+      {"let go", no_landing(vase_held), "let go vase", "Okay.\n",
+       [](Play& p) { EXPECT_EQ(p.s.location(vase), rooms::start); }},
+      {"drink the potion", no_landing([](Play& p) { p.hold(potion); }), "drink potion",
+       "Text 14.\n", [](Play& p) { EXPECT_EQ(p.s.location(label), rooms::start); }},
+      {"open the book", no_landing([](Play& p) { p.hold(book); }), "open book",
+       "As you do so, a small scroll falls out.\n",
+       [](Play& p) { EXPECT_EQ(p.s.location(scroll), rooms::start); }},
+  });
+}
+
 TEST(VerbsOther, SpinningTheDialNeverStopsAtTheCombination) {
   Play p;
   for (int spin = 0; spin < 20; ++spin) {
