@@ -61,9 +61,8 @@ Next finish(Game& g, Next next) {
   return next;
 }
 
-}  // namespace
-
-Next special_command(Game& g) {
+// The tests of the word, in order.
+Next handle_word(Game& g) {
   GameState& s = g.s;
   const std::string word = s.command_text;
 
@@ -111,6 +110,16 @@ Next special_command(Game& g) {
   }
   g.out.print_line("I don't understand that entry.");
   return Next::top;
+}
+
+}  // namespace
+
+// The direction mark is cleared on every way out, deaths included: left
+// set, it would make the next take or drop an "all but".
+Next special_command(Game& g) {
+  const Next next = handle_word(g);
+  g.s.parse_flag = 0;
+  return next;
 }
 
 }  // namespace qv

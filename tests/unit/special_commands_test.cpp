@@ -215,6 +215,19 @@ TEST_F(Walking, TheNumberImpBlocksTheWayOutAndHearsNumbers) {
   EXPECT_EQ(s.current_room, 2);
 }
 
+TEST_F(Walking, ADeathAfterADirectionWordLeavesTheNextCommandAlone) {
+  // "s" in the Imp's room is a (blocked) direction and then a fatal wrong
+  // input: the next take after beginning again is an ordinary take.
+  game.say("ne");
+  game.say("s");
+  s.imp_wrong_answers = 6;
+  game.say("s\nb");
+  EXPECT_EQ(s.parse_flag, 0);
+  EXPECT_EQ(s.current_room, 2);
+  EXPECT_EQ(game.say("take lamp"), "Taken.\n");
+  EXPECT_EQ(s.location(objects::lamp), loc::carried);
+}
+
 TEST_F(Walking, OneLetterCommands) {
   EXPECT_EQ(game.say("x"), "I don't understand \"x\".\n");
   EXPECT_EQ(game.say("5"), "I don't understand \"5\".\n");
