@@ -18,7 +18,7 @@ if [ "$(id -u)" -eq 0 ]; then
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
   # Quiet unless it fails, when apt's own words explain why.
-  if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  if ! { apt-get -o DPkg::Lock::Timeout=900 update -qq && apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     cat "$log" >&2
     echo "Could not install ${missing[*]}." >&2
     exit 1
