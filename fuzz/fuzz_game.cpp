@@ -21,10 +21,10 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "game/game.h"
-#include "game/program.h"
+#include "core/game.h"
 #include "state/game_state.h"
 #include "transfer/containers.h"
+#include "turn/program.h"
 
 #ifndef QV_FUZZ_WORLD
 #define QV_FUZZ_WORLD ""

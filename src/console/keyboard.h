@@ -24,6 +24,13 @@ struct Key {
 // Thrown by a scripted keyboard when a key is wanted and none is left.
 struct InputExhausted {};
 
+// Thrown by a keyboard that can wait no longer for a key (a signal, the
+// terminal gone): the program ends with this exit status. The program's
+// entry point winds the console up as for any other end.
+struct KeyboardClosed {
+  int status = 0;
+};
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;

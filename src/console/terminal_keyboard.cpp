@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "console/terminal_keys.h"
-#include "game/game.h"
 
 namespace qv {
 namespace {
@@ -20,7 +19,7 @@ constexpr int lost_terminal_reads = 3;
 }  // namespace
 
 void TerminalKeyboard::end_by_signal(int signal_number) {
-  throw ProgramEnd{128 + signal_number, {}};
+  throw KeyboardClosed{128 + signal_number};
 }
 
 // Waits, with the interrupt signals let through, until standard input has

@@ -16,7 +16,7 @@ class TerminalKeyboard : public Keyboard {
       : screen_(screen), presenter_(presenter), signals_(signals) {}
 
   // Blocks until a key arrives. A signal taken while waiting, or the loss
-  // of the terminal, ends the program (ProgramEnd, status 128 + signal).
+  // of the terminal, ends the program (KeyboardClosed, status 128 + signal).
   Key read_key() override;
 
  private:

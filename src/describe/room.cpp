@@ -3,9 +3,9 @@
 
 #include <utility>
 
+#include "core/game.h"
+#include "core/texts.h"
 #include "describe/object_list.h"
-#include "game/game.h"
-#include "game/texts.h"
 #include "state/catalogue.h"
 
 namespace qv {

@@ -1,8 +1,8 @@
 // Loading the current room: its record, its fields, its ambient objects and
 // its extra text.
+#include "core/game.h"
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/game.h"
-#include "game/texts.h"
 #include "state/ambient_objects.h"
 #include "state/catalogue.h"
 

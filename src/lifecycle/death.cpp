@@ -1,10 +1,10 @@
 // Dying, beginning again, restarting and quitting.
 #include "lifecycle/death.h"
 
+#include "core/program_end.h"
+#include "core/prompt.h"
 #include "data/save_file.h"
 #include "describe/room.h"
-#include "game/program.h"
-#include "game/prompt.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/state_file.h"

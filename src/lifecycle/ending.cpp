@@ -1,6 +1,6 @@
 // The winning pages.
-#include "game/program.h"
-#include "game/texts.h"
+#include "core/program_end.h"
+#include "core/texts.h"
 #include "lifecycle/death.h"
 #include "state/catalogue.h"
 

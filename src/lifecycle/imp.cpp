@@ -1,8 +1,8 @@
 // The Number Imp of room 53: his question, his laughter and his gift.
 #include "lifecycle/imp.h"
 
-#include "game/game.h"
-#include "game/texts.h"
+#include "core/game.h"
+#include "core/texts.h"
 #include "lifecycle/imp_number.h"
 #include "state/catalogue.h"
 

@@ -1,9 +1,9 @@
 // The one-word commands that act on the game rather than on the world.
 #include "lifecycle/meta_commands.h"
 
+#include "core/credits.h"
 #include "describe/object_list.h"
 #include "describe/room.h"
-#include "game/credits.h"
 #include "lifecycle/death.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/saved_games.h"

@@ -1,7 +1,7 @@
 // The save and restore commands: the name question, the file, the replies.
 #include "lifecycle/save_restore.h"
 
-#include "game/prompt.h"
+#include "core/prompt.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/safe_write.h"
 #include "lifecycle/save_name.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "lifecycle/save_name.h"
 
 namespace qv {

@@ -10,8 +10,8 @@
 #include "console/terminal_keyboard.h"
 #include "console/terminal_presenter.h"
 #include "console/terminal_signals.h"
-#include "game/game.h"
-#include "game/program.h"
+#include "core/game.h"
+#include "turn/program.h"
 
 namespace {
 

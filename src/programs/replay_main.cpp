@@ -15,8 +15,8 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/transcript.h"
-#include "game/game.h"
-#include "game/program.h"
+#include "core/game.h"
+#include "turn/program.h"
 
 namespace {
 

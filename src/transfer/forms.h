@@ -1,7 +1,7 @@
 // The handlers behind take(), drop() and run_pattern(), one per command form.
 #pragma once
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv::transfer {
 

@@ -1,7 +1,7 @@
 // Putting carried objects into containers and onto surfaces, the passage
 // of object 54, and the winning move on the altar.
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 #include "lifecycle/death.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "core/game.h"
 #include "transfer/object_names.h"
 
 namespace qv::transfer {

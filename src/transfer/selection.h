@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv::transfer {
 

@@ -1,7 +1,7 @@
 // Taking, dropping and the verb-and-preposition patterns.
 #pragma once
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

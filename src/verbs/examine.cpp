@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"

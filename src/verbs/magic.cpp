@@ -2,8 +2,8 @@
 // cube that carry the player away.
 #include "verbs/magic.h"
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/texts.h"
+#include "core/texts.h"
 #include "state/catalogue.h"
 #include "verbs/presence.h"
 

@@ -2,8 +2,8 @@
 // the dial, the verbs that turn into movement, letting go, and refusals.
 #include "verbs/other_verbs.h"
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/carrying.h"

@@ -1,7 +1,7 @@
 #include "verbs/presence.h"
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 
 namespace qv {
 

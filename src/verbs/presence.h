@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

@@ -8,9 +8,9 @@
 #include "describe/object_list.h"
 #include "describe/room.h"
 #include "describe_fixture.h"
-#include "game/startup.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
+#include "turn/startup.h"
 
 namespace qv {
 namespace {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/program.h"
-#include "game/startup.h"
 #include "lifecycle/state_file.h"
 #include "scratch_folder.h"
 #include "scripted_game.h"
+#include "turn/program.h"
+#include "turn/startup.h"
 
 namespace qv::lifecycle_test {
 

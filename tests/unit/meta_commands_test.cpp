@@ -5,8 +5,8 @@
 
 #include <set>
 
+#include "core/credits.h"
 #include "describe/room.h"
-#include "game/credits.h"
 #include "lifecycle_fixture.h"
 
 namespace qv {

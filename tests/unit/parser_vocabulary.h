@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/fixed_tables.h"
 #include "data/word_file.h"
-#include "game/fixed_tables.h"
 #include "state/catalogue.h"
 #include "state/game_state.h"
 

@@ -1,11 +1,11 @@
-#include "game/prompt.h"
+#include "core/prompt.h"
 
 #include <gtest/gtest.h>
 
 #include "console/keyboard.h"
 #include "console/output.h"
 #include "console/screen.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv::test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/program.h"
-#include "game/turn_loop.h"
 #include "scripted_game.h"
+#include "turn/program.h"
+#include "turn/turn_loop.h"
 
 namespace qv::test {
 

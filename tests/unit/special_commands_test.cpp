@@ -1,5 +1,5 @@
 // The one-word commands and movement, played on the walking fixture world.
-#include "game/special_commands.h"
+#include "turn/special_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "describe/room.h"
-#include "game/movement.h"
 #include "session.h"
 #include "state/catalogue.h"
+#include "turn/movement.h"
 
 namespace qv {
 namespace {

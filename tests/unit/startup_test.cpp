@@ -1,6 +1,6 @@
 // Start-up: the state of a new game, the introduction and the title, and
 // the fatal path for damaged data files.
-#include "game/startup.h"
+#include "turn/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/credits.h"
 #include "describe_fixture.h"
-#include "game/credits.h"
-#include "game/program.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
+#include "turn/program.h"
 
 namespace qv {
 namespace {

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "describe/room.h"
-#include "game/startup.h"
-#include "game/turn_pass.h"
 #include "parser/command_split.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
 #include "totals_check.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
+#include "turn/startup.h"
+#include "turn/turn_pass.h"
 
 namespace qv::transfer_test {
 

@@ -5,9 +5,9 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "core/game.h"
 #include "data/save_file.h"
-#include "game/game.h"
-#include "game/program.h"
+#include "turn/program.h"
 #include "world/world_files.h"
 
 namespace qv::world {

@@ -1,11 +1,7 @@
-#include "game/program.h"
+#include "core/program_end.h"
 
 #include <filesystem>
 #include <system_error>
-
-#include "describe/room.h"
-#include "game/startup.h"
-#include "game/turn_loop.h"
 
 namespace qv {
 
@@ -36,28 +32,6 @@ std::string data_error_diagnostic(const Game& g, const DataError& fault) {
 
 void fatal_data_error(Game& g, const DataError& fault) {
   fatal_error(g, data_error_diagnostic(g, fault));
-}
-
-ProgramEnd run(Game& g) {
-  try {
-    try {
-      start_up(g);
-      describe_room(g);
-      turn_loop(g);
-    } catch (const DataError& fault) {
-      // A record that cannot be read during play ends the game as a fault
-      // at start-up does.
-      fatal_data_error(g, fault);
-    }
-  } catch (ProgramEnd& end) {
-    // The one place the program is wound up: files closed, screen cleared,
-    // the console left white on black.
-    g.records.close();
-    g.out.text_colour();
-    g.out.clear_screen();
-    g.out.set_colour(colours::final_fg, colours::final_bg);
-    return end;
-  }
 }
 
 }  // namespace qv

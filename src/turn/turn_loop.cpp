@@ -1,14 +1,14 @@
-#include "game/turn_loop.h"
+#include "turn/turn_loop.h"
 
 #include "console/status_line.h"
-#include "game/prompt.h"
-#include "game/special_commands.h"
-#include "game/turn_pass.h"
+#include "core/prompt.h"
 #include "lifecycle/death.h"
 #include "parser/command_route.h"
 #include "parser/command_split.h"
 #include "state/catalogue.h"
 #include "transfer/transfer.h"
+#include "turn/special_commands.h"
+#include "turn/turn_pass.h"
 #include "verbs/verbs.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "game/fixed_tables.h"
+#include "core/fixed_tables.h"
 
 #include <array>
 #include <utility>

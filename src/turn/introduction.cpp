@@ -1,9 +1,9 @@
-#include "game/introduction.h"
+#include "turn/introduction.h"
 
 #include <array>
 
-#include "game/game.h"
-#include "game/texts.h"
+#include "core/game.h"
+#include "core/texts.h"
 #include "state/catalogue.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 #include "console/keyboard.h"
 #include "console/output.h"
 #include "console/screen.h"
+#include "core/random.h"
 #include "data/record_files.h"
-#include "game/random.h"
 #include "state/game_state.h"
 
 namespace qv {

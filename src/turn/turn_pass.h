@@ -2,7 +2,7 @@
 // and dispatch of one command (PARSE), and a whole pass.
 #pragma once
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

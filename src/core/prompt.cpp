@@ -1,7 +1,7 @@
-#include "game/prompt.h"
+#include "core/prompt.h"
 
 #include "console/line_editor.h"
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

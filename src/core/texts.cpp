@@ -1,6 +1,6 @@
-#include "game/texts.h"
+#include "core/texts.h"
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

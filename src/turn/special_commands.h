@@ -3,7 +3,7 @@
 // commands, and the replies to a verb or a noun on its own.
 #pragma once
 
-#include "game/game.h"
+#include "core/game.h"
 
 namespace qv {
 

@@ -1,16 +1,16 @@
-#include "game/special_commands.h"
+#include "turn/special_commands.h"
 
 #include <optional>
 #include <string_view>
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/movement.h"
-#include "game/texts.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/meta_commands.h"
 #include "parser/meta_list.h"
 #include "parser/recognition.h"
 #include "state/catalogue.h"
+#include "turn/movement.h"
 
 namespace qv {
 

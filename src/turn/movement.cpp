@@ -1,9 +1,9 @@
-#include "game/movement.h"
+#include "turn/movement.h"
 
 #include <optional>
 
+#include "core/texts.h"
 #include "describe/room.h"
-#include "game/texts.h"
 #include "lifecycle/imp.h"
 #include "state/catalogue.h"
 

@@ -1,14 +1,14 @@
-#include "game/startup.h"
+#include "turn/startup.h"
 
+#include "core/credits.h"
+#include "core/fixed_tables.h"
+#include "core/game.h"
 #include "data/data_error.h"
 #include "data/word_file.h"
 #include "data/world_check.h"
-#include "game/credits.h"
-#include "game/fixed_tables.h"
-#include "game/game.h"
-#include "game/introduction.h"
-#include "game/program.h"
 #include "state/catalogue.h"
+#include "turn/introduction.h"
+#include "turn/program.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,11 @@
-// Running a game from start-up to the end of the program, and the two ways
-// the program ends early.
+// The two ways the program ends early, both unwinding to the program's
+// entry point, which winds the console up in one place.
 #pragma once
 
 #include <string>
 
+#include "core/game.h"
 #include "data/data_error.h"
-#include "game/game.h"
 
 namespace qv {
 
@@ -22,10 +22,5 @@ namespace qv {
 [[noreturn]] void fatal_data_error(Game& g, const DataError& fault);
 // "quorvane: Word.Fil in /some/dir: <what was wrong>".
 std::string data_error_diagnostic(const Game& g, const DataError& fault);
-
-// Start-up, then the turn loop until the program ends. Returns how the
-// program ended, after clearing the screen and leaving the console white on
-// black. Lets InputExhausted through for the replay tool.
-ProgramEnd run(Game& g);
 
 }  // namespace qv

@@ -1,0 +1,44 @@
+#include "turn/program.h"
+
+#include <utility>
+
+#include "describe/room.h"
+#include "turn/startup.h"
+#include "turn/turn_loop.h"
+
+namespace qv {
+
+namespace {
+
+// The one place the program is wound up: files closed, screen cleared,
+// the console left white on black.
+ProgramEnd wind_up(Game& g, ProgramEnd end) {
+  g.records.close();
+  g.out.text_colour();
+  g.out.clear_screen();
+  g.out.set_colour(colours::final_fg, colours::final_bg);
+  return end;
+}
+
+}  // namespace
+
+ProgramEnd run(Game& g) {
+  try {
+    try {
+      start_up(g);
+      describe_room(g);
+      turn_loop(g);
+    } catch (const DataError& fault) {
+      // A record that cannot be read during play ends the game as a fault
+      // at start-up does.
+      fatal_data_error(g, fault);
+    }
+  } catch (ProgramEnd& end) {
+    return wind_up(g, std::move(end));
+  } catch (const KeyboardClosed& closed) {
+    // A signal or a lost terminal, even during the fatal path's wait.
+    return wind_up(g, ProgramEnd{closed.status, {}});
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+// Running a game from start-up to the end of the program.
+#pragma once
+
+#include "core/program_end.h"
+
+namespace qv {
+
+// Start-up, then the turn loop until the program ends. Returns how the
+// program ended, after clearing the screen and leaving the console white on
+// black. Lets InputExhausted through for the replay tool.
+ProgramEnd run(Game& g);
+
+}  // namespace qv
