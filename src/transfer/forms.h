@@ -23,6 +23,12 @@ Next put_on(Game& g);
 Next put_under(Game& g);
 Next take_from(Game& g);
 
+// What the player sees inside a holder at hand can be taken by its name
+// alone. The holder (not object 54) at hand that holds n, or 0.
+int holder_at_hand_holding(const GameState& s, int n);
+// "take n" for an object in such a holder, as "take n from holder" takes it.
+void take_out_named(Game& g, int n, int holder);
+
 // The opening of room 26.
 Next put_through(Game& g);
 

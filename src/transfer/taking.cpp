@@ -1,4 +1,7 @@
 // Taking from the floor: one object, everything, all but, named objects.
+// An object named alone that lies in a holder at hand comes out of it.
+#include <vector>
+
 #include "state/catalogue.h"
 #include "transfer/carrying.h"
 #include "transfer/forms.h"
@@ -10,6 +13,15 @@ namespace {
 
 bool too_heavy_for_lists(const GameState& s, int i) {
   return s.obj(i, col::weight) > carry_limit;
+}
+
+// The keys lying in holders at hand, for "take key" when none lies here.
+std::vector<int> keys_in_holders(const GameState& s) {
+  std::vector<int> keys;
+  for (const int k : {objects::silver_key, objects::gold_key, objects::strange_key}) {
+    if (holder_at_hand_holding(s, k) != 0) keys.push_back(k);
+  }
+  return keys;
 }
 
 }  // namespace
@@ -38,9 +50,18 @@ Next take_one(Game& g) {
   if (n == objects::generic_key) {
     n = resolve_key(s, s.current_room);
     if (s.keys_found > 1) return say(g, "You must say which key you mean.");
+    if (s.keys_found == 0) {
+      const std::vector<int> keys = keys_in_holders(s);
+      if (keys.size() > 1) return say(g, "You must say which key you mean.");
+      if (keys.size() == 1) n = keys.front();
+    }
   }
   if (s.obj(n, col::portable) != 1 && s.location(n) == s.current_room) {
     return say(g, "You can't take the " + s.noun_text + ".");
+  }
+  if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
+    take_out_named(g, n, holder);
+    return Next::top;
   }
   if (!at_hand(s, n)) return say(g, "You don't see " + s.object_name[n] + " here.");
   if (s.location(n) == loc::carried) {
@@ -92,7 +113,9 @@ Next take_several(Game& g) {
         continue;
       }
     }
-    if (!at_hand(s, n)) {
+    if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
+      take_out_named(g, n, holder);
+    } else if (!at_hand(s, n)) {
       say(g, "I don't see " + s.object_name[n] + " here.");
     } else if (s.location(n) == loc::carried) {
       say(g, "You're already carrying " + s.object_name[n] + ".");

@@ -24,6 +24,17 @@ void take_out(GameState& s, int n, int holder) {
   if (n == objects::rod) s.rod_inserted = 0;
 }
 
+// The last check for each object named, then the taking: "Taken." or too
+// much to carry.
+void take_out_reported(Game& g, int n, int holder) {
+  if (!can_carry(g.s, n)) {
+    report(g, n, "You're carrying too much.");
+    return;
+  }
+  take_out(g.s, n, holder);
+  report(g, n, "Taken.");
+}
+
 void note_pyramid(GameState& s) {
   if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_62 = 0;
 }
@@ -36,12 +47,7 @@ Next take_all_from(Game& g, int holder, int code) {
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != code || ex.excludes(i)) continue;
     ++counted;
-    if (!can_carry(s, i)) {
-      report(g, i, "You're carrying too much.");
-      continue;
-    }
-    take_out(s, i, holder);
-    report(g, i, "Taken.");
+    take_out_reported(g, i, holder);
   }
   note_pyramid(s);
   if (counted == 0) say(g, "There's nothing to take!");
@@ -49,6 +55,25 @@ Next take_all_from(Game& g, int holder, int code) {
 }
 
 }  // namespace
+
+int holder_at_hand_holding(const GameState& s, int n) {
+  const int code = s.location(n);
+  if (code == loc::carried || code == loc::out_of_play) return 0;
+  for (int h = 1; h <= s.vocab.object_count; ++h) {
+    if (code_to_take_from(h) == code && at_hand(s, h)) return h;
+  }
+  return 0;
+}
+
+void take_out_named(Game& g, int n, int holder) {
+  GameState& s = g.s;
+  if (holder == objects::hatch_box && s.hatch_open == 0) {
+    say(g, "The hatch is closed.");
+  } else {
+    take_out_reported(g, n, holder);
+  }
+  note_pyramid(s);
+}
 
 Next take_from(Game& g) {
   GameState& s = g.s;
@@ -69,11 +94,8 @@ Next take_from(Game& g) {
       report(g, n, "You must say which one you mean.");
     } else if (s.location(n) != code) {
       report(g, n, "It's not there.");
-    } else if (!can_carry(s, n)) {
-      report(g, n, "You're carrying too much.");
     } else {
-      take_out(s, n, holder);
-      report(g, n, "Taken.");
+      take_out_reported(g, n, holder);
     }
   });
   note_pyramid(s);

@@ -30,7 +30,6 @@ TEST(TransferTaking, OneObject) {
        "You're already carrying a lamp.\n", nullptr},
       {"fixed object here", nullptr, "take boulder", "You can't take the boulder.\n", nullptr},
       {"elsewhere", nullptr, "take rod", "You don't see a metal rod here.\n", nullptr},
-      {"on a surface", nullptr, "take blade", "You don't see a rusty blade here.\n", nullptr},
       {"weight exactly 100, hands empty", nullptr, "take anvil", "Taken.\n", nullptr},
       {"weight exactly 100 beside a weightless feather", [](TransferGame& t) { t.hold(feather); },
        "take anvil", "Taken.\n", nullptr},
@@ -50,6 +49,75 @@ TEST(TransferTaking, OneObject) {
        "take key", "You don't see a key here.\n", nullptr},
       {"everything", [](TransferGame& t) { t.enter(rooms::dial_door); }, "take everything",
        "There's nothing to take.\n", nullptr},
+  });
+}
+
+// An object seen in or on a holder at hand is taken by its name alone, as
+// "take X from holder" would take it.
+TEST(TransferTaking, ByNameOutOfAHolderAtHand) {
+  run_cases({
+      {"off a surface", nullptr, "take blade", "A rusty blade: Taken.\n",
+       [](TransferGame& t) {
+         EXPECT_EQ(t.s().location(blade), loc::carried);
+         EXPECT_EQ(t.s().container_count[surface_37], 0);
+       }},
+      {"out of the carried knapsack, points and all",
+       [](TransferGame& t) {
+         t.place(goblet, loc::in_knapsack);
+         t.hold(knapsack);
+       },
+       "take goblet", "A silver goblet: Taken.\n",
+       [](TransferGame& t) { EXPECT_EQ(t.s().score, 25); }},
+      {"several named, one from each holder", nullptr, "take rope and blade",
+       "A rusty blade: Taken.\nA coil of rope: Taken.\n", nullptr},
+      {"holder elsewhere", [](TransferGame& t) { t.place(surface_37, rooms::witch_room); },
+       "take blade", "You don't see a rusty blade here.\n",
+       [](TransferGame& t) { EXPECT_EQ(t.s().location(blade), loc::on_surface_37); }},
+      {"too much to carry", [](TransferGame& t) { t.hold(anvil); }, "take blade",
+       "A rusty blade: You're carrying too much.\n", nullptr},
+      {"out of play", nullptr, "take label", "You don't see a label here.\n", nullptr},
+      {"counted into the mechanism",
+       [](TransferGame& t) {
+         t.enter(rooms::passage_room);
+         t.place(rod, loc::out_of_play);
+         t.s().container_count[passage_mechanism] = 1;
+       },
+       "take rod", "You don't see a metal rod here.\n", nullptr},
+      {"the one key in a holder",
+       [](TransferGame& t) {
+         t.enter(rooms::hatch_room);
+         t.s().hatch_open = 1;
+       },
+       "take key", "An iron key: Taken.\n",
+       [](TransferGame& t) { EXPECT_EQ(t.s().location(strange_key), loc::carried); }},
+      {"behind the closed hatch", [](TransferGame& t) { t.enter(rooms::hatch_room); },
+       "take iron key", "The hatch is closed.\n",
+       [](TransferGame& t) { EXPECT_EQ(t.s().location(strange_key), loc::in_hatch_box); }},
+      {"keys in two holders",
+       [](TransferGame& t) {
+         t.place(gold_key, loc::on_surface_37);
+         t.place(silver_key, loc::on_surface_11);
+       },
+       "take key", "You must say which key you mean.\n", nullptr},
+      {"the rod leaves the socket",
+       [](TransferGame& t) {
+         t.enter(rooms::passage_room);
+         t.place(rod, loc::in_socket);
+         t.s().rod_inserted = 1;
+       },
+       "take rod", "A metal rod: Taken.\n",
+       [](TransferGame& t) {
+         EXPECT_EQ(t.s().rod_inserted, 0);
+         EXPECT_EQ(t.s().container_count[socket], 0);
+       }},
+      {"the pyramid frees its door",
+       [](TransferGame& t) {
+         t.enter(rooms::pyramid_door);
+         t.place(pyramid, loc::in_container_62);
+         t.s().pyramid_in_62 = 1;
+       },
+       "take pyramid", "A glass pyramid: Taken.\n",
+       [](TransferGame& t) { EXPECT_EQ(t.s().pyramid_in_62, 0); }},
   });
 }
 
