@@ -73,9 +73,9 @@ void imp_greets(Game& g) {
   show_text(g, s.imp_question + texts::imp_question_base);
 }
 
-void imp_hears(Game& g) {
+void imp_hears(Game& g, const std::string& word) {
   GameState& s = g.s;
-  s.imp_reply = imp_number(s.command_text);
+  s.imp_reply = imp_number(word);
   if (s.imp_wrong_answers >= patience && s.imp_reply != s.imp_expected) {
     fatal_answer(g);
   } else if (s.imp_reply != 0 && s.imp_reply == s.imp_expected) {

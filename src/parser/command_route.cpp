@@ -9,28 +9,36 @@ namespace qv {
 
 namespace {
 
-bool takes_or_drops(const GameState& s) {
-  return s.verb_number == verbs::take || s.verb_number == verbs::drop;
+bool takes_or_drops(const Command& c) {
+  return c.verb == verbs::take || c.verb == verbs::drop;
 }
 
-Route to_pattern(GameState& s) {
-  s.pattern_number = static_cast<num>(choose_pattern(s.verb_number, s.prep_number));
-  return Route::pattern;
+Command& routed(Command& c, Route route) {
+  c.route = route;
+  return c;
+}
+
+Command& to_pattern(Command& c) {
+  c.pattern = static_cast<num>(choose_pattern(c.verb, c.prep));
+  return routed(c, Route::pattern);
 }
 
 // The generic key word becomes the one key at hand: for take the one in
 // the room, for drop the one carried, for the rest the one in either place.
-Route key_at_hand(GameState& s) {
-  if (s.verb_number == verbs::take) {
-    count_keys(s, s.current_room);
-  } else if (s.verb_number == verbs::drop) {
-    count_keys(s, loc::carried);
+// Several keys in one place leave the generic key.
+Route key_at_hand(const GameState& s, Command& c) {
+  auto look_at = [&](int location) {
+    const KeysAt keys = keys_at(s, location);
+    if (keys.count > 0) c.object = static_cast<num>(keys.object);
+    return keys.count;
+  };
+  if (c.verb == verbs::take) {
+    look_at(s.current_room);
+  } else if (c.verb == verbs::drop) {
+    look_at(loc::carried);
   } else {
-    count_keys(s, s.current_room);
-    const int in_room = s.keys_found;
-    count_keys(s, loc::carried);
-    s.keys_found = static_cast<num>(s.keys_found + in_room);
-    if (s.keys_found > 1) return Route::which_key;
+    const int in_room = look_at(s.current_room);
+    if (in_room + look_at(loc::carried) > 1) return Route::which_key;
   }
   return Route::verb;
 }
@@ -61,41 +69,35 @@ int choose_pattern(int verb, int prep) {
   return patterns::other;
 }
 
-Route route_command(GameState& s) {
-  s.verb_number = 0;
-  if (s.command_text.empty()) return Route::ignore;
-  if (s.command_text.find(' ') == std::string::npos) return Route::single_word;
+Command route_command(GameState& s) {
+  Command c;
+  c.text = s.command_text;
+  if (c.text.empty()) return routed(c, Route::ignore);
+  if (c.text.find(' ') == std::string::npos) return routed(c, Route::single_word);
 
-  remove_filler_words(s.command_text);
-  find_verb(s);
-  if (s.verb_number == 0) return Route::unknown_verb;
-  if (s.command_text.size() == s.verb_text.size()) return Route::verb_alone;
-  s.command_text.erase(0, s.verb_text.size() + 1);
-  if (s.command_text.empty()) return Route::missing_noun;
+  remove_filler_words(c.text);
+  find_verb(s.vocab, c);
+  if (c.verb == 0) return routed(c, Route::unknown_verb);
+  if (c.text.size() == c.verb_text.size()) return routed(c, Route::verb_alone);
+  c.text.erase(0, c.verb_text.size() + 1);
+  if (c.text.empty()) return routed(c, Route::missing_noun);
 
-  replace_it(s);
-  find_preposition(s);
-  if (s.prep_found == 1) return to_pattern(s);
+  replace_it(c, s.last_noun);
+  find_preposition(s.vocab, c);
+  if (c.has_prep) return to_pattern(c);
+  if (takes_or_drops(c) && remove_exclusion_prefix(c.text)) return routed(c, Route::all_but);
 
-  if (takes_or_drops(s)) {
-    remove_exclusion_prefix(s);
-    if (s.parse_flag == 1) {
-      s.parse_flag = 0;
-      return Route::all_but;
-    }
+  find_noun(s.vocab, c);
+  if (c.object == 0) {
+    const bool noun_free = c.verb == verbs::say || c.verb == verbs::go;
+    return routed(c, noun_free ? Route::noun_free_verb : Route::unknown_noun);
   }
-
-  find_noun(s);
-  if (s.object_number == 0) {
-    const bool noun_free = s.verb_number == verbs::say || s.verb_number == verbs::go;
-    return noun_free ? Route::noun_free_verb : Route::unknown_noun;
+  if (!c.exact) return takes_or_drops(c) ? routed(c, Route::several) : to_pattern(c);
+  if (c.object == objects::generic_key && key_at_hand(s, c) == Route::which_key) {
+    return routed(c, Route::which_key);
   }
-  if (s.noun_exact == 0) return takes_or_drops(s) ? Route::several : to_pattern(s);
-  if (s.object_number == objects::generic_key && key_at_hand(s) == Route::which_key) {
-    return Route::which_key;
-  }
-  s.last_noun = s.command_text;
-  return Route::verb;
+  s.last_noun = c.text;
+  return routed(c, Route::verb);
 }
 
 }  // namespace qv

@@ -61,9 +61,9 @@ void remove_filler_words(std::string& text) {
   remove_word(text, " and ");
 }
 
-void replace_it(GameState& s) {
-  s.noun_text = s.command_text;
-  if (s.command_text == "it" && !s.last_noun.empty()) s.command_text = s.last_noun;
+void replace_it(Command& c, const std::string& last_noun) {
+  c.noun_text = c.text;
+  if (c.text == "it" && !last_noun.empty()) c.text = last_noun;
 }
 
 }  // namespace qv

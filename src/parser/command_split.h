@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "parser/command.h"
 #include "state/game_state.h"
 
 namespace qv {
@@ -25,8 +26,8 @@ void tidy_and_cut(GameState& s);
 // Removes every " the " and then every " and " between two words.
 void remove_filler_words(std::string& text);
 
-// noun_text := command_text (the noun phrase as typed); a phrase that is
+// c.noun_text := c.text (the noun phrase as typed); a phrase that is
 // exactly "it" becomes last_noun, once something has been named.
-void replace_it(GameState& s);
+void replace_it(Command& c, const std::string& last_noun);
 
 }  // namespace qv

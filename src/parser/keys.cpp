@@ -4,15 +4,16 @@
 
 namespace qv {
 
-void count_keys(GameState& s, int location) {
-  s.keys_found = 0;
+KeysAt keys_at(const GameState& s, int location) {
+  KeysAt keys{0, objects::generic_key};
   for (int key : {objects::strange_key, objects::gold_key, objects::silver_key}) {
     if (s.location(key) == location) {
-      ++s.keys_found;
-      s.object_number = static_cast<num>(key);
+      ++keys.count;
+      keys.object = key;
     }
   }
-  if (s.keys_found > 1) s.object_number = objects::generic_key;
+  if (keys.count != 1) keys.object = objects::generic_key;
+  return keys;
 }
 
 }  // namespace qv

@@ -1,12 +1,15 @@
+// The keys lying at one place, for the generic key word.
 #pragma once
 
 #include "state/game_state.h"
 
 namespace qv {
 
-// Counts the keys (objects 48, 47, 46) lying directly at `location` into
-// keys_found; one key found becomes object_number, several make it the
-// generic key, none leave it as it was.
-void count_keys(GameState& s, int location);
+struct KeysAt {
+  int count = 0;   // keys (objects 48, 47, 46) lying directly there
+  int object = 0;  // the one key when count is 1, else the generic key
+};
+
+KeysAt keys_at(const GameState& s, int location);
 
 }  // namespace qv

@@ -22,65 +22,64 @@ int noun_words(const Vocabulary& v) {
 
 }  // namespace
 
-void find_verb(GameState& s) {
-  const Vocabulary& v = s.vocab;
-  s.verb_number = 0;
-  s.verb_text.clear();
+void find_verb(const Vocabulary& v, Command& c) {
+  c.verb = 0;
+  c.verb_text.clear();
   for (int i = 1; i <= verb_words(v); ++i) {
     const std::string& word = v.verb_word[i];
-    if (!word.empty() && begins_with(s.command_text, word)) {
-      s.verb_number = v.verb_word_number[i];
-      s.verb_text = word;
+    if (!word.empty() && begins_with(c.text, word)) {
+      c.verb = v.verb_word_number[i];
+      c.verb_text = word;
       return;
     }
   }
-  s.verb_text = s.command_text.substr(0, s.command_text.find(' '));
+  c.verb_text = c.text.substr(0, c.text.find(' '));
 }
 
-void find_preposition(GameState& s) {
-  const Vocabulary& v = s.vocab;
-  s.prep_found = 0;
-  s.prep_number = 0;
-  s.prep_text.clear();
-  s.first_phrase.clear();
-  s.second_phrase.clear();
-  const std::string& phrase = s.command_text;
+void find_preposition(const Vocabulary& v, Command& c) {
+  c.has_prep = false;
+  c.prep = 0;
+  c.prep_text.clear();
+  c.first_phrase.clear();
+  c.second_phrase.clear();
+  const std::string& phrase = c.text;
   const int entries = std::clamp<int>(v.prep_count, 0, prep_slots);
   for (int i = 1; i <= entries; ++i) {
     const std::string& word = v.prep_word[i];
     if (word.empty()) continue;
     const auto at = phrase.find(' ' + word + ' ');
     if (at == std::string::npos) continue;
-    s.prep_found = 1;
-    s.prep_number = v.prep_code[i];
-    s.prep_text = word;
-    s.first_phrase = phrase.substr(0, at);
-    s.second_phrase = phrase.substr(at + word.size() + 2);
+    c.has_prep = true;
+    c.prep = v.prep_code[i];
+    c.prep_text = word;
+    c.first_phrase = phrase.substr(0, at);
+    c.second_phrase = phrase.substr(at + word.size() + 2);
   }
 }
 
-void find_noun(GameState& s) {
-  const Vocabulary& v = s.vocab;
-  s.object_number = 0;
-  s.noun_exact = 0;
-  const std::string& phrase = s.command_text;
+void find_noun(const Vocabulary& v, Command& c) {
+  c.object = 0;
+  c.exact = false;
+  const std::string& phrase = c.text;
   for (int i = 1; i <= noun_words(v); ++i) {
     const std::string& word = v.noun_word[i];
     if (word.empty() || !begins_with(phrase, word)) continue;
-    s.object_number = v.noun_object[i];
-    if (phrase.size() == word.size()) s.noun_exact = 1;
+    c.object = v.noun_object[i];
+    if (phrase.size() == word.size()) c.exact = true;
   }
 }
 
-void remove_exclusion_prefix(GameState& s) {
+bool remove_exclusion_prefix(std::string& text) {
   static constexpr std::string_view prefixes[] = {"all but ", "all except ", "everything but ",
                                                   "everything except "};
+  bool removed = false;
   for (std::string_view prefix : prefixes) {
-    if (begins_with(s.command_text, prefix)) {
-      s.command_text.erase(0, prefix.size());
-      s.parse_flag = 1;
+    if (begins_with(text, prefix)) {
+      text.erase(0, prefix.size());
+      removed = true;
     }
   }
+  return removed;
 }
 
 bool is_bare_verb(const Vocabulary& v, const std::string& word) {

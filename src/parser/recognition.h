@@ -4,22 +4,24 @@
 
 #include <string>
 
+#include "parser/command.h"
 #include "state/game_state.h"
 
 namespace qv {
 
-// On command_text: the first verb word the command begins with gives
-// verb_number and verb_text; without one, verb_text is the first word.
-void find_verb(GameState& s);
-// On command_text (the noun phrase): the last table entry found between
-// blanks gives prep_number, prep_text, first_phrase and second_phrase.
-void find_preposition(GameState& s);
-// On command_text (the noun phrase): the last noun word the phrase begins
-// with gives object_number; noun_exact is 1 once a word equals the phrase.
-void find_noun(GameState& s);
-// On command_text: removes "all but ", "all except ", "everything but "
-// and "everything except " from the front, setting parse_flag for each.
-void remove_exclusion_prefix(GameState& s);
+// On c.text: the first verb word the command begins with gives c.verb and
+// c.verb_text; without one, c.verb_text is the first word.
+void find_verb(const Vocabulary& v, Command& c);
+// On c.text (the noun phrase): the last table entry found between blanks
+// gives c.prep, c.prep_text and the two phrases; c.has_prep says whether
+// there was one.
+void find_preposition(const Vocabulary& v, Command& c);
+// On c.text (the noun phrase): the last noun word the phrase begins with
+// gives c.object; c.exact is true once a word equals the phrase.
+void find_noun(const Vocabulary& v, Command& c);
+// Removes "all but ", "all except ", "everything but " and "everything
+// except " from the front of text, each in its turn; true when one was.
+bool remove_exclusion_prefix(std::string& text);
 
 // A word that occurs anywhere in the joined verb words.
 bool is_bare_verb(const Vocabulary& v, const std::string& word);

@@ -16,13 +16,13 @@ constexpr int lowest_dial_number = std::numeric_limits<num>::min();
 
 }  // namespace
 
-Next turn_to(Game& g) {
+Next turn_to(Game& g, const Command& c) {
   GameState& s = g.s;
-  const TypedNumber v = read_typed_number(s.second_phrase);
-  const int x = exact_noun(s, s.first_phrase);
-  const int y = exact_noun(s, s.second_phrase);
-  if (x == 0) return dont_understand(g, s.first_phrase);
-  if (v.zero && y == 0) return dont_understand(g, s.second_phrase);
+  const TypedNumber v = read_typed_number(c.second_phrase);
+  const int x = exact_noun(s, c.first_phrase);
+  const int y = exact_noun(s, c.second_phrase);
+  if (x == 0) return dont_understand(g, c.first_phrase);
+  if (v.zero && y == 0) return dont_understand(g, c.second_phrase);
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::dial) return say(g, "How do you turn " + s.object_name[x] + " to something?");
   if (v.zero) return say(g, "You must turn it to a number.");

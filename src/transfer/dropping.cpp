@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "parser/keys.h"
 #include "state/catalogue.h"
 #include "transfer/carrying.h"
 #include "transfer/forms.h"
@@ -33,13 +34,14 @@ Next drop_everything(Game& g) {
   return Next::top;
 }
 
-Next drop_one(Game& g) {
+Next drop_one(Game& g, const Command& c) {
   GameState& s = g.s;
-  int n = s.object_number;
+  int n = c.object;
   if (n == objects::everything) return drop_everything(g);
   if (n == objects::generic_key) {
-    n = resolve_key(s, loc::carried);
-    if (s.keys_found > 1) return say(g, "You must say which key you mean.");
+    const KeysAt keys = keys_at(s, loc::carried);
+    n = keys.object;
+    if (keys.count > 1) return say(g, "You must say which key you mean.");
   }
   if (s.location(n) != loc::carried) return say(g, "You're not carrying it!");
   say(g, drop_message(s));
@@ -47,10 +49,10 @@ Next drop_one(Game& g) {
   return Next::top;
 }
 
-Next drop_all_but(Game& g) {
+Next drop_all_but(Game& g, const Command& c) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::anywhere, loc::carried, keep_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::anywhere, loc::carried, keep_all_keys);
   int dropped = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i)) continue;
@@ -70,12 +72,13 @@ Next drop_all_but(Game& g) {
   return Next::top;
 }
 
-Next drop_several(Game& g) {
+Next drop_several(Game& g, const Command& c) {
   GameState& s = g.s;
-  for (int n : named_objects(s, s.command_text)) {
+  for (int n : named_objects(s, c.text)) {
     if (n == objects::generic_key) {
-      n = resolve_key(s, loc::carried);
-      if (s.keys_found > 1) {
+      const KeysAt keys = keys_at(s, loc::carried);
+      n = keys.object;
+      if (keys.count > 1) {
         say(g, "You must say which key you mean.");
         continue;
       }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "parser/keys.h"
 #include "state/catalogue.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
@@ -37,23 +38,24 @@ int key_for(int room) {
 
 // What both handlers check first. Yields the key object, or nothing once a
 // refusal has been printed.
-std::optional<int> door_and_key(Game& g, const char* verb) {
+std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
   GameState& s = g.s;
-  const int x = exact_noun(s, s.first_phrase);
-  int y = exact_noun(s, s.second_phrase);
+  const int x = exact_noun(s, c.first_phrase);
+  int y = exact_noun(s, c.second_phrase);
   if (y == objects::generic_key) {
-    y = resolve_key(s, loc::carried);
-    if (s.keys_found > 1) {
+    const KeysAt keys = keys_at(s, loc::carried);
+    y = keys.object;
+    if (keys.count > 1) {
       say(g, "You must say which key to use.");
       return std::nullopt;
     }
   }
   if (x == 0) {
-    dont_understand(g, s.first_phrase);
+    dont_understand(g, c.first_phrase);
     return std::nullopt;
   }
   if (y == 0) {
-    dont_understand(g, s.second_phrase);
+    dont_understand(g, c.second_phrase);
     return std::nullopt;
   }
   if (!at_hand(s, x)) {
@@ -71,8 +73,8 @@ std::optional<int> door_and_key(Game& g, const char* verb) {
   return y;
 }
 
-Next does_not_fit(Game& g) {
-  return say(g, "The " + g.s.second_phrase + " doesn't seem to fit the door.");
+Next does_not_fit(Game& g, const Command& c) {
+  return say(g, "The " + c.second_phrase + " doesn't seem to fit the door.");
 }
 
 // Both sides of the door change together.
@@ -85,30 +87,30 @@ void set_lock(GameState& s, int locked) {
 
 }  // namespace
 
-Next lock_with(Game& g) {
-  const std::optional<int> key = door_and_key(g, "lock");
+Next lock_with(Game& g, const Command& c) {
+  const std::optional<int> key = door_and_key(g, c, "lock");
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
   if (s.door_open[r] == 1) return say(g, "You can't lock an open door.");
   if (s.door_locked[r] == 1) return say(g, "It's already locked.");
-  if (is_keyless(r)) return does_not_fit(g);
+  if (is_keyless(r)) return does_not_fit(g, c);
   const int right_key = key_for(r);
   if (right_key == 0) return say(g, "The door cannot be locked.");
-  if (*key != right_key) return does_not_fit(g);
+  if (*key != right_key) return does_not_fit(g, c);
   set_lock(s, 1);
   return say(g, "Locked.");
 }
 
-Next unlock_with(Game& g) {
-  const std::optional<int> key = door_and_key(g, "unlock");
+Next unlock_with(Game& g, const Command& c) {
+  const std::optional<int> key = door_and_key(g, c, "unlock");
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
   if (s.door_open[r] == 1) return say(g, "You can't unlock an open door.");
   if (s.door_locked[r] == 0) return say(g, "The door isn't locked.");
   // Every other locked door, keyless or not, refuses the key the same way.
-  if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g);
+  if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g, c);
   set_lock(s, 0);
   return say(g, "Unlocked.");
 }

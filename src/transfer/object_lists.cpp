@@ -46,12 +46,6 @@ bool is_key(int object) {
          object == objects::strange_key;
 }
 
-int resolve_key(GameState& s, int location) {
-  s.object_number = static_cast<num>(objects::generic_key);
-  count_keys(s, location);
-  return s.object_number;
-}
-
 std::vector<int> named_objects(const GameState& s, std::string text) {
   std::vector<int> found;
   for (int i = 1; i <= s.vocab.noun_count; ++i) {
@@ -88,8 +82,9 @@ Exclusion read_exclusion_list(Game& g, std::string text, ExclusionForm form, int
 
     int n = s.vocab.noun_object[i];
     if (n == objects::generic_key) {
-      n = resolve_key(s, key_location);
-      if (s.keys_found > 1) {
+      const KeysAt keys = keys_at(s, key_location);
+      n = keys.object;
+      if (keys.count > 1) {
         if (!ex.all_keys) g.out.print_line(key_notice);
         ex.all_keys = true;
         n = 0;

@@ -50,10 +50,6 @@ struct Exclusion {
 Exclusion read_exclusion_list(Game& g, std::string text, ExclusionForm form, int key_location,
                               std::string_view key_notice);
 
-// The key lookup for the generic key word at `location`: the one key lying
-// there, or 49 (none, or several: keys_found tells which).
-int resolve_key(GameState& s, int location);
-
 // True for objects 46, 47 and 48.
 bool is_key(int object);
 

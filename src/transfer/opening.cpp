@@ -29,10 +29,10 @@ bool try_pass(Game& g, int i) {
   return true;
 }
 
-Next put_all_through(Game& g) {
+Next put_all_through(Game& g, const Command& c) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried, keep_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried, keep_all_keys);
   int passed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == objects::opening) continue;
@@ -44,16 +44,16 @@ Next put_all_through(Game& g) {
 
 }  // namespace
 
-Next put_through(Game& g) {
+Next put_through(Game& g, const Command& c) {
   GameState& s = g.s;
-  const int t = find_container(s, s.second_phrase);
-  if (t == 0) return not_recognised(g, s.second_phrase);
+  const int t = find_container(s, c.second_phrase);
+  if (t == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, t)) return not_here(g, t);
   if (t != objects::opening) return say(g, "Why would you want to do that?");
   if (s.current_room != rooms::opening_room) return say(g, "You can't seem to manage that.");
-  if (is_all_command(s.first_phrase)) return put_all_through(g);
+  if (is_all_command(c.first_phrase)) return put_all_through(g, c);
 
-  for_each_selected(g, loc::carried, [&](int n) {
+  for_each_selected(g, c, loc::carried, [&](int n) {
     if (n == objects::generic_key) {
       report(g, n, "You must say which one you mean.");
     } else if (s.location(n) != loc::carried) {

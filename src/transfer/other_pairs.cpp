@@ -9,16 +9,16 @@ namespace {
 
 // The objects both phrases name exactly; false once the I don't understand
 // line has been printed for the first phrase that names none.
-bool both_named(Game& g, int& x, int& y) {
+bool both_named(Game& g, const Command& c, int& x, int& y) {
   const GameState& s = g.s;
-  x = exact_noun(s, s.first_phrase);
-  y = exact_noun(s, s.second_phrase);
+  x = exact_noun(s, c.first_phrase);
+  y = exact_noun(s, c.second_phrase);
   if (x == 0) {
-    dont_understand(g, s.first_phrase);
+    dont_understand(g, c.first_phrase);
     return false;
   }
   if (y == 0) {
-    dont_understand(g, s.second_phrase);
+    dont_understand(g, c.second_phrase);
     return false;
   }
   return true;
@@ -26,18 +26,18 @@ bool both_named(Game& g, int& x, int& y) {
 
 }  // namespace
 
-Next kill_with(Game& g) {
+Next kill_with(Game& g, const Command& c) {
   int x = 0, y = 0;
-  if (!both_named(g, x, y)) return Next::top;
+  if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(g.s, x)) return not_here(g, x);
   if (x == objects::witch) return say(g, "Surely you wouldn't kill a poor old defenceless lady!");
   return say(g, "But it's not alive in the first place!");
 }
 
-Next ask_about(Game& g) {
+Next ask_about(Game& g, const Command& c) {
   GameState& s = g.s;
   int x = 0, y = 0;
-  if (!both_named(g, x, y)) return Next::top;
+  if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::witch) {
     return say(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
@@ -56,12 +56,12 @@ Next ask_about(Game& g) {
   return Next::top;
 }
 
-Next fill_with(Game& g) {
+Next fill_with(Game& g, const Command& c) {
   const GameState& s = g.s;
   int x = 0, y = 0;
-  if (!both_named(g, x, y)) return Next::top;
+  if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
-  return say(g, "You can't fill the " + s.first_phrase + " with the " + s.second_phrase + ".");
+  return say(g, "You can't fill the " + c.first_phrase + " with the " + c.second_phrase + ".");
 }
 
 Next go_to(Game&) {

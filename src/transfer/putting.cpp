@@ -82,10 +82,10 @@ void note_pyramid(GameState& s) {
 }
 
 // "put all in/on t", with an optional "but"/"except" list.
-Next put_all(Game& g, int t, int code) {
+Next put_all(Game& g, const Command& c, int t, int code) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, loc::carried, keep_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried, keep_all_keys);
   int placed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == t) continue;
@@ -113,11 +113,11 @@ Next put_all(Game& g, int t, int code) {
 
 // The checks both forms make of the container or surface; 0 when a refusal
 // has been printed, else the contents code.
-int find_place(Game& g, Place place_kind, int& t) {
+int find_place(Game& g, const Command& c, Place place_kind, int& t) {
   GameState& s = g.s;
-  t = find_container(s, s.second_phrase);
+  t = find_container(s, c.second_phrase);
   if (t == 0) {
-    not_recognised(g, s.second_phrase);
+    not_recognised(g, c.second_phrase);
     return 0;
   }
   if (!at_hand(s, t)) {
@@ -126,7 +126,7 @@ int find_place(Game& g, Place place_kind, int& t) {
   }
   if (place_kind == Place::into) {
     if (s.obj(t, col::container) != 1) {
-      say(g, "How do you put things into the " + s.second_phrase + "?");
+      say(g, "How do you put things into the " + c.second_phrase + "?");
       return 0;
     }
     if (t == objects::hatch_box && s.hatch_open == 0) {
@@ -134,7 +134,7 @@ int find_place(Game& g, Place place_kind, int& t) {
       return 0;
     }
   } else if (s.obj(t, col::surface) != 1) {
-    say(g, "How do you put things onto the " + s.second_phrase + "?");
+    say(g, "How do you put things onto the " + c.second_phrase + "?");
     return 0;
   }
   const int code = code_for(place_kind, t);
@@ -186,26 +186,27 @@ void put_one_on(Game& g, int n, int t, int code) {
 
 // What both forms share: the holder checked and its contents recounted,
 // then "all" or each named object in turn.
-Next put(Game& g, Place place_kind, void (*put_one)(Game&, int n, int t, int code)) {
+Next put(Game& g, const Command& c, Place place_kind,
+         void (*put_one)(Game&, int n, int t, int code)) {
   GameState& s = g.s;
   int t = 0;
-  const int code = find_place(g, place_kind, t);
+  const int code = find_place(g, c, place_kind, t);
   if (code == 0) return Next::top;
   recount_contents(s, t);
-  if (is_all_command(s.first_phrase)) return put_all(g, t, code);
-  for_each_selected(g, loc::carried, [&](int n) { put_one(g, n, t, code); });
+  if (is_all_command(c.first_phrase)) return put_all(g, c, t, code);
+  for_each_selected(g, c, loc::carried, [&](int n) { put_one(g, n, t, code); });
   if (place_kind == Place::into) note_pyramid(s);
   return Next::top;
 }
 
 }  // namespace
 
-Next put_in(Game& g) {
-  return put(g, Place::into, put_one_in);
+Next put_in(Game& g, const Command& c) {
+  return put(g, c, Place::into, put_one_in);
 }
 
-Next put_on(Game& g) {
-  return put(g, Place::onto, put_one_on);
+Next put_on(Game& g, const Command& c) {
+  return put(g, c, Place::onto, put_one_on);
 }
 
 Next put_under(Game& g) {

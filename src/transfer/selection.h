@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/game.h"
+#include "parser/command.h"
 
 namespace qv::transfer {
 
@@ -13,6 +14,7 @@ namespace qv::transfer {
 // key word becomes the one key lying at `key_location`; with several there
 // it stays object 49. A phrase that names no object gets "I don't
 // understand".
-void for_each_selected(Game& g, int key_location, const std::function<void(int)>& act);
+void for_each_selected(Game& g, const Command& c, int key_location,
+                       const std::function<void(int)>& act);
 
 }  // namespace qv::transfer

@@ -2,6 +2,7 @@
 // An object named alone that lies in a holder at hand comes out of it.
 #include <vector>
 
+#include "parser/keys.h"
 #include "state/catalogue.h"
 #include "transfer/carrying.h"
 #include "transfer/forms.h"
@@ -43,21 +44,22 @@ Next take_everything(Game& g) {
   return Next::top;
 }
 
-Next take_one(Game& g) {
+Next take_one(Game& g, const Command& c) {
   GameState& s = g.s;
-  int n = s.object_number;
+  int n = c.object;
   if (n == objects::everything) return take_everything(g);
   if (n == objects::generic_key) {
-    n = resolve_key(s, s.current_room);
-    if (s.keys_found > 1) return say(g, "You must say which key you mean.");
-    if (s.keys_found == 0) {
-      const std::vector<int> keys = keys_in_holders(s);
-      if (keys.size() > 1) return say(g, "You must say which key you mean.");
-      if (keys.size() == 1) n = keys.front();
+    const KeysAt keys = keys_at(s, s.current_room);
+    n = keys.object;
+    if (keys.count > 1) return say(g, "You must say which key you mean.");
+    if (keys.count == 0) {
+      const std::vector<int> held = keys_in_holders(s);
+      if (held.size() > 1) return say(g, "You must say which key you mean.");
+      if (held.size() == 1) n = held.front();
     }
   }
   if (s.obj(n, col::portable) != 1 && s.location(n) == s.current_room) {
-    return say(g, "You can't take the " + s.noun_text + ".");
+    return say(g, "You can't take the " + c.noun_text + ".");
   }
   if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
     take_out_named(g, n, holder);
@@ -76,10 +78,10 @@ Next take_one(Game& g) {
   return Next::top;
 }
 
-Next take_all_but(Game& g) {
+Next take_all_but(Game& g, const Command& c) {
   GameState& s = g.s;
-  const Exclusion ex = read_exclusion_list(g, s.command_text, ExclusionForm::anywhere,
-                                           s.current_room, leave_all_keys);
+  const Exclusion ex =
+      read_exclusion_list(g, c.text, ExclusionForm::anywhere, s.current_room, leave_all_keys);
   bool portable_here = false;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != s.current_room) continue;
@@ -103,12 +105,13 @@ Next take_all_but(Game& g) {
   return Next::top;
 }
 
-Next take_several(Game& g) {
+Next take_several(Game& g, const Command& c) {
   GameState& s = g.s;
-  for (int n : named_objects(s, s.command_text)) {
+  for (int n : named_objects(s, c.text)) {
     if (n == objects::generic_key) {
-      n = resolve_key(s, s.current_room);
-      if (s.keys_found > 1) {
+      const KeysAt keys = keys_at(s, s.current_room);
+      n = keys.object;
+      if (keys.count > 1) {
         say(g, "You must say which key you mean.");
         continue;
       }

@@ -39,10 +39,10 @@ void note_pyramid(GameState& s) {
   if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_62 = 0;
 }
 
-Next take_all_from(Game& g, int holder, int code) {
+Next take_all_from(Game& g, const Command& c, int holder, int code) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, s.command_text, ExclusionForm::after_but, code, leave_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::after_but, code, leave_all_keys);
   int counted = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != code || ex.excludes(i)) continue;
@@ -75,21 +75,21 @@ void take_out_named(Game& g, int n, int holder) {
   note_pyramid(s);
 }
 
-Next take_from(Game& g) {
+Next take_from(Game& g, const Command& c) {
   GameState& s = g.s;
-  const int holder = find_container(s, s.second_phrase);
-  if (holder == 0) return not_recognised(g, s.second_phrase);
+  const int holder = find_container(s, c.second_phrase);
+  if (holder == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, holder)) return not_here(g, holder);
   if (holder == objects::hatch_box && s.hatch_open == 0) return say(g, "The hatch is closed.");
   recount_contents(s, holder);
   if (s.container_count[holder] < 1) {
-    return say(g, "There's nothing to take from the " + s.second_phrase + ".");
+    return say(g, "There's nothing to take from the " + c.second_phrase + ".");
   }
   const int code = code_to_take_from(holder);
   if (code == 0) return say(g, "There's nothing there!");
-  if (is_all_command(s.first_phrase)) return take_all_from(g, holder, code);
+  if (is_all_command(c.first_phrase)) return take_all_from(g, c, holder, code);
 
-  for_each_selected(g, code, [&](int n) {
+  for_each_selected(g, c, code, [&](int n) {
     if (n == objects::generic_key) {
       report(g, n, "You must say which one you mean.");
     } else if (s.location(n) != code) {

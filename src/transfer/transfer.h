@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "parser/command.h"
 
 namespace qv {
 
@@ -11,10 +12,10 @@ enum class Shape {
   several,  // a phrase that begins with a noun word and holds more
 };
 
-Next take(Game& g, Shape shape);
-Next drop(Game& g, Shape shape);
-// The handler of a verb-and-preposition pattern (patterns:: of
+Next take(Game& g, Shape shape, const Command& c);
+Next drop(Game& g, Shape shape, const Command& c);
+// The handler of the command's verb-and-preposition pattern (patterns:: of
 // parser/command_route.h).
-Next run_pattern(Game& g, int pattern);
+Next run_pattern(Game& g, const Command& c);
 
 }  // namespace qv

@@ -16,7 +16,7 @@ constexpr const char* unseen_force = "An unseen force stops you.";
 // The rules that keep the player where they are, in the order they are
 // tried. Returns what the command comes to, or nothing when the way is
 // open.
-std::optional<Next> barred(Game& g, int d, int to) {
+std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   GameState& s = g.s;
   const int here = s.current_room;
   auto say = [&](const char* reply) {
@@ -28,7 +28,7 @@ std::optional<Next> barred(Game& g, int d, int to) {
     return std::optional<Next>(Next::death);
   };
 
-  if (here == rooms::imp_room && s.command_text == "s") {
+  if (here == rooms::imp_room && word == "s") {
     return say("The Number Imp blocks your exit.");
   }
   if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled == 1) {
@@ -99,10 +99,10 @@ int direction_of(const Vocabulary& v, const std::string& word) {
   return 0;
 }
 
-Next go_direction(Game& g, int d) {
+Next go_direction(Game& g, int d, const std::string& word) {
   GameState& s = g.s;
   const int to = s.exits[d];
-  if (const auto blocked = barred(g, d, to)) return *blocked;
+  if (const auto blocked = barred(g, d, to, word)) return *blocked;
 
   s.previous_room = s.current_room;
   s.current_room = static_cast<num>(to);

@@ -57,29 +57,27 @@ std::optional<Next> after_imp_heard(Game& g) {
 // A restore asks for the restored room to be described afresh.
 Next finish(Game& g, Next next) {
   if (next == Next::top) redescribe_if_restored(g);
-  g.s.parse_flag = 0;
   return next;
 }
 
-// The tests of the word, in order.
-Next handle_word(Game& g) {
-  GameState& s = g.s;
-  const std::string word = s.command_text;
+}  // namespace
 
+// The tests of the word, in order. A direction word that has been walked
+// (or barred) still goes to the Number Imp, and only then ends the command.
+Next special_command(Game& g, const std::string& word) {
+  GameState& s = g.s;
+  bool walked = false;
   if (const int d = direction_of(s.vocab, word); d != 0) {
-    const Next moved = go_direction(g, d);
+    const Next moved = go_direction(g, d, word);
     if (moved == Next::death) return moved;
-    s.parse_flag = 1;
+    walked = true;
   }
   if (s.player_dead == 1) return Next::death;
   if (s.imp_active == 1) {
-    imp_hears(g);
+    imp_hears(g, word);
     if (const auto heard = after_imp_heard(g)) return *heard;
   }
-  if (s.parse_flag == 1) {
-    s.parse_flag = 0;
-    return Next::top;
-  }
+  if (walked) return Next::top;
 
   if (word.size() == 1) {
     const int n = letter_command(word[0]);
@@ -89,7 +87,6 @@ Next handle_word(Game& g) {
     } else {
       next = meta_command(g, n);
     }
-    s.parse_flag = 0;
     return next;
   }
 
@@ -110,16 +107,6 @@ Next handle_word(Game& g) {
   }
   g.out.print_line("I don't understand that entry.");
   return Next::top;
-}
-
-}  // namespace
-
-// The direction mark is cleared on every way out, deaths included: left
-// set, it would make the next take or drop an "all but".
-Next special_command(Game& g) {
-  const Next next = handle_word(g);
-  g.s.parse_flag = 0;
-  return next;
 }
 
 }  // namespace qv

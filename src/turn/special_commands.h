@@ -3,12 +3,14 @@
 // commands, and the replies to a verb or a noun on its own.
 #pragma once
 
+#include <string>
+
 #include "core/game.h"
 
 namespace qv {
 
-// Acts on command_text with parse_flag 0. "again" leaves reparse_flag set
-// for the turn loop.
-Next special_command(Game& g);
+// Acts on the one word (or the verb word typed alone). "again" leaves
+// reparse_flag set for the turn loop.
+Next special_command(Game& g, const std::string& word);
 
 }  // namespace qv

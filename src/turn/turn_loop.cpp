@@ -17,10 +17,9 @@ namespace {
 
 // A one-word command goes to the special-command handler; "again" there
 // asks for its line to be recognised at once, as a replay.
-Next run_single_word(Game& g) {
+Next run_single_word(Game& g, const Command& c) {
   GameState& s = g.s;
-  s.parse_flag = 0;
-  const Next next = special_command(g);
+  const Next next = special_command(g, c.text);
   if (next == Next::death) return next;
   if (s.reparse_flag == 1 || next == Next::parse) {
     s.reparse_flag = 0;
@@ -30,11 +29,10 @@ Next run_single_word(Game& g) {
   return Next::top;
 }
 
-Next run_verb_handler(Game& g) {
-  const int verb = g.s.verb_number;
-  if (verb == verbs::take) return take(g, Shape::one);
-  if (verb == verbs::drop) return drop(g, Shape::one);
-  if (verb >= verbs::put && verb <= verbs::count) return run_verb(g, verb);
+Next run_verb_handler(Game& g, const Command& c) {
+  if (c.verb == verbs::take) return take(g, Shape::one, c);
+  if (c.verb == verbs::drop) return drop(g, Shape::one, c);
+  if (c.verb >= verbs::put && c.verb <= verbs::count) return run_verb(g, c);
   return Next::top;
 }
 
@@ -50,43 +48,41 @@ void begin_pass(Game& g) {
   g.out.print_line();
   ++s.moves;
   draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
-  s.keys_found = 0;
   s.replaying = 0;
   if (!take_pending_command(s)) read_command_line(g);
   tidy_and_cut(s);
 }
 
 Next parse_command(Game& g) {
-  GameState& s = g.s;
-  switch (route_command(s)) {
+  const Command c = route_command(g.s);
+  switch (c.route) {
     case Route::ignore:
       return Next::top;
     case Route::single_word:
-      return run_single_word(g);
+      return run_single_word(g, c);
     case Route::unknown_verb:
-      return say(g, "You don't need to use \"" + s.verb_text +
+      return say(g, "You don't need to use \"" + c.verb_text +
                         "\" in that way to complete this adventure.");
     case Route::verb_alone: {
-      s.parse_flag = 0;
-      const Next next = special_command(g);
+      const Next next = special_command(g, c.text);
       return next == Next::death ? next : Next::top;
     }
     case Route::missing_noun:
       return say(g, "It would seem that you have omitted to specify a noun!");
     case Route::pattern:
-      return run_pattern(g, s.pattern_number);
+      return run_pattern(g, c);
     case Route::all_but:
-      return s.verb_number == verbs::take ? take(g, Shape::all_but) : drop(g, Shape::all_but);
+      return c.verb == verbs::take ? take(g, Shape::all_but, c) : drop(g, Shape::all_but, c);
     case Route::unknown_noun:
-      return say(g, "I can't " + s.verb_text + " the " + s.noun_text + ".");
+      return say(g, "I can't " + c.verb_text + " the " + c.noun_text + ".");
     case Route::noun_free_verb:
-      return run_verb(g, s.verb_number);
+      return run_verb(g, c);
     case Route::several:
-      return s.verb_number == verbs::take ? take(g, Shape::several) : drop(g, Shape::several);
+      return c.verb == verbs::take ? take(g, Shape::several, c) : drop(g, Shape::several, c);
     case Route::which_key:
       return say(g, "You must specify which key.");
     case Route::verb:
-      return run_verb_handler(g);
+      return run_verb_handler(g, c);
   }
   return Next::top;
 }

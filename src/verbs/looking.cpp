@@ -22,19 +22,21 @@ Next look_inside(Game& g, int i) {
   return reply(g, "Presumably you have a reason for trying to look inside " + name_of(g, i) + "?");
 }
 
-Next look_under(Game& g, int i) {
-  if (is_here(g.s, i)) return reply(g, "There's nothing under the " + g.s.noun_text + ".");
+Next look_under(Game& g, const Command& c) {
+  const int i = c.object;
+  if (is_here(g.s, i)) return reply(g, "There's nothing under the " + c.noun_text + ".");
   return not_here(g, i);
 }
 
-Next look_behind(Game& g, int i) {
+Next look_behind(Game& g, const Command& c) {
   GameState& s = g.s;
+  const int i = c.object;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == hiding_place && s.location(book) == loc::out_of_play) {
     s.location(book) = s.current_room;
     return reply(g, "You notice a book.");
   }
-  return reply(g, "There's nothing behind the " + s.noun_text);
+  return reply(g, "There's nothing behind the " + c.noun_text);
 }
 
 Next look_through(Game& g, int i) {

@@ -99,18 +99,18 @@ Next rub_cube(Game& g) {
 
 }  // namespace
 
-Next say(Game& g) {
+Next say(Game& g, const Command& c) {
   GameState& s = g.s;
   for (const MagicWord& m : magic_words) {
-    if (s.command_text == m.word && s.current_room == m.room && s.*m.learnt == 1 &&
-        s.*m.said == 0 && is_held(s, shimmering_object)) {
+    if (c.text == m.word && s.current_room == m.room && s.*m.learnt == 1 && s.*m.said == 0 &&
+        is_held(s, shimmering_object)) {
       s.room_alt[m.room] = 1;
       s.*m.said = 1;
       show_record(g, m.text);
       return Next::top;
     }
   }
-  return reply(g, "\"" + s.command_text + "\"");
+  return reply(g, "\"" + c.text + "\"");
 }
 
 Next wave(Game& g, int i) {

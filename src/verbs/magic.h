@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/game.h"
+#include "parser/command.h"
 
 namespace qv {
 
-Next say(Game& g);
+Next say(Game& g, const Command& c);
 Next wave(Game& g, int i);
 Next rub(Game& g, int i);
 

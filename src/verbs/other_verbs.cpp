@@ -47,8 +47,9 @@ Next put_nowhere(Game& g, int i) {
   return must_have(g, i);
 }
 
-Next go_through(Game& g, int i) {
+Next go_through(Game& g, const Command& c) {
   GameState& s = g.s;
+  const int i = c.object;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == door) {
     const bool valid = s.door_direction >= 1 && s.door_direction <= direction_count;
@@ -57,7 +58,7 @@ Next go_through(Game& g, int i) {
     }
     return reply(g, "Your nose bumps into the closed door as you try that.");
   }
-  return reply(g, "You hit your head against the " + s.noun_text + " as you attempt that!");
+  return reply(g, "You hit your head against the " + c.noun_text + " as you attempt that!");
 }
 
 Next turn(Game& g, int i) {
@@ -75,9 +76,10 @@ Next jump(Game& g, int i) {
   return reply(g, "How do you jump " + name_of(g, i) + "?");
 }
 
-Next ask(Game& g, int i) {
+Next ask(Game& g, const Command& c) {
+  const int i = c.object;
   if (!is_present(g.s, i)) return not_here(g, i);
-  return reply(g, "What do you want to ask the " + g.s.noun_text + " about?");
+  return reply(g, "What do you want to ask the " + c.noun_text + " about?");
 }
 
 Next eat(Game& g, int i) {
@@ -124,13 +126,13 @@ Next unlock_without_key(Game& g, int i) {
   return reply(g, i == door ? "You must tell me what to unlock it with." : "It's not locked.");
 }
 
-Next go(Game& g) {
+Next go(Game& g, const Command& c) {
   GameState& s = g.s;
   // "go to somewhere" does nothing, as its pattern does; recognition cannot
   // see the "to" at the very start of the noun phrase.
-  if (s.noun_text.rfind("to ", 0) == 0) return Next::top;
+  if (c.noun_text.rfind("to ", 0) == 0) return Next::top;
   for (int d = 1; d <= direction_count; ++d) {
-    if (s.noun_text == s.vocab.direction_word[d] || s.noun_text == s.vocab.direction_name[d]) {
+    if (c.noun_text == s.vocab.direction_word[d] || c.noun_text == s.vocab.direction_name[d]) {
       return redirect(g, s.vocab.direction_word[d]);
     }
   }

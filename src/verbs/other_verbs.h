@@ -1,20 +1,21 @@
 #pragma once
 
 #include "core/game.h"
+#include "parser/command.h"
 
 namespace qv {
 
 Next put_nowhere(Game& g, int i);
-Next go_through(Game& g, int i);
+Next go_through(Game& g, const Command& c);
 Next turn(Game& g, int i);
 Next jump(Game& g, int i);
-Next ask(Game& g, int i);
+Next ask(Game& g, const Command& c);
 Next eat(Game& g, int i);
 Next drink(Game& g, int i);
 Next enter(Game& g, int i);
 Next lock_without_key(Game& g, int i);
 Next unlock_without_key(Game& g, int i);
-Next go(Game& g);
+Next go(Game& g, const Command& c);
 Next play(Game& g, int i);
 Next cross(Game& g, int i);
 Next let_go(Game& g, int i);

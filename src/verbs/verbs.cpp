@@ -12,9 +12,9 @@
 
 namespace qv {
 
-Next run_verb(Game& g, int verb) {
-  const int i = g.s.object_number;
-  switch (verb) {
+Next run_verb(Game& g, const Command& c) {
+  const int i = c.object;
+  switch (c.verb) {
     case verbs::put:
       return put_nowhere(g, i);
     case verbs::examine:
@@ -24,7 +24,7 @@ Next run_verb(Game& g, int verb) {
     case verbs::extinguish:
       return extinguish(g, i);
     case verbs::go_through:
-      return go_through(g, i);
+      return go_through(g, c);
     case verbs::turn:
       return turn(g, i);
     case verbs::read:
@@ -38,15 +38,15 @@ Next run_verb(Game& g, int verb) {
     case verbs::remove:
       return remove(g, i);
     case verbs::ask:
-      return ask(g, i);
+      return ask(g, c);
     case verbs::find:
       return find(g, i);
     case verbs::look_inside:
       return look_inside(g, i);
     case verbs::look_under:
-      return look_under(g, i);
+      return look_under(g, c);
     case verbs::look_behind:
-      return look_behind(g, i);
+      return look_behind(g, c);
     case verbs::push:
       return push(g, i);
     case verbs::pull:
@@ -66,9 +66,9 @@ Next run_verb(Game& g, int verb) {
     case verbs::unlock:
       return unlock_without_key(g, i);
     case verbs::go:
-      return go(g);
+      return go(g, c);
     case verbs::say:
-      return say(g);
+      return say(g, c);
     case verbs::play:
       return play(g, i);
     case verbs::look_through:
@@ -86,7 +86,7 @@ Next run_verb(Game& g, int verb) {
     case verbs::empty:
     case verbs::fill:
     case verbs::climb:
-      return refuse_when_present(g, verb, i);
+      return refuse_when_present(g, c.verb, i);
     default:
       return Next::top;
   }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/game.h"
+#include "parser/command.h"
 
 namespace qv {
 
-// The handler of a one-object verb (3 to 40): object_number, command_text,
-// noun_text and verb_text are set by the turn loop.
-Next run_verb(Game& g, int verb);
+// The handler of the command's one-object verb (3 to 40), on its object.
+Next run_verb(Game& g, const Command& c);
 
 }  // namespace qv

@@ -82,20 +82,19 @@ TEST(CommandSplit, RemovesFillerWordsOnlyBetweenWords) {
 }
 
 TEST(CommandSplit, ItStandsForTheLastNounOnceOneWasNamed) {
-  GameState s;
-  s.command_text = "it";
-  replace_it(s);
-  EXPECT_EQ(s.command_text, "it");
-  EXPECT_EQ(s.noun_text, "it");
+  Command c;
+  c.text = "it";
+  replace_it(c, "");
+  EXPECT_EQ(c.text, "it");
+  EXPECT_EQ(c.noun_text, "it");
 
-  s.last_noun = "lamp";
-  replace_it(s);
-  EXPECT_EQ(s.command_text, "lamp");
-  EXPECT_EQ(s.noun_text, "it");
+  replace_it(c, "lamp");
+  EXPECT_EQ(c.text, "lamp");
+  EXPECT_EQ(c.noun_text, "it");
 
-  s.command_text = "it lamp";
-  replace_it(s);
-  EXPECT_EQ(s.command_text, "it lamp");
+  c.text = "it lamp";
+  replace_it(c, "lamp");
+  EXPECT_EQ(c.text, "it lamp");
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ void meet_the_imp(LifecycleGame& t, int question) {
 
 // One input heard by the Imp; returns what he printed.
 std::string hear(LifecycleGame& t, const std::string& typed) {
-  t.g.s.command_text = typed;
-  imp_hears(t.g);
+  imp_hears(t.g, typed);
   return t.text();
 }
 

@@ -24,46 +24,46 @@ struct Expect {
   int object = 0;
   int prep = 0;
   int pattern = 0;          // checked for Route::pattern
-  std::string rest;         // command_text left for the handler
+  std::string rest;         // the text left for the handler
   std::string noun_text;    // the noun phrase as typed
-  std::string first = "";   // first_phrase, with a preposition
-  std::string second = "";  // second_phrase, with a preposition
-  int exact = -1;           // noun_exact, when it matters
+  std::string first = "";   // the first phrase, with a preposition
+  std::string second = "";  // the second phrase, with a preposition
+  int exact = -1;           // 1 when the noun word is the whole phrase
 };
 
 class Recognition : public ::testing::Test {
  protected:
   void SetUp() override { fill_parser_state(s); }
 
-  void check(const Expect& e) {
+  Command check(const Expect& e) {
     s.command_text = e.command;
-    s.parse_flag = 0;
-    const Route route = route_command(s);
+    const Command c = route_command(s);
     SCOPED_TRACE("command \"" + e.command + "\"");
-    EXPECT_EQ(route, e.route);
-    EXPECT_EQ(s.verb_number, e.verb);
-    if (route == Route::single_word || route == Route::ignore) return;
-    EXPECT_EQ(s.parse_flag, 0);
-    if (route == Route::unknown_verb || route == Route::verb_alone) return;
-    EXPECT_EQ(s.command_text, e.rest);
-    if (route == Route::missing_noun) return;
-    EXPECT_EQ(s.noun_text, e.noun_text);
-    if (route == Route::pattern) {
-      EXPECT_EQ(s.prep_number, e.prep);
-      EXPECT_EQ(s.pattern_number, e.pattern);
+    EXPECT_EQ(s.command_text, e.command);  // the typed command stays as it was
+    EXPECT_EQ(c.route, e.route);
+    EXPECT_EQ(c.verb, e.verb);
+    if (c.route == Route::single_word || c.route == Route::ignore) return c;
+    if (c.route == Route::unknown_verb || c.route == Route::verb_alone) return c;
+    EXPECT_EQ(c.text, e.rest);
+    if (c.route == Route::missing_noun) return c;
+    EXPECT_EQ(c.noun_text, e.noun_text);
+    if (c.route == Route::pattern) {
+      EXPECT_EQ(c.prep, e.prep);
+      EXPECT_EQ(c.pattern, e.pattern);
       if (e.prep != 0) {
-        EXPECT_EQ(s.first_phrase, e.first);
-        EXPECT_EQ(s.second_phrase, e.second);
+        EXPECT_EQ(c.first_phrase, e.first);
+        EXPECT_EQ(c.second_phrase, e.second);
       }
     }
-    if (route == Route::all_but) return;
-    if (route != Route::pattern || e.prep == 0) {
-      EXPECT_EQ(s.prep_found, 0);
-      EXPECT_EQ(s.object_number, e.object);
+    if (c.route == Route::all_but) return c;
+    if (c.route != Route::pattern || e.prep == 0) {
+      EXPECT_FALSE(c.has_prep);
+      EXPECT_EQ(c.object, e.object);
     }
     if (e.exact >= 0) {
-      EXPECT_EQ(s.noun_exact, e.exact);
+      EXPECT_EQ(c.exact, e.exact == 1);
     }
+    return c;
   }
 
   GameState s;
@@ -161,8 +161,7 @@ TEST_F(Recognition, PrepositionsAndTheirTableOrder) {
 TEST_F(Recognition, APrepositionlessCommandClearsTheLastOne) {
   check(
       {"put lamp in box", Route::pattern, 3, 0, 1, 1, "lamp in box", "lamp in box", "lamp", "box"});
-  check({"examine lamp", Route::verb, 4, 1, 0, 0, "lamp", "lamp", "", "", 1});
-  EXPECT_EQ(s.prep_number, 0);
+  EXPECT_EQ(check({"examine lamp", Route::verb, 4, 1, 0, 0, "lamp", "lamp", "", "", 1}).prep, 0);
 }
 
 TEST_F(Recognition, ItUnknownWordsAndVerbsAlone) {
@@ -187,8 +186,7 @@ TEST_F(Recognition, ItUnknownWordsAndVerbsAlone) {
   for (const Expect& e : before_naming) check(e);
   EXPECT_EQ(s.last_noun, "");
   s.command_text = "xyzzy lamp";
-  route_command(s);
-  EXPECT_EQ(s.verb_text, "xyzzy");
+  EXPECT_EQ(route_command(s).verb_text, "xyzzy");
 
   check({"take lamp", Route::verb, 1, 1, 0, 0, "lamp", "lamp", "", "", 1});
   EXPECT_EQ(s.last_noun, "lamp");
@@ -209,7 +207,7 @@ TEST_F(Recognition, TheKeyWordStandsForTheOneKeyAtHand) {
 
   place(here, carried);
   check({"examine key", Route::which_key, 4, 47, 0, 0, "key", "key"});
-  EXPECT_EQ(s.keys_found, 2);
+  EXPECT_EQ(keys_at(s, here).count + keys_at(s, carried).count, 2);
   check({"take key", Route::verb, 1, 46, 0, 0, "key", "key"});
   check({"drop key", Route::verb, 2, 47, 0, 0, "key", "key"});
 
@@ -219,40 +217,40 @@ TEST_F(Recognition, TheKeyWordStandsForTheOneKeyAtHand) {
 
   place(here, here);
   check({"take key", Route::verb, 1, 49, 0, 0, "key", "key"});
-  EXPECT_EQ(s.keys_found, 2);
+  EXPECT_EQ(keys_at(s, here).count, 2);
   check({"examine key", Route::which_key, 4, 49, 0, 0, "key", "key"});
 
   place(away, away);
   check({"examine key", Route::verb, 4, 49, 0, 0, "key", "key"});
-  EXPECT_EQ(s.keys_found, 0);
+  EXPECT_EQ(keys_at(s, here).count + keys_at(s, carried).count, 0);
   check({"examine silver", Route::verb, 4, 46, 0, 0, "silver", "silver"});
 }
 
 TEST(KeyCount, CountsOnlyKeysLyingDirectlyThere) {
   GameState s;
-  s.object_number = 7;
   for (int key : {46, 47, 48}) s.location(key) = parser_test::nowhere;
   s.location(objects::strange_key) = loc::in_knapsack;
-  count_keys(s, 0);
-  EXPECT_EQ(s.keys_found, 0);
-  EXPECT_EQ(s.object_number, 7);
+  KeysAt keys = keys_at(s, 0);
+  EXPECT_EQ(keys.count, 0);
+  EXPECT_EQ(keys.object, objects::generic_key);
   s.location(objects::strange_key) = 0;
-  count_keys(s, 0);
-  EXPECT_EQ(s.keys_found, 1);
-  EXPECT_EQ(s.object_number, objects::strange_key);
+  keys = keys_at(s, 0);
+  EXPECT_EQ(keys.count, 1);
+  EXPECT_EQ(keys.object, objects::strange_key);
   s.location(objects::silver_key) = 0;
-  count_keys(s, 0);
-  EXPECT_EQ(s.keys_found, 2);
-  EXPECT_EQ(s.object_number, objects::generic_key);
+  keys = keys_at(s, 0);
+  EXPECT_EQ(keys.count, 2);
+  EXPECT_EQ(keys.object, objects::generic_key);
 }
 
 TEST(NounOrder, TheLastNounWordThePhraseBeginsWithWins) {
   GameState s;
   fill_parser_state(s, parser_words({{"key ring", key_ring}, {"key", objects::generic_key}}));
-  s.command_text = "key ring";
-  find_noun(s);
-  EXPECT_EQ(s.object_number, objects::generic_key);
-  EXPECT_EQ(s.noun_exact, 1);  // stays 1 once set
+  Command c;
+  c.text = "key ring";
+  find_noun(s.vocab, c);
+  EXPECT_EQ(c.object, objects::generic_key);
+  EXPECT_TRUE(c.exact);  // stays true once set
 }
 
 TEST(SingleWords, BareVerbsAndBareNouns) {

@@ -222,7 +222,6 @@ TEST_F(Walking, ADeathAfterADirectionWordLeavesTheNextCommandAlone) {
   game.say("s");
   s.imp_wrong_answers = 6;
   game.say("s\nb");
-  EXPECT_EQ(s.parse_flag, 0);
   EXPECT_EQ(s.current_room, 2);
   EXPECT_EQ(game.say("take lamp"), "Taken.\n");
   EXPECT_EQ(s.location(objects::lamp), loc::carried);

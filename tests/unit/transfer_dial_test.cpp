@@ -1,6 +1,7 @@
 // The dial: reading the number typed, and turning it to the combination.
 #include <gtest/gtest.h>
 
+#include "parser/command_route.h"
 #include "parser/typed_number.h"
 #include "transfer/transfer.h"
 #include "transfer_fixture.h"
@@ -122,9 +123,11 @@ TEST(TransferDial, AFractionIsRounded) {
     SCOPED_TRACE(r.number);
     TransferGame t;
     at_the_dial(t);
-    t.s().first_phrase = "dial";
-    t.s().second_phrase = r.number;
-    EXPECT_EQ(run_pattern(t.g, 11), Next::top);
+    Command c;
+    c.pattern = patterns::turn_to;
+    c.first_phrase = "dial";
+    c.second_phrase = r.number;
+    EXPECT_EQ(run_pattern(t.g, c), Next::top);
     std::string reply;
     for (const std::string& line : t.output()) reply += line + "\n";
     EXPECT_EQ(reply, r.reply);

@@ -82,7 +82,6 @@ class TransferGame : public test::ScriptedGame {
   std::vector<std::string> run(const std::string& command) {
     GameState& st = g.s;
     st.command_text = command;
-    st.keys_found = 0;
     st.replaying = 0;
     tidy_and_cut(st);
     Next next = Next::parse;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "parser/command_route.h"
 #include "verbs_fixture.h"
 
 namespace qv::verbs_test {
@@ -121,8 +122,10 @@ TEST(Verbs, EveryVerbAnswersForAnObjectFarAway) {
   const std::string before = saved_without_moves(p.s);
   std::set<int> verbs_reached;
   for (const Refusal& c : cases) {
+    GameState probe = p.s;
+    probe.command_text = c.command;
+    verbs_reached.insert(route_command(probe).verb);
     EXPECT_EQ(p.say(c.command), c.reply) << c.command;
-    verbs_reached.insert(p.s.verb_number);
   }
   std::set<int> all;
   for (int v = verbs::put; v <= verbs::let_go; ++v) all.insert(v);
