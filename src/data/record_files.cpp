@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/data_error.h"
+#include "data/data_file_open.h"
 #include "data/scramble.h"
 
 namespace qv {
@@ -106,12 +107,10 @@ void RecordFile::open(const std::filesystem::path& path, int record_size) {
   record_size_ = record_size;
   name_ = path.filename().string();
 
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw DataError(name_, "cannot open " + path.string() + ": it is a folder, not a file");
-  }
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.string().c_str(), "rb"));
+  FileDescriptor fd = open_data_file(path, name_);
+  std::unique_ptr<std::FILE, Closer> file(fdopen(fd.get(), "rb"));
   if (!file) throw DataError(name_, "cannot open " + path.string() + ": " + system_reason());
+  fd.release();  // the stream closes it now
   if (std::fseek(file.get(), 0, SEEK_END) != 0) {
     throw DataError(name_, "cannot read " + path.string() + ": " + system_reason());
   }

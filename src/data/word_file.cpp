@@ -1,11 +1,10 @@
 #include "data/word_file.h"
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "data/data_error.h"
+#include "data/data_file_open.h"
 #include "data/item_reader.h"
 #include "data/scramble.h"
 
@@ -141,16 +140,7 @@ void check_noun_objects(const WordReader& in, const WordFile& f,
 }
 
 std::string read_whole_file(const std::filesystem::path& path, const std::string& name) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw DataError(name, "cannot open " + path.string() + ": it is a folder, not a file");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(name, "cannot open " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw DataError(name, "cannot read " + path.string());
-  return text.str();
+  return read_rest(open_data_file(path, name), path, name);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "data/record_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -139,9 +142,15 @@ TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
   }
 }
 
-TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
+TEST(RecordFile, OpenRefusesMissingPartialFolderAndPipeFiles) {
   test::ScratchFolder dir;
   std::filesystem::create_directory(dir.path() / "Text.Dat");
+  // Held open here, so that a reader that waits for a writer or seeks in
+  // the pipe fails this test rather than hanging it.
+  const std::filesystem::path pipe = dir.path() / "Pipe.DAT";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int held = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
   struct Case {
     std::filesystem::path path;
     std::string message_part;
@@ -150,6 +159,7 @@ TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
       {dir.write("Partial.DAT", std::string(656 * 2 + 5, '\0')),
        "Partial.DAT: its size of 1317 bytes is not a whole number of 656-byte records"},
       {dir.path() / "Text.Dat", "it is a folder, not a file"},
+      {pipe, "Pipe.DAT: cannot open " + pipe.string() + ": it is a pipe, not a file"},
   };
   for (const auto& c : cases) {
     RecordFile file;
@@ -161,6 +171,7 @@ TEST(RecordFile, OpenRefusesMissingPartialAndFolderFiles) {
     }
     EXPECT_FALSE(file.is_open());
   }
+  ::close(held);
 }
 
 TEST(RecordFiles, OpensBothFilesOfAFolder) {
