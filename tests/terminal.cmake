@@ -32,3 +32,11 @@ add_test(NAME terminal.save_restore
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
 set_tests_properties(terminal.save_restore PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# A terminal that cannot place its cursor, Ctrl-\, a pipe for a data file
+# (with a SIGTERM at start-up) and a file-size limit while saving.
+add_test(NAME terminal.faults
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/faults_test.sh
+          $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
+set_tests_properties(terminal.faults PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

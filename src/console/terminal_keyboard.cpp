@@ -37,9 +37,11 @@ bool TerminalKeyboard::wait_for_input() {
 }
 
 // The next code from ncurses: what it has buffered, else the next that
-// arrives.
+// arrives. The signals are held back from the look at caught() until the
+// wait lets them through, so none can arrive unseen in between.
 int TerminalKeyboard::next_code() {
   for (;;) {
+    const InterruptSignals::Hold hold(signals_);
     if (const int s = signals_.caught()) end_by_signal(s);
     const int code = getch();  // non-blocking
     if (code != ERR) {
@@ -52,6 +54,9 @@ int TerminalKeyboard::next_code() {
 
 Key TerminalKeyboard::read_key() {
   for (;;) {
+    // A signal taken while the game worked ends it before anything more
+    // is shown.
+    if (const int s = signals_.caught()) end_by_signal(s);
     presenter_.present(screen_);
     const int code = next_code();
     if (code == KEY_RESIZE) {

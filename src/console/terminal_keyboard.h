@@ -15,8 +15,9 @@ class TerminalKeyboard : public Keyboard {
                    const InterruptSignals& signals)
       : screen_(screen), presenter_(presenter), signals_(signals) {}
 
-  // Blocks until a key arrives. A signal taken while waiting, or the loss
-  // of the terminal, ends the program (KeyboardClosed, status 128 + signal).
+  // Blocks until a key arrives. A signal taken before or while waiting, or
+  // the loss of the terminal, ends the program (KeyboardClosed, status
+  // 128 + signal).
   Key read_key() override;
 
  private:

@@ -34,6 +34,19 @@ std::string describe_term(const char* term) {
          "\" (is TERM set to your terminal's type?)";
 }
 
+// A terminal such as "dumb" prints line after line and cannot place the
+// cursor, so the game's screen would come out as garbage.
+bool moves_cursor() {
+  const char* address = tigetstr("cup");
+  return address != nullptr && address != reinterpret_cast<const char*>(-1);
+}
+
+std::string describe_unaddressable(const char* term) {
+  return std::string("TERM is \"") + term +
+         "\", a terminal that cannot move its cursor; the game needs one that can "
+         "(such as xterm or linux)";
+}
+
 }  // namespace
 
 TerminalPresenter::TerminalPresenter() {
@@ -46,8 +59,13 @@ TerminalPresenter::TerminalPresenter() {
   }
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) throw TerminalUnavailable(describe_term(term));
-  screen_ = screen;
   set_term(screen);
+  if (!moves_cursor()) {
+    endwin();
+    delscreen(screen);
+    throw TerminalUnavailable(describe_unaddressable(term));
+  }
+  screen_ = screen;
   active_ = true;
 
   cbreak();  // keys one at a time; Ctrl-C still raises SIGINT

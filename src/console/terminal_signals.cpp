@@ -27,34 +27,49 @@ InterruptSignals::InterruptSignals() {
   if (handlers_installed()) throw std::logic_error("the interrupt handlers are already installed");
   caught_signal = 0;
 
-  sigset_t block;
-  sigemptyset(&block);
-  for (int s : handled) sigaddset(&block, s);
-  sigprocmask(SIG_BLOCK, &block, &previous_mask_);
-  sigprocmask(SIG_BLOCK, nullptr, &wait_mask_);
-  for (int s : handled) sigdelset(&wait_mask_, s);
+  sigemptyset(&handled_set_);
+  for (int s : handled) sigaddset(&handled_set_, s);
 
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: the wait for a key must be interrupted
   for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &action, &previous_[i]);
+
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &previous_file_size_);
+
+  // A mask inherited from the parent must not hold the signals back.
+  sigprocmask(SIG_UNBLOCK, &handled_set_, &previous_mask_);
+  sigprocmask(SIG_BLOCK, nullptr, &wait_mask_);
 }
 
 InterruptSignals::~InterruptSignals() {
   // A second Ctrl-C (or the hang-up that follows a closed window) may still
-  // be pending: ignoring a pending signal discards it, so it cannot kill the
+  // come: held back and then ignored, it is discarded, so it cannot kill the
   // program on its way out once the old handlers are back.
+  sigprocmask(SIG_BLOCK, &handled_set_, nullptr);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   for (int s : handled) sigaction(s, &ignore, nullptr);
   for (std::size_t i = 0; i < handled.size(); ++i) sigaction(handled[i], &previous_[i], nullptr);
+  sigaction(SIGXFSZ, &previous_file_size_, nullptr);
   sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
 }
 
 int InterruptSignals::caught() const {
   return caught_signal;
+}
+
+InterruptSignals::Hold::Hold(const InterruptSignals& signals) {
+  sigprocmask(SIG_BLOCK, &signals.handled_set_, &outside_);
+}
+
+InterruptSignals::Hold::~Hold() {
+  sigprocmask(SIG_SETMASK, &outside_, nullptr);
 }
 
 }  // namespace qv

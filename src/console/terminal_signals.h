@@ -1,7 +1,7 @@
-// The signals that end the game from outside (Ctrl-C, kill, a closed
-// terminal). Their handlers only note the signal; the keyboard, waiting for
-// a key, sees the note and ends the program the normal way, so the terminal
-// is always restored outside any handler.
+// The signals that end the game from outside (Ctrl-C, Ctrl-\, kill, a
+// closed terminal). Their handlers only note the signal; the keyboard sees
+// the note at its next wait for a key and ends the program the normal way,
+// so the terminal is always restored outside any handler.
 #pragma once
 
 #include <signal.h>
@@ -12,23 +12,41 @@ namespace qv {
 
 class InterruptSignals {
  public:
-  // Installs the handlers (without SA_RESTART) and blocks the signals, so
-  // they are taken only while waiting for a key. One at a time per process.
+  // Installs the handlers (without SA_RESTART, so a system call that
+  // waits is cut short) and lets the signals through, so they are noted
+  // at any moment. Ignores SIGXFSZ, so a write past a file-size limit
+  // fails with an error instead of killing the game. One at a time per
+  // process.
   InterruptSignals();
   // Puts back the handlers and the signal mask found.
   ~InterruptSignals();
   InterruptSignals(const InterruptSignals&) = delete;
   InterruptSignals& operator=(const InterruptSignals&) = delete;
 
-  // The mask to wait under: the signals above let through.
+  // Holds the signals back while it lives: between looking at caught() and
+  // starting a wait, a signal could otherwise slip past unseen.
+  class Hold {
+   public:
+    explicit Hold(const InterruptSignals& signals);
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    sigset_t outside_{};
+  };
+
+  // The mask to wait under, inside a Hold: the signals above let through.
   const sigset_t& wait_mask() const { return wait_mask_; }
   // The signal taken so far, or 0.
   int caught() const;
 
  private:
-  static constexpr std::array<int, 3> handled{SIGINT, SIGTERM, SIGHUP};
+  static constexpr std::array<int, 4> handled{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
   std::array<struct sigaction, handled.size()> previous_{};
+  struct sigaction previous_file_size_ {};
   sigset_t previous_mask_{};
+  sigset_t handled_set_{};
   sigset_t wait_mask_{};
 };
 
