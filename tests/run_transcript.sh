@@ -2,6 +2,7 @@
 # Runs one golden transcript: the key file (its first line, a "#" comment,
 # skipped) through the replay tool in a scratch copy of the world, compared
 # with the expected transcript. With --regen, rewrites the expected file.
+# A failure ends with the way to accept an intended change.
 set -euo pipefail
 replay=$1 world=$2 keys=$3 expected=$4 mode=${5:-check}
 
@@ -24,4 +25,8 @@ if [ ! -f "$expected" ]; then
   echo "missing expected transcript $expected (run make regen)" >&2
   exit 1
 fi
-diff -u "$expected" "$actual"
+if ! diff -u "$expected" "$actual"; then
+  echo "the transcript differs from $expected; if the change is intended," \
+    "make regen rewrites the expected output for review as a diff" >&2
+  exit 1
+fi

@@ -197,6 +197,19 @@ TEST(WorldBuild, WritesNothingForAWorldWithErrors) {
   EXPECT_TRUE(std::filesystem::is_empty(out.path()));
 }
 
+TEST(WorldBuild, StrictBuildRefusesAWarningWithItsFileAndLine) {
+  TempWorld world(std::string(two_rooms) + "verbs:\n  - go: 33\n  - go through: 8\n");
+  test::ScratchFolder lenient, strict;
+  std::ostringstream err;
+  EXPECT_EQ(run_build(world.dir.path(), lenient.path(), err), 0) << err.str();
+  err.str("");
+  EXPECT_EQ(run_build(world.dir.path(), strict.path(), err, true), 1);
+  EXPECT_NE(err.str().find("world.yaml:13: warning: verb word \"go through\" is hidden"),
+            std::string::npos)
+      << err.str();
+  EXPECT_TRUE(std::filesystem::is_empty(strict.path()));
+}
+
 TEST(WorldCheckCommand, StrictMakesWarningsFail) {
   TempWorld world(std::string(two_rooms) + "verbs:\n  - go: 33\n  - go through: 8\n");
   std::ostringstream err;

@@ -5,38 +5,52 @@
 #include "data/save_file.h"
 #include "world/catalogue_check.h"
 #include "world/map_writer.h"
+#include "world/parse_errors.h"
 #include "world/routes_check.h"
 #include "world/source_reader.h"
 #include "world/story_file.h"
+#include "world/stray_fields.h"
 #include "world/structure_check.h"
 #include "world/vocabulary.h"
 #include "world/world_files.h"
 
 namespace qv::world {
 
+namespace {
+
+bool failed(const Diagnostics& d, bool strict) {
+  return d.errors() > 0 || (strict && d.warnings() > 0);
+}
+
+}  // namespace
+
 void check_world(const std::filesystem::path& dir, CheckedWorld& into) {
   into.source = read_world_source(dir, into.diagnostics);
+  if (into.source.unparsed) {
+    into.diagnostics.skip_checks(checks_skipped_note);
+    return;
+  }
   into.index = index_world(into.source, into.diagnostics);
   check_structure(into.source, into.index, into.diagnostics);
   check_vocabulary(into.source, into.diagnostics);
   check_catalogue(into.source, into.index, into.diagnostics);
   check_routes(into.source, into.index, into.diagnostics);
+  check_stray_fields(into.source, into.diagnostics);
 }
 
 int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err) {
   CheckedWorld world;
   check_world(dir, world);
   print_diagnostics(world.diagnostics, err);
-  const Diagnostics& d = world.diagnostics;
-  return d.errors() > 0 || (strict && d.warnings() > 0) ? 1 : 0;
+  return failed(world.diagnostics, strict) ? 1 : 0;
 }
 
 int run_build(const std::filesystem::path& dir, const std::filesystem::path& out_dir,
-              std::ostream& err) {
+              std::ostream& err, bool strict) {
   CheckedWorld world;
   check_world(dir, world);
   print_diagnostics(world.diagnostics, err);
-  if (world.diagnostics.errors() > 0) return 1;
+  if (failed(world.diagnostics, strict)) return 1;
   try {
     write_world_files(compile_world(world.source, world.index), out_dir);
   } catch (const std::exception& e) {

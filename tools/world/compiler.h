@@ -27,10 +27,11 @@ struct CheckedWorld {
 void check_world(const std::filesystem::path& dir, CheckedWorld& into);
 
 // Each prints its diagnostics to `err` and returns the exit status: 0 when
-// done, 1 on errors (or, with `strict`, on warnings too).
+// done, 1 on errors (or, with `strict`, on warnings too; a strict build
+// writes nothing then).
 int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err);
 int run_build(const std::filesystem::path& dir, const std::filesystem::path& out_dir,
-              std::ostream& err);
+              std::ostream& err, bool strict = false);
 int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 
 }  // namespace qv::world

@@ -10,13 +10,13 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: quorvane-world build <world dir> <out dir>\n"
+    "usage: quorvane-world build [--strict] <world dir> <out dir>\n"
     "       quorvane-world check [--strict] <world dir>\n"
     "       quorvane-world map <world dir>\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
     "         story.beg into <out dir> (created if missing)\n"
-    "  check  checks the world without writing anything; --strict makes\n"
-    "         warnings fail too\n"
+    "  check  checks the world without writing anything\n"
+    "  --strict  warnings fail too (and a build writes nothing)\n"
     "  map    prints the room graph as Graphviz DOT\n";
 
 int usage_error(const std::string& why) {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   bool strict = false;
   std::vector<std::string> paths;
   for (const std::string& a : args) {
-    if (a == "--strict" && command == "check") {
+    if (a == "--strict" && (command == "check" || command == "build")) {
       strict = true;
     } else if (a.starts_with("--")) {
       return usage_error("unknown option '" + a + "'");
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
   if (command == "build") {
     if (paths.size() != 2) return usage_error("build needs a world folder and an output folder");
-    return qv::world::run_build(paths[0], paths[1], std::cerr);
+    return qv::world::run_build(paths[0], paths[1], std::cerr, strict);
   }
   if (command == "check") {
     if (paths.size() != 1) return usage_error("check needs one world folder");
