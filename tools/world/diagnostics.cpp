@@ -68,6 +68,7 @@ void print_diagnostics(const Diagnostics& diagnostics, std::ostream& out) {
     out << plural(diagnostics.errors(), "error") << ", "
         << plural(diagnostics.warnings(), "warning") << '\n';
   }
+  if (!diagnostics.skipped().empty()) out << diagnostics.skipped() << '\n';
 }
 
 }  // namespace qv::world

@@ -24,9 +24,14 @@ class Diagnostics {
   int errors() const { return errors_; }
   int warnings() const { return static_cast<int>(items_.size()) - errors_; }
 
+  // Why checks were left out, said after the count; empty when none were.
+  void skip_checks(std::string why) { skipped_ = std::move(why); }
+  const std::string& skipped() const { return skipped_; }
+
  private:
   std::vector<Diagnostic> items_;
   int errors_ = 0;
+  std::string skipped_;
 };
 
 // "room 45", "object 17": how messages name rooms and objects.
@@ -41,7 +46,7 @@ std::string quote(const std::string& s);
 std::string format_diagnostic(const Diagnostic& d);
 
 // Every diagnostic, ordered by file and line, then a count line when there
-// was anything to say.
+// was anything to say, and why checks were skipped.
 void print_diagnostics(const Diagnostics& diagnostics, std::ostream& out);
 
 }  // namespace qv::world

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/word_file.h"
+#include "world/parse_errors.h"
 #include "world/yaml_fields.h"
 
 namespace qv::world {
@@ -367,6 +368,9 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
   });
   if (paths.empty()) diags.error(world.origin, "holds no .yaml files");
 
+  // Every file is parsed before any is read: one that does not parse makes
+  // the others' checks misleading, so then only the parse errors are told.
+  std::vector<std::pair<SourceFile, YAML::Node>> parsed;
   for (const auto& path : paths) {
     SourceFile file;
     file.name = (dir / path.filename()).string();
@@ -382,10 +386,15 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
     }
     file.lines = raw_lines(text.str());
     try {
-      FileReader(file, world, diags).read(YAML::Load(text.str()));
+      YAML::Node root = YAML::Load(text.str());
+      parsed.emplace_back(std::move(file), std::move(root));
     } catch (const YAML::Exception& e) {
-      diags.error({file.name, e.mark.line + 1}, "YAML: " + e.msg);
+      diags.error({file.name, e.mark.line + 1}, parse_error_message(e.msg));
+      world.unparsed = true;
     }
+  }
+  if (!world.unparsed) {
+    for (const auto& [file, root] : parsed) FileReader(file, world, diags).read(root);
   }
   if (world.origin.line == 0 && !world.files.empty()) world.origin = {world.files.front(), 1};
   return world;

@@ -100,6 +100,7 @@ struct WorldSource {
   std::string dir;
   std::vector<std::string> files;  // every YAML file read, in name order
   SourcePos origin;                // where world-wide messages point
+  bool unparsed = false;           // a file did not parse: nothing was read
 
   std::uint32_t seed = 1;
   SourcePos seed_pos;

@@ -1,0 +1,44 @@
+// The world compiler's messages as an author meets them: a parse error
+// alone, with its hint.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "scratch_folder.h"
+#include "world/compiler.h"
+
+namespace qv::world {
+namespace {
+
+// `check` run on the files given, with paths shown relative to the folder.
+std::string check_output(const std::vector<std::pair<std::string, std::string>>& files) {
+  test::ScratchFolder dir;
+  for (const auto& [name, text] : files) test::write_file(dir.path() / name, text);
+  std::ostringstream err;
+  run_check(dir.path(), false, err);
+  std::string out = err.str();
+  const std::string prefix = dir.path().string() + "/";
+  for (std::size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix))
+    out.erase(at, prefix.size());
+  return out;
+}
+
+TEST(WorldParseErrors, AreReportedAloneInFileOrderWithTheirHints) {
+  const std::string out = check_output({
+      {"b-rooms.yaml",
+       "rooms:\n  - number: 2\n    name: A Hall\n     exits: {n: 3}\n"},  // one blank too many
+      {"a-texts.yaml", "texts:\n  - number: 11\n    text: \"\"\nobjects: [{number: 1\n"},
+      {"c-fine.yaml", "unknown: 1\nrooms:\n  - number: 3\n    name: A Loop\n    exits: {s: 9}\n"},
+  });
+  EXPECT_EQ(out,
+            "a-texts.yaml:5: YAML: end of map flow not found (a { or [ on this line or "
+            "above is not closed)\n"
+            "b-rooms.yaml:4: YAML: illegal map value (check the indentation of this line or "
+            "the one above)\n"
+            "2 errors, 0 warnings\n"
+            "the other checks were skipped: fix the parse errors first\n");
+}
+
+}  // namespace
+}  // namespace qv::world
