@@ -7,12 +7,10 @@
 #include "core/texts.h"
 #include "describe/object_list.h"
 #include "state/catalogue.h"
+#include "state/score_events.h"
 
 namespace qv {
 namespace {
-
-// What the potion's work is worth when room 25 tells of it.
-constexpr int potion_reward_points = 10;
 
 bool is_shifting(int room) {
   return room >= rooms::shifting_first && room <= rooms::shifting_last;
@@ -117,7 +115,7 @@ void potion_reward(Game& g) {
   if (s.current_room != rooms::potion_reward || s.room_alt[rooms::potion_reward] != 1) return;
   if (s.potion_drunk == 1) {
     show_text(g, texts::potion_reward_given);
-    s.score = static_cast<num>(s.score + potion_reward_points);
+    s.score = static_cast<num>(s.score + score_events::potion_reward);
   } else {
     show_text(g, texts::potion_reward_none);
   }

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "describe/room.h"
 #include "state/catalogue.h"
+#include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
 #include "verbs/presence.h"
@@ -83,7 +84,7 @@ Next read_document(Game& g, const Document& doc) {
   if (s.potion_drunk == 1) {
     show_record(g, doc.understood_text);
     s.*doc.read_flag = 1;
-    s.score = static_cast<num>(s.score + 20);
+    s.score = static_cast<num>(s.score + score_events::document_read);
   } else {
     show_record(g, doc.unread_text);
   }

@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "describe/room.h"
 #include "state/catalogue.h"
+#include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/carrying.h"
 #include "transfer/wearing.h"
@@ -96,7 +97,7 @@ Next drink(Game& g, int i) {
   if (s.potion_drunk == 1) return reply(g, "I don't see any potion here.");
   show_record(g, texts::drink_potion);
   s.potion_drunk = 1;
-  s.score = static_cast<num>(s.score + 10);
+  s.score = static_cast<num>(s.score + score_events::potion_drunk);
   // Only a potion in the hand was counted in the carried totals.
   if (is_held(s, potion)) account_release(s, potion);
   s.location(potion) = loc::out_of_play;

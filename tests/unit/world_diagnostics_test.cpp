@@ -7,6 +7,8 @@
 
 #include "scratch_folder.h"
 #include "world/compiler.h"
+#include "world/directions.h"
+#include "world/exit_directions_check.h"
 
 namespace qv::world {
 namespace {
@@ -38,6 +40,37 @@ TEST(WorldParseErrors, AreReportedAloneInFileOrderWithTheirHints) {
             "the one above)\n"
             "2 errors, 0 warnings\n"
             "the other checks were skipped: fix the parse errors first\n");
+}
+
+TEST(WorldExitDirections, OppositesPairUpEveryDirection) {
+  const std::pair<const char*, const char*> pairs[] = {{"n", "s"},   {"ne", "sw"}, {"e", "w"},
+                                                       {"se", "nw"}, {"u", "d"},   {"in", "out"}};
+  for (const auto& [a, b] : pairs) {
+    EXPECT_EQ(direction_word(opposite_direction(direction_number(a))), b) << a;
+    EXPECT_EQ(direction_word(opposite_direction(direction_number(b))), a) << b;
+  }
+}
+
+// The rooms of a check, room 1 given `one` and room 2 `two` as fields.
+std::string two_rooms(const std::string& one, const std::string& two) {
+  return "texts:\n  - number: 11\n    text: \"\"\n"
+         "rooms:\n"
+         "  - number: 1\n    name: A Cupboard\n" +
+         one + "  - number: 2\n    name: A Maze\n" + two;
+}
+
+TEST(WorldExitDirections, WarnOfAWayBackNotOppositeUnlessBent) {
+  // A second way ("out" beside "s") is answered by the first.
+  EXPECT_EQ(check_output(
+                {{"world.yaml", two_rooms("    exits: {s: 2, out: 2}\n", "    exits: {n: 1}\n")}}),
+            "");
+  EXPECT_EQ(check_output({{"world.yaml", two_rooms("    exits: {e: 2}\n    bent: [e]\n",
+                                                   "    exits: {e: 1}\n")}}),
+            "world.yaml:11: warning: room 2: exit e leads to room 1, whose way back is e, not w "
+            "(list e in bent if that is meant)\n0 errors, 1 warning\n");
+  EXPECT_EQ(check_output({{"world.yaml", two_rooms("    exits: {e: 2}\n    bent: [e]\n",
+                                                   "    exits: {e: 1}\n    bent: [e]\n")}}),
+            "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/save_file.h"
 #include "world/catalogue_check.h"
+#include "world/exit_directions_check.h"
 #include "world/map_writer.h"
 #include "world/parse_errors.h"
 #include "world/routes_check.h"
@@ -11,6 +12,7 @@
 #include "world/story_file.h"
 #include "world/stray_fields.h"
 #include "world/structure_check.h"
+#include "world/treasure_check.h"
 #include "world/vocabulary.h"
 #include "world/world_files.h"
 
@@ -36,6 +38,8 @@ void check_world(const std::filesystem::path& dir, CheckedWorld& into) {
   check_catalogue(into.source, into.index, into.diagnostics);
   check_routes(into.source, into.index, into.diagnostics);
   check_stray_fields(into.source, into.diagnostics);
+  check_treasures(into.source, into.index, into.diagnostics);
+  check_exit_directions(into.index, into.diagnostics);
 }
 
 int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err) {

@@ -284,6 +284,13 @@ class FileReader {
                      r.one_way.push_back({*v, 0, file_.pos(d)});
                  });
     }
+    if (auto n = fields.take("bent")) {
+      read_items(*n, what + ": bent must be a list of directions, like [s]",
+                 [&](const YAML::Node& d) {
+                   if (auto v = read_direction(d, file_, diags_, what + ": bent"))
+                     r.bent.push_back({*v, 0, file_.pos(d)});
+                 });
+    }
     if (auto n = fields.take("landing")) {
       r.landing_pos = file_.pos(*n);
       r.landing = read_int(*n, file_, diags_, what + ": landing", min_num, max_num);

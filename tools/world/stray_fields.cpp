@@ -10,8 +10,8 @@ namespace {
 
 // The fields of the entries that hold prose. Only these count, since a
 // line of prose may well begin "note:" or "reads:".
-constexpr std::array<std::string_view, 12> room_fields = {
-    "number", "name",    "description", "exits", "one_way", "landing",
+constexpr std::array<std::string_view, 13> room_fields = {
+    "number", "name",    "description", "exits", "one_way", "bent",      "landing",
     "door",   "passage", "dark",        "high",  "ambient", "extra_text"};
 constexpr std::array<std::string_view, 4> text_fields = {"number", "records", "alternate", "text"};
 

@@ -70,6 +70,7 @@ struct RoomSource {
   TextBlock description;
   std::vector<WaySource> exits;    // in source order, one per direction
   std::vector<WaySource> one_way;  // directions only (to = 0)
+  std::vector<WaySource> bent;     // exits whose way back is meant to be another way
   std::optional<int> landing;
   SourcePos landing_pos;
   std::optional<WaySource> door;     // the room has a door (object 8)
