@@ -14,7 +14,7 @@ void read_command_line(Game& g) {
 }
 
 void read_plain_line(Game& g) {
-  g.s.command_text = edit_line(g.screen, g.keyboard, g.s.digits_only == 1);
+  g.s.command_text = edit_line(g.screen, g.keyboard, g.s.digits_only);
 }
 
 }  // namespace qv

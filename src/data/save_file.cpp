@@ -46,7 +46,8 @@ struct Name {
 
 // Every saved number in file order, line by line: v(value, name, range)
 // for each value and v.end_line() after each line. State may be const (for
-// the writer) or not (for the reader).
+// the writer) or not (for the reader). Flags are bools in memory and 0 or 1
+// in the file.
 template <typename State, typename Visitor>
 void visit_saved_numbers(State& s, Visitor& v) {
   using R = Range;
@@ -130,6 +131,8 @@ class Writer {
     out_ << value;
     fresh_line_ = false;
   }
+  // A flag is written as 0 or 1.
+  void operator()(bool flag, Name name, Range range) { (*this)(num{flag}, name, range); }
   void end_line() {
     out_ << line_end;
     fresh_line_ = true;
@@ -187,6 +190,12 @@ class Reader {
     }
     const std::string why = range_fault(value, range, rooms_);
     if (!why.empty()) fail(name.text(), why + ", found " + std::to_string(value));
+  }
+  // A flag is read as a number that must be 0 or 1.
+  void operator()(bool& flag, Name name, Range range) {
+    num value = 0;
+    (*this)(value, name, range);
+    flag = value != 0;
   }
   void end_line() {}
 

@@ -47,14 +47,14 @@ void check_pyramid(GameState& s) {
   const bool placed = s.location(objects::pyramid) == loc::in_container_62;
   for (int room : {rooms::pyramid_door, rooms::pyramid_door_far}) {
     s.door_locked[room] = placed ? 0 : 1;
-    if (!placed) s.door_open[room] = 0;
+    if (!placed) s.door_open[room] = false;
   }
   s.pyramid_in_62 = placed ? 1 : 0;
 }
 
 // Room 51 kills whoever arrives without object 21 worn.
 void check_garment(GameState& s) {
-  const bool protected_ = s.item21_worn == 1;
+  const bool protected_ = s.item21_worn;
   s.room_alt[rooms::garment_needed] = protected_ ? 1 : 0;
   s.player_dead = protected_ ? 0 : 1;
 }
@@ -95,7 +95,7 @@ void transition_text(Game& g) {
   for (const Transition& t : transitions) {
     if (s.previous_room != t.from) continue;
     if (s.current_room != t.to && (t.or_to == 0 || s.current_room != t.or_to)) continue;
-    if (t.needs_hatch_closed && s.hatch_open != 0) continue;
+    if (t.needs_hatch_closed && s.hatch_open) continue;
     show_text(g, t.text);
     g.out.print_line();
     if (t.text == texts::from_112_to_111) {
@@ -113,7 +113,7 @@ void transition_text(Game& g) {
 void potion_reward(Game& g) {
   GameState& s = g.s;
   if (s.current_room != rooms::potion_reward || s.room_alt[rooms::potion_reward] != 1) return;
-  if (s.potion_drunk == 1) {
+  if (s.potion_drunk) {
     show_text(g, texts::potion_reward_given);
     s.score = static_cast<num>(s.score + score_events::potion_reward);
   } else {
@@ -125,13 +125,13 @@ void potion_reward(Game& g) {
 }
 
 bool description_wanted(GameState& s) {
-  if (s.redescribe_flag == 1) {
-    s.redescribe_flag = 0;
+  if (s.redescribe_flag) {
+    s.redescribe_flag = false;
     return true;
   }
   if (s.description_mode == modes::verbose) return true;
-  const bool seen = s.description_mode == modes::superbrief || s.room_visited[s.current_room] == 1;
-  return !seen || s.look_requested == 1;
+  const bool seen = s.description_mode == modes::superbrief || s.room_visited[s.current_room];
+  return !seen || s.look_requested;
 }
 
 void show_description(Game& g) {
@@ -153,7 +153,7 @@ void list_objects(Game& g) {
       last = i;
     }
   }
-  if (s.current_room == rooms::hatch_room && s.hatch_open == 0) {
+  if (s.current_room == rooms::hatch_room && !s.hatch_open) {
     show_text(g, texts::hatch_closed_112);
     load_room_text(g);
   }
@@ -168,20 +168,20 @@ void list_objects(Game& g) {
 
 void show_room(Game& g) {
   GameState& s = g.s;
-  if (s.room_is_dark != 0 && !has_light(g)) {
+  if (s.room_is_dark && !has_light(g)) {
     g.out.print_line("It's very dark in here.");
     return;
   }
   g.out.print_line(s.vocab.room_name[s.current_room]);
   if (description_wanted(s)) show_description(g);
-  if (s.player_dead == 1 || s.current_room == rooms::imp_room) return;
+  if (s.player_dead || s.current_room == rooms::imp_room) return;
   list_objects(g);
 }
 
 void describe_room(Game& g) {
   GameState& s = g.s;
   if (s.previous_room == rooms::panel_room && s.current_room == rooms::guarded_doorway &&
-      s.lever_pulled == 1) {
+      s.lever_pulled) {
     show_text(g, texts::lever_arrival_18);
     g.out.print_line();
   }
@@ -192,7 +192,7 @@ void describe_room(Game& g) {
   read_room_fields(g);
   transition_text(g);
   show_room(g);
-  s.room_visited[s.current_room] = 1;
+  s.room_visited[s.current_room] = true;
 }
 
 }  // namespace qv

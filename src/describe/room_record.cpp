@@ -32,7 +32,7 @@ void read_room_record(Game& g, int room) {
 bool has_light(const Game& g) {
   const GameState& s = g.s;
   const num lamp_at = s.location(objects::lamp);
-  return s.lamp_lit == 1 && (lamp_at == loc::carried || lamp_at == s.current_room);
+  return s.lamp_lit && (lamp_at == loc::carried || lamp_at == s.current_room);
 }
 
 void load_room_text(Game& g) {
@@ -58,11 +58,12 @@ void read_room_fields(Game& g) {
   s.landing_location = r.landing_location;
   s.door_direction = r.door_direction;
   s.door_destination = r.door_destination;
-  if (s.door_open[here] == 1 && here != rooms::imp_room) open_way_beyond(s);
+  if (s.door_open[here] && here != rooms::imp_room) open_way_beyond(s);
 
-  s.room_is_dark = r.dark;
-  s.room_is_high = r.high;
-  s.room_has_door = r.has_door;
+  // Each flag keeps the test its readers always made of the record's value.
+  s.room_is_dark = r.dark != 0;
+  s.room_is_high = r.high != 0;
+  s.room_has_door = r.has_door == 1;
 
   place(s, objects::everywhere_13, here);
   if (here == rooms::hatch_above) s.room_alt[here] = s.hatch_open;
@@ -70,7 +71,7 @@ void read_room_fields(Game& g) {
     place(s, objects::enterable_59, here);
   }
   if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::chasm, here);
-  if (here == rooms::passage_room && s.passage_opened == 1) open_way_beyond(s);
+  if (here == rooms::passage_room && s.passage_opened) open_way_beyond(s);
   if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::bridge, here);
 
   // The ambient objects follow the player; none is ever taken away here.

@@ -29,12 +29,12 @@ void print_confirm_question(Game& g, std::string_view what) {
 bool restore_after_death(Game& g) {
   if (!restore_game(g)) return false;
   GameState& s = g.s;
-  s.room_visited[s.current_room] = 0;
+  s.room_visited[s.current_room] = false;
   describe_room(g);
-  s.room_visited[s.current_room] = 1;
+  s.room_visited[s.current_room] = true;
   // A dark room stops the showing before it takes the flag, which would
   // describe the room again after the next meta command.
-  s.redescribe_flag = 0;
+  s.redescribe_flag = false;
   return true;
 }
 
@@ -59,12 +59,12 @@ Next death(Game& g) {
     g.out.print_line("Do you wish to Begin again Restore or Quit? [B/R/Q] ");
     const std::string key = g.out.wait_for_key();
     if (key == "b") {
-      g.s.player_dead = 0;
+      g.s.player_dead = false;
       begin_again(g);
       return Next::top;
     }
     if (key == "r") {
-      g.s.player_dead = 0;
+      g.s.player_dead = false;
       if (restore_after_death(g)) return Next::top;
     }
     if (key == "q") end_program(g);
@@ -79,7 +79,7 @@ void begin_again(Game& g) {
     fatal_error(g, "cannot restart from " + file.string() + ": " + report.detail);
   }
   s.moves = static_cast<num>(s.moves - 1);
-  for (int r = 1; r <= max_rooms; ++r) s.room_visited[r] = 0;
+  for (int r = 1; r <= max_rooms; ++r) s.room_visited[r] = false;
   resume_imp_mode(s);
   g.out.clear_screen();
   g.screen.move_to(2, 1);
@@ -97,11 +97,11 @@ Next confirm_quit(Game& g) {
   GameState& s = g.s;
   print_confirm_question(g, "leave");
   // The answer needs letters even while the Number Imp waits for a number.
-  const bool was_digits_only = s.digits_only == 1;
-  s.digits_only = 0;
+  const bool was_digits_only = s.digits_only;
+  s.digits_only = false;
   read_command_line(g);
   if (confirmed(s.command_text)) end_program(g);
-  if (was_digits_only) s.digits_only = 1;
+  if (was_digits_only) s.digits_only = true;
   return Next::top;
 }
 

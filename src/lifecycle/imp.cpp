@@ -18,9 +18,9 @@ num answer_to(const GameState& s, int question) {
 
 void fatal_answer(Game& g) {
   GameState& s = g.s;
-  s.player_dead = 1;
+  s.player_dead = true;
   show_text(g, texts::imp_fatal);
-  s.digits_only = 0;
+  s.digits_only = false;
   s.imp_wrong_answers = 0;
 }
 
@@ -29,13 +29,13 @@ void right_answer(Game& g) {
   s.imp_reply = 0;
   show_text(g, texts::imp_right);
   s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
-  if (s.imp_gift_shown == 0) {
+  if (!s.imp_gift_shown) {
     g.out.print_line("In his haste, the Number Imp seems to have left something behind.");
-    s.imp_gift_shown = 1;
+    s.imp_gift_shown = true;
   }
   load_text(g, texts::empty);
   s.current_room = static_cast<num>(rooms::beyond_imp);
-  s.room_visited[rooms::beyond_imp] = 1;
+  s.room_visited[rooms::beyond_imp] = true;
   s.imp_wrong_answers = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) == rooms::imp_room) s.location(i) = static_cast<num>(rooms::beyond_imp);
@@ -62,11 +62,11 @@ void resume_imp_mode(GameState& s) {
 void imp_greets(Game& g) {
   GameState& s = g.s;
   if (s.current_room != rooms::imp_room) return;
-  s.imp_active = 1;
-  s.digits_only = 1;
+  s.imp_active = true;
+  s.digits_only = true;
   // The rest of the typed line would run outside the digits-only mode (and
   // a pending "south" would walk out past him), so it is dropped.
-  s.more_pending = 0;
+  s.more_pending = false;
   s.pending_text.clear();
   g.out.print_line();
   s.imp_expected = answer_to(s, s.imp_question);

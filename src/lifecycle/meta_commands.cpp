@@ -16,20 +16,20 @@ namespace {
 // that is itself being replayed does not replay again, or "g" answering a
 // question and then "g" would repeat for ever.
 void again(GameState& s) {
-  if (s.replaying == 1) return;
+  if (s.replaying) return;
   s.current_line = s.previous_line;
   s.command_text = s.previous_line;
-  s.reparse_flag = 1;
+  s.reparse_flag = true;
 }
 
 void look(Game& g) {
-  g.s.look_requested = 1;
+  g.s.look_requested = true;
   show_room(g);
-  g.s.look_requested = 0;
+  g.s.look_requested = false;
 }
 
 Next jump(Game& g) {
-  if (g.s.room_is_high == 0) {
+  if (!g.s.room_is_high) {
     g.out.print_line("Wheeeeee - that was fun. Let's do it again!");
     return Next::top;
   }
@@ -123,9 +123,9 @@ Next dispatch(Game& g, int n) {
 
 void redescribe_if_restored(Game& g) {
   GameState& s = g.s;
-  if (s.redescribe_flag != 1) return;
-  s.redescribe_flag = 0;
-  s.room_visited[s.current_room] = 0;
+  if (!s.redescribe_flag) return;
+  s.redescribe_flag = false;
+  s.room_visited[s.current_room] = false;
   describe_room(g);
 }
 

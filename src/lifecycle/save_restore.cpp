@@ -62,7 +62,7 @@ void save_game(Game& g) {
 }
 
 bool restore_game(Game& g) {
-  g.s.redescribe_flag = 1;
+  g.s.redescribe_flag = true;
   const std::filesystem::path file = ask_for_file(g, "Enter restore name >");
   ReadReport report{ReadResult::missing, {}};
   if (!file.empty()) {
@@ -71,7 +71,7 @@ bool restore_game(Game& g) {
   }
   if (report.result != ReadResult::loaded) {
     // Nothing was loaded, so nothing is to be described again.
-    g.s.redescribe_flag = 0;
+    g.s.redescribe_flag = false;
     return false;
   }
   resume_imp_mode(g.s);

@@ -6,8 +6,8 @@
 namespace qv {
 
 bool take_pending_command(GameState& s) {
-  if (s.more_pending != 1) return false;
-  s.more_pending = 0;
+  if (!s.more_pending) return false;
+  s.more_pending = false;
   const auto start = s.pending_text.find_first_not_of(" .");
   s.command_text = start == std::string::npos ? std::string() : s.pending_text.substr(start);
   return true;
@@ -27,7 +27,7 @@ void cut_at_separator(GameState& s) {
   const bool stop_first = stop_at < then_at;
   const auto cut = stop_first ? stop_at : then_at;
   const auto rest = cut + (stop_first ? 1 : then_word.size());
-  s.more_pending = 1;
+  s.more_pending = true;
   s.pending_text = s.command_text.substr(rest);
   s.command_text.erase(cut);
 }

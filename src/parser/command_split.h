@@ -17,7 +17,7 @@ bool take_pending_command(GameState& s);
 // Every run of blanks becomes one blank.
 void collapse_blanks(std::string& text);
 // Cuts command_text at the first "." or " then ", keeping the rest in
-// pending_text (more_pending = 1). Nothing happens without a separator.
+// pending_text (more_pending set). Nothing happens without a separator.
 void cut_at_separator(GameState& s);
 void drop_trailing_blanks(std::string& text);
 // The three steps above, in order, on command_text.

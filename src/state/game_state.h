@@ -1,7 +1,8 @@
 // The whole state of one game: the object table, the per-object and
 // per-room arrays, the vocabulary read from the data files, the counters and
 // puzzle flags, and the transient state of the command being processed.
-// Every number is a 16-bit signed integer; flags hold 0 or 1.
+// Every number is a 16-bit signed integer; flags are bools (saved as 0 or
+// 1).
 #pragma once
 
 #include <algorithm>
@@ -149,10 +150,10 @@ struct GameState {
   Table<num, max_objects> container_load;
   Table<num, max_objects> container_count;
 
-  Table<num, max_rooms> door_open;
-  Table<num, max_rooms> door_locked;
+  Table<bool, max_rooms> door_open;
+  Table<bool, max_rooms> door_locked;
   Table<num, max_rooms> room_alt;
-  Table<num, max_rooms> room_visited;
+  Table<bool, max_rooms> room_visited;
 
   num moves = 0;
   num score = 0;
@@ -165,34 +166,34 @@ struct GameState {
   num description_mode = 0;
   num shifting_room = 0;
 
-  num lamp_lit = 0;
-  num potion_drunk = 0;
-  num item21_worn = 0;
-  num knapsack_worn = 0;
-  num rod_inserted = 0;
-  num lever_pulled = 0;
-  num scroll_fallen = 0;
-  num parchment_read = 0;
-  num scroll_read = 0;
-  num brazbor_said = 0;
-  num kraznya_said = 0;
-  num passage_opened = 0;
+  bool lamp_lit = false;
+  bool potion_drunk = false;
+  bool item21_worn = false;
+  bool knapsack_worn = false;
+  bool rod_inserted = false;
+  bool lever_pulled = false;
+  bool scroll_fallen = false;
+  bool parchment_read = false;
+  bool scroll_read = false;
+  bool brazbor_said = false;
+  bool kraznya_said = false;
+  bool passage_opened = false;
   num dial_combination = 0;
   num dial_setting = 0;
-  num witch_told_number = 0;
-  num hatch_open = 0;
-  num pyramid_in_62 = 0;
-  num button_spare = 0;
-  num button_error = 0;
+  bool witch_told_number = false;
+  bool hatch_open = false;
+  bool pyramid_in_62 = false;
+  bool button_spare = false;
+  bool button_error = false;
   // Indexed by sequence position: buttons 32, 36, 31, 33, 34.
-  Table<num, button_sequence_length> button_done;
+  Table<bool, button_sequence_length> button_done;
   num button_presses = 0;
-  num balance_tipped = 0;
+  bool balance_tipped = false;
   num weight_in_130_132 = 0;
   num weight_in_133_135 = 0;
-  num imp_active = 0;
+  bool imp_active = false;
   num imp_question = 0;
-  num imp_gift_shown = 0;
+  bool imp_gift_shown = false;
 
   // --- rebuilt from the data files, never saved ----------------------------
   Vocabulary vocab;
@@ -203,9 +204,9 @@ struct GameState {
   num landing_location = 0;
   num door_direction = 0;
   num door_destination = 0;
-  num room_is_dark = 0;
-  num room_is_high = 0;
-  num room_has_door = 0;
+  bool room_is_dark = false;
+  bool room_is_high = false;
+  bool room_has_door = false;
 
   // The text buffer: the Text.Dat record last loaded.
   TextRecord text;
@@ -214,20 +215,20 @@ struct GameState {
   // --- command state, transient ---------------------------------------------
   std::string command_text;
   std::string pending_text;
-  num more_pending = 0;
+  bool more_pending = false;
   std::string current_line;
   std::string previous_line;
   std::string last_noun;
-  num reparse_flag = 0;
-  num digits_only = 0;
+  bool reparse_flag = false;
+  bool digits_only = false;
   num imp_reply = 0;
   num imp_expected = 0;
   num imp_wrong_answers = 0;
-  num player_dead = 0;
-  num redescribe_flag = 0;
-  num look_requested = 0;
+  bool player_dead = false;
+  bool redescribe_flag = false;
+  bool look_requested = false;
   // Set while "again" replays a line, so the replay cannot replay again.
-  num replaying = 0;
+  bool replaying = false;
 
   // Convenience for the most used column.
   num& location(int i) { return obj(i, col::location); }

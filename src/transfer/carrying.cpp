@@ -18,7 +18,7 @@ void take_step(GameState& s, int i) {
   s.location(i) = loc::carried;
   account_pick_up(s, i);
   if (in_balance_rooms(s.current_room)) balance_take(s, i);
-  if (i == objects::piano) s.hatch_open = 0;
+  if (i == objects::piano) s.hatch_open = false;
 }
 
 void drop_step(GameState& s, int i) {
@@ -26,7 +26,7 @@ void drop_step(GameState& s, int i) {
   account_release(s, i);
   balance_drop(s, i);
   unwear(s, i);
-  if (i == objects::piano && s.current_room == rooms::hatch_room) s.hatch_open = 1;
+  if (i == objects::piano && s.current_room == rooms::hatch_room) s.hatch_open = true;
 }
 
 std::string drop_message(const GameState& s) {

@@ -39,13 +39,13 @@ Next turn_to(Game& g, const Command& c) {
 
   if (n == s.dial_combination) {
     say(g, "From behind the wall you hear a faint click.");
-    s.door_locked[rooms::dial_door] = 0;
-    s.door_locked[rooms::dial_door_far] = 0;
+    s.door_locked[rooms::dial_door] = false;
+    s.door_locked[rooms::dial_door_far] = false;
   } else {
-    s.door_locked[rooms::dial_door] = 1;
-    s.door_locked[rooms::dial_door_far] = 1;
-    s.door_open[rooms::dial_door] = 0;
-    s.door_open[rooms::dial_door_far] = 0;
+    s.door_locked[rooms::dial_door] = true;
+    s.door_locked[rooms::dial_door_far] = true;
+    s.door_open[rooms::dial_door] = false;
+    s.door_open[rooms::dial_door_far] = false;
   }
   return Next::top;
 }

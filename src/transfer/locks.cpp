@@ -78,10 +78,10 @@ Next does_not_fit(Game& g, const Command& c) {
 }
 
 // Both sides of the door change together.
-void set_lock(GameState& s, int locked) {
-  s.door_locked[s.current_room] = static_cast<num>(locked);
+void set_lock(GameState& s, bool locked) {
+  s.door_locked[s.current_room] = locked;
   if (s.door_destination >= 1 && s.door_destination <= max_rooms) {
-    s.door_locked[s.door_destination] = static_cast<num>(locked);
+    s.door_locked[s.door_destination] = locked;
   }
 }
 
@@ -92,13 +92,13 @@ Next lock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r] == 1) return say(g, "You can't lock an open door.");
-  if (s.door_locked[r] == 1) return say(g, "It's already locked.");
+  if (s.door_open[r]) return say(g, "You can't lock an open door.");
+  if (s.door_locked[r]) return say(g, "It's already locked.");
   if (is_keyless(r)) return does_not_fit(g, c);
   const int right_key = key_for(r);
   if (right_key == 0) return say(g, "The door cannot be locked.");
   if (*key != right_key) return does_not_fit(g, c);
-  set_lock(s, 1);
+  set_lock(s, true);
   return say(g, "Locked.");
 }
 
@@ -107,11 +107,11 @@ Next unlock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r] == 1) return say(g, "You can't unlock an open door.");
-  if (s.door_locked[r] == 0) return say(g, "The door isn't locked.");
+  if (s.door_open[r]) return say(g, "You can't unlock an open door.");
+  if (!s.door_locked[r]) return say(g, "The door isn't locked.");
   // Every other locked door, keyless or not, refuses the key the same way.
   if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g, c);
-  set_lock(s, 0);
+  set_lock(s, false);
   return say(g, "Unlocked.");
 }
 

@@ -42,17 +42,17 @@ Next ask_about(Game& g, const Command& c) {
   if (x != objects::witch) {
     return say(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
   }
-  if (s.kraznya_said != 1) return say(g, "The witch replies by spitting at you.");
+  if (!s.kraznya_said) return say(g, "The witch replies by spitting at you.");
   if (y != objects::dial) {
     return say(g, "The witch says, \"I can't tell you anything about that, dearie\".");
   }
-  if (s.witch_told_number == 1) {
+  if (s.witch_told_number) {
     return say(g, "The witch says, \"I've already told you about that, dearie\".");
   }
   g.out.print_text("The witch mumbles, \"Try number");
   g.out.print_number(s.dial_combination);
   g.out.print_line("\"");
-  s.witch_told_number = 1;
+  s.witch_told_number = true;
   return Next::top;
 }
 

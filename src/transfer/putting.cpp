@@ -56,7 +56,7 @@ void place(GameState& s, int n, int t, int code) {
   }
   account_release(s, n);
   unwear(s, n);
-  if (n == objects::rod && code == loc::in_socket) s.rod_inserted = 1;
+  if (n == objects::rod && code == loc::in_socket) s.rod_inserted = true;
 }
 
 // The rod in object 54: the way through the room's door opens. Prints what
@@ -64,7 +64,7 @@ void place(GameState& s, int n, int t, int code) {
 void open_passage(Game& g) {
   GameState& s = g.s;
   g.out.print_line();
-  s.passage_opened = 1;
+  s.passage_opened = true;
   s.room_alt[s.current_room] = 1;
   open_way_beyond(s);
   show_text(g, texts::passage_opens);
@@ -78,7 +78,7 @@ void open_passage(Game& g) {
 }
 
 void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::in_container_62) s.pyramid_in_62 = 1;
+  if (s.location(objects::pyramid) == loc::in_container_62) s.pyramid_in_62 = true;
 }
 
 // "put all in/on t", with an optional "but"/"except" list.
@@ -129,7 +129,7 @@ int find_place(Game& g, const Command& c, Place place_kind, int& t) {
       say(g, "How do you put things into the " + c.second_phrase + "?");
       return 0;
     }
-    if (t == objects::hatch_box && s.hatch_open == 0) {
+    if (t == objects::hatch_box && !s.hatch_open) {
       say(g, "The hatch is closed.");
       return 0;
     }

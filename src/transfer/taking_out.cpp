@@ -21,7 +21,7 @@ void take_out(GameState& s, int n, int holder) {
   s.location(n) = loc::carried;
   recount_contents(s, holder);
   account_pick_up(s, n);
-  if (n == objects::rod) s.rod_inserted = 0;
+  if (n == objects::rod) s.rod_inserted = false;
 }
 
 // The last check for each object named, then the taking: "Taken." or too
@@ -36,7 +36,7 @@ void take_out_reported(Game& g, int n, int holder) {
 }
 
 void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_62 = 0;
+  if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_62 = false;
 }
 
 Next take_all_from(Game& g, const Command& c, int holder, int code) {
@@ -67,7 +67,7 @@ int holder_at_hand_holding(const GameState& s, int n) {
 
 void take_out_named(Game& g, int n, int holder) {
   GameState& s = g.s;
-  if (holder == objects::hatch_box && s.hatch_open == 0) {
+  if (holder == objects::hatch_box && !s.hatch_open) {
     say(g, "The hatch is closed.");
   } else {
     take_out_reported(g, n, holder);
@@ -80,7 +80,7 @@ Next take_from(Game& g, const Command& c) {
   const int holder = find_container(s, c.second_phrase);
   if (holder == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, holder)) return not_here(g, holder);
-  if (holder == objects::hatch_box && s.hatch_open == 0) return say(g, "The hatch is closed.");
+  if (holder == objects::hatch_box && !s.hatch_open) return say(g, "The hatch is closed.");
   recount_contents(s, holder);
   if (s.container_count[holder] < 1) {
     return say(g, "There's nothing to take from the " + c.second_phrase + ".");

@@ -13,10 +13,10 @@ void cut_name(std::string& name, int length) {
 
 void unwear(GameState& s, int i) {
   if (i == objects::knapsack) {
-    s.knapsack_worn = 0;
+    s.knapsack_worn = false;
     cut_name(s.object_name[i], knapsack_name_length);
   } else if (i == objects::garment) {
-    s.item21_worn = 0;
+    s.item21_worn = false;
     cut_name(s.object_name[i], garment_name_length);
   }
 }

@@ -31,7 +31,7 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   if (here == rooms::imp_room && word == "s") {
     return say("The Number Imp blocks your exit.");
   }
-  if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled == 1) {
+  if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
     return say("There's a big black thing blocking the doorway!");
   }
   if (here == rooms::balance_approach && to == rooms::balance_a_first && s.carried_count != 2) {
@@ -43,7 +43,7 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   if (here == rooms::balance_136 && to == rooms::balance_a_last && s.carried_count != 4) {
     return say(unseen_force);
   }
-  if (here == rooms::panel_room && to == rooms::guarded_doorway && s.lever_pulled != 1) {
+  if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
     return fatal(texts::leave_panel_room_fatal);
   }
   if (here == rooms::balance_136 && to == rooms::balance_a_last &&
@@ -51,13 +51,13 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
     const bool piano_below = s.location(objects::piano) == rooms::balance_b_first;
     return fatal(piano_below ? texts::balance_kill_piano : texts::balance_kill);
   }
-  if (here == rooms::chasm_near && to == rooms::chasm_far && s.brazbor_said != 1) {
+  if (here == rooms::chasm_near && to == rooms::chasm_far && !s.brazbor_said) {
     return fatal(texts::chasm_fall);
   }
-  if (here == rooms::witch_room && to == rooms::witch_way && s.kraznya_said != 1) {
+  if (here == rooms::witch_room && to == rooms::witch_way && !s.kraznya_said) {
     return say("The witch cackles, and stops you.");
   }
-  if (s.room_has_door == 1 && s.door_open[here] == 0 && s.door_direction == d) {
+  if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
     return say("Your nose flattens itself against the closed door as you try that.");
   }
   if (to == 0) return say("You can't go that way.");
@@ -74,12 +74,12 @@ void weigh_arrival(Game& g) {
     g.out.print_line();
     s.current_room = static_cast<num>(room);
   };
-  if (from == rooms::balance_approach && to == rooms::balance_a_first && s.balance_tipped == 1) {
+  if (from == rooms::balance_approach && to == rooms::balance_a_first && s.balance_tipped) {
     s.current_room = rooms::balance_138;
   } else if (from == rooms::balance_136 && to == rooms::balance_a_last &&
              s.weight_in_133_135 == s.player_weight) {
     fall_to(texts::balance_tip, rooms::balance_a_middle);
-    s.balance_tipped = 1;
+    s.balance_tipped = true;
   } else if (from == rooms::balance_a_first && to == rooms::balance_b_last &&
              s.weight_in_130_132 < s.player_weight) {
     fall_to(texts::balance_drop, rooms::balance_b_first);

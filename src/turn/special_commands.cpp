@@ -28,7 +28,7 @@ int letter_command(char c) {
 // A line that "again" is replaying may not replay again: that could go
 // round for ever without a prompt.
 Next meta_command(Game& g, int n) {
-  if (n == meta::again && g.s.replaying == 1) return Next::top;
+  if (n == meta::again && g.s.replaying) return Next::top;
   return run_meta_command(g, n);
 }
 
@@ -36,7 +36,7 @@ Next meta_command(Game& g, int n) {
 // nothing when the word was no number and goes on as usual.
 std::optional<Next> after_imp_heard(Game& g) {
   GameState& s = g.s;
-  if (s.player_dead == 1) return Next::death;
+  if (s.player_dead) return Next::death;
   if (s.imp_reply != 0) {
     s.imp_reply = 0;
     return Next::top;
@@ -47,8 +47,8 @@ std::optional<Next> after_imp_heard(Game& g) {
     load_text(g, texts::empty);
     read_room_fields(g);
     s.imp_reply = 0;
-    s.imp_active = 0;
-    s.digits_only = 0;
+    s.imp_active = false;
+    s.digits_only = false;
     return Next::top;
   }
   return std::nullopt;
@@ -72,8 +72,8 @@ Next special_command(Game& g, const std::string& word) {
     if (moved == Next::death) return moved;
     walked = true;
   }
-  if (s.player_dead == 1) return Next::death;
-  if (s.imp_active == 1) {
+  if (s.player_dead) return Next::death;
+  if (s.imp_active) {
     imp_hears(g, word);
     if (const auto heard = after_imp_heard(g)) return *heard;
   }

@@ -42,7 +42,7 @@ void apply_initial_placements(GameState& s) {
   s.obj(objects::surface_11, col::capacity) = surface_capacity;
   s.obj(objects::surface_37, col::capacity) = surface_capacity;
 
-  for (int room : locked_at_start) s.door_locked[room] = 1;
+  for (int room : locked_at_start) s.door_locked[room] = true;
 }
 
 void show_title(Game& g) {

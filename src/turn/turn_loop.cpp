@@ -21,9 +21,9 @@ Next run_single_word(Game& g, const Command& c) {
   GameState& s = g.s;
   const Next next = special_command(g, c.text);
   if (next == Next::death) return next;
-  if (s.reparse_flag == 1 || next == Next::parse) {
-    s.reparse_flag = 0;
-    s.replaying = 1;
+  if (s.reparse_flag || next == Next::parse) {
+    s.reparse_flag = false;
+    s.replaying = true;
     return Next::parse;
   }
   return Next::top;
@@ -48,7 +48,7 @@ void begin_pass(Game& g) {
   g.out.print_line();
   ++s.moves;
   draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
-  s.replaying = 0;
+  s.replaying = false;
   if (!take_pending_command(s)) read_command_line(g);
   tidy_and_cut(s);
 }

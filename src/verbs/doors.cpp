@@ -29,18 +29,18 @@ void set_door_open(GameState& s, bool open) {
 
 Next open_door(Game& g) {
   GameState& s = g.s;
-  if (s.door_locked[s.current_room] != 0) return reply(g, "The door is locked.");
-  if (s.door_open[s.current_room] != 0) return reply(g, "The door is already open.");
+  if (s.door_locked[s.current_room]) return reply(g, "The door is locked.");
+  if (s.door_open[s.current_room]) return reply(g, "The door is already open.");
   set_door_open(s, true);
   return reply(g, "Opened.");
 }
 
 Next open_book(Game& g) {
   GameState& s = g.s;
-  if (s.scroll_fallen == 1) {
+  if (s.scroll_fallen) {
     return reply(g, "You open it, but as it looks very dull, you close it again.");
   }
-  s.scroll_fallen = 1;
+  s.scroll_fallen = true;
   s.location(scroll) = static_cast<num>(landing_spot(s));
   return reply(g, "As you do so, a small scroll falls out.");
 }
@@ -59,7 +59,7 @@ Next close(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == door) {
-    if (s.door_open[s.current_room] != 1) return reply(g, "The door is already closed.");
+    if (!s.door_open[s.current_room]) return reply(g, "The door is already closed.");
     set_door_open(s, false);
     return reply(g, "Closed.");
   }

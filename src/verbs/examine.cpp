@@ -66,7 +66,7 @@ struct Document {
   const char* noun;
   int understood_text;
   int unread_text;
-  num GameState::*read_flag;
+  bool GameState::*read_flag;
 };
 
 constexpr Document parchment_document{parchment, "parchment", texts::parchment_understood,
@@ -81,9 +81,9 @@ Next read_document(Game& g, const Document& doc) {
   if (!is_held(s, doc.object)) {
     return reply(g, std::string("First you must be holding the ") + doc.noun + ".");
   }
-  if (s.potion_drunk == 1) {
+  if (s.potion_drunk) {
     show_record(g, doc.understood_text);
-    s.*doc.read_flag = 1;
+    s.*doc.read_flag = true;
     s.score = static_cast<num>(s.score + score_events::document_read);
   } else {
     show_record(g, doc.unread_text);
@@ -105,7 +105,7 @@ bool has_contents_code(int i) {
 
 Next list_contents(Game& g, int container) {
   GameState& s = g.s;
-  if (container == hatch_box && s.hatch_open == 0) return reply(g, "It seems to be closed.");
+  if (container == hatch_box && !s.hatch_open) return reply(g, "It seems to be closed.");
   const int code = holder_code(container);
   g.out.print_line(s.vocab.object_heading[container] + ": ");
   for (int i = 1; i <= s.vocab.object_count; ++i) {
@@ -128,16 +128,15 @@ Next examine(Game& g, int i) {
   if (!is_present(s, i)) return not_here(g, i);
   switch (i) {
     case door:
-      return reply(g,
-                   s.door_open[s.current_room] == 0 ? "The door is closed." : "The door is open.");
+      return reply(g, !s.door_open[s.current_room] ? "The door is closed." : "The door is open.");
     case potion:
-      if (s.potion_drunk == 0) {
+      if (!s.potion_drunk) {
         show_record(g, texts::examine_potion);
         return Next::top;
       }
       return reply(g, "I don't see a potion here.");
     case label:
-      if (s.potion_drunk == 1) {
+      if (s.potion_drunk) {
         show_record(g, texts::examine_label);
         return Next::top;
       }
@@ -156,8 +155,7 @@ Next examine(Game& g, int i) {
     case inscription:
       // The inscription leaves the room's text as it now stands in the buffer.
       show_text(g, texts::inscription);
-      load_text(
-          g, s.lever_pulled == 1 ? texts::inscription_room_after : texts::inscription_room_before);
+      load_text(g, s.lever_pulled ? texts::inscription_room_after : texts::inscription_room_before);
       return Next::top;
     case described_44:
       show_record(g, texts::examine_44);
@@ -171,7 +169,7 @@ Next examine(Game& g, int i) {
   // hold a count (the passage mechanism) is described like any object.
   if (has_contents_code(i) && s.container_count[i] > 0) return list_contents(g, i);
   if (i == lamp) {
-    return reply(g, s.lamp_lit == 1 ? "The lamp is shining brightly." : "It is currently off.");
+    return reply(g, s.lamp_lit ? "The lamp is shining brightly." : "It is currently off.");
   }
   const auto& table = fixed_descriptions();
   if (auto it = table.find(i); it != table.end()) return reply(g, it->second);

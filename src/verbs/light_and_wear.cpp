@@ -15,7 +15,7 @@ const char* const lit_lamp_name = "a lamp (providing light)";
 const char* const unlit_lamp_name = "a lamp";
 const char* const worn_marker = " (being worn)";
 
-num* worn_flag(GameState& s, int i) {
+bool* worn_flag(GameState& s, int i) {
   if (i == garment) return &s.item21_worn;
   if (i == knapsack) return &s.knapsack_worn;
   return nullptr;
@@ -29,8 +29,8 @@ Next light(Game& g, int i) {
   if (i != lamp) {
     return reply(g, "I've heard of some strange people, but lighting " + name_of(g, i) + "!");
   }
-  if (s.lamp_lit == 1) return reply(g, "It's already lit.");
-  s.lamp_lit = 1;
+  if (s.lamp_lit) return reply(g, "It's already lit.");
+  s.lamp_lit = true;
   s.object_name[lamp] = lit_lamp_name;
   return reply(g, "Lit.");
 }
@@ -41,8 +41,8 @@ Next extinguish(Game& g, int i) {
   if (i != lamp) {
     return reply(g, "I don't see the sense in extinguishing " + name_of(g, i) + ".");
   }
-  if (s.lamp_lit == 0) return reply(g, "It's already off.");
-  s.lamp_lit = 0;
+  if (!s.lamp_lit) return reply(g, "It's already off.");
+  s.lamp_lit = false;
   s.object_name[lamp] = unlit_lamp_name;
   return reply(g, "Doused.");
 }
@@ -51,12 +51,12 @@ Next wear(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (!is_held(s, i)) return reply(g, "First you must HAVE " + name_of(g, i) + "!");
-  num* flag = worn_flag(s, i);
+  bool* flag = worn_flag(s, i);
   if (flag == nullptr) {
     return reply(g, "I've heard of some weirdos, but trying to wear " + name_of(g, i) + "!");
   }
-  if (*flag == 1) return reply(g, "You're already wearing it!");
-  *flag = 1;
+  if (*flag) return reply(g, "You're already wearing it!");
+  *flag = true;
   s.object_name[i] += worn_marker;
   return reply(g, "Worn.");
 }
@@ -65,9 +65,9 @@ Next remove(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (!is_held(s, i)) return reply(g, "First you must HAVE " + name_of(g, i) + "!");
-  num* flag = worn_flag(s, i);
+  bool* flag = worn_flag(s, i);
   if (flag == nullptr) return reply(g, "How do you remove " + name_of(g, i) + "?");
-  if (*flag != 1) return reply(g, "You're not wearing it!");
+  if (!*flag) return reply(g, "You're not wearing it!");
   unwear(s, i);
   return reply(g, "Removed.");
 }

@@ -47,8 +47,8 @@ Next look_through(Game& g, int i) {
                                                           : "It's too dirty to see through.");
   }
   if (i == door) {
-    return reply(g, s.door_open[s.current_room] == 1 ? "You can't make out any details."
-                                                     : "How do you see through a closed door?");
+    return reply(g, s.door_open[s.current_room] ? "You can't make out any details."
+                                                : "How do you see through a closed door?");
   }
   return reply(g, "How do you look through " + name_of(g, i) + "?");
 }

@@ -17,8 +17,8 @@ using namespace objects;
 struct MagicWord {
   const char* word;
   int room;
-  num GameState::*learnt;  // the document that teaches it was understood
-  num GameState::*said;
+  bool GameState::*learnt;  // the document that teaches it was understood
+  bool GameState::*said;
   int text;
 };
 
@@ -37,7 +37,7 @@ bool in_rooms(int room, int first, int last) {
 Next arrive(Game& g, int room) {
   g.s.current_room = static_cast<num>(room);
   describe_room(g);
-  return g.s.player_dead == 1 ? Next::death : Next::top;
+  return g.s.player_dead ? Next::death : Next::top;
 }
 
 // An object left behind by a teleport is put down where the player stood,
@@ -102,10 +102,10 @@ Next rub_cube(Game& g) {
 Next say(Game& g, const Command& c) {
   GameState& s = g.s;
   for (const MagicWord& m : magic_words) {
-    if (c.text == m.word && s.current_room == m.room && s.*m.learnt == 1 && s.*m.said == 0 &&
+    if (c.text == m.word && s.current_room == m.room && s.*m.learnt && !(s.*m.said) &&
         is_held(s, shimmering_object)) {
       s.room_alt[m.room] = 1;
-      s.*m.said = 1;
+      s.*m.said = true;
       show_record(g, m.text);
       return Next::top;
     }

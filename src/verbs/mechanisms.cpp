@@ -28,30 +28,30 @@ int sequence_position(int i) {
 // also shut.
 void swap_button_doors(GameState& s) {
   using namespace rooms;
-  if (s.door_locked[button_door_a] == 1) {
-    s.door_locked[button_door_a] = 0;
-    s.door_locked[button_door_a_far] = 0;
-    s.door_open[button_door_b] = 0;
-    s.door_open[button_door_b_far] = 0;
-    s.door_locked[button_door_b] = 1;
-    s.door_locked[button_door_b_far] = 1;
+  if (s.door_locked[button_door_a]) {
+    s.door_locked[button_door_a] = false;
+    s.door_locked[button_door_a_far] = false;
+    s.door_open[button_door_b] = false;
+    s.door_open[button_door_b_far] = false;
+    s.door_locked[button_door_b] = true;
+    s.door_locked[button_door_b_far] = true;
   } else {
-    s.door_open[button_door_a] = 0;
-    s.door_open[button_door_a_far] = 0;
-    s.door_locked[button_door_a] = 1;
-    s.door_locked[button_door_a_far] = 1;
-    s.door_locked[button_door_b] = 0;
-    s.door_locked[button_door_b_far] = 0;
+    s.door_open[button_door_a] = false;
+    s.door_open[button_door_a_far] = false;
+    s.door_locked[button_door_a] = true;
+    s.door_locked[button_door_a_far] = true;
+    s.door_locked[button_door_b] = false;
+    s.door_locked[button_door_b_far] = false;
   }
 }
 
 // A press succeeds while it and every later button are still undone and
 // nothing has gone wrong since; the first button needs the rod instead.
 bool press_succeeds(const GameState& s, int position) {
-  if (s.button_spare != 0) return false;
-  if (position == 1 ? s.rod_inserted != 1 : s.button_error != 0) return false;
+  if (s.button_spare) return false;
+  if (position == 1 ? !s.rod_inserted : s.button_error) return false;
   for (int p = position; p <= 5; ++p) {
-    if (s.button_done[p] != 0) return false;
+    if (s.button_done[p]) return false;
   }
   return true;
 }
@@ -59,28 +59,28 @@ bool press_succeeds(const GameState& s, int position) {
 void press_button(GameState& s, int position) {
   s.button_presses = static_cast<num>(s.button_presses + 1);
   if (press_succeeds(s, position)) {
-    s.button_error = 0;
-    s.button_done[position] = 1;
+    s.button_error = false;
+    s.button_done[position] = true;
   } else {
-    s.button_error = 1;
+    s.button_error = true;
   }
 }
 
 bool sequence_complete(const GameState& s) {
   for (int p = 1; p <= 5; ++p) {
-    if (s.button_done[p] != 1) return false;
+    if (!s.button_done[p]) return false;
   }
-  return s.button_error == 0 && s.rod_inserted == 1 && s.button_presses == 5;
+  return !s.button_error && s.rod_inserted && s.button_presses == 5;
 }
 
 Next pull_lever(Game& g) {
   GameState& s = g.s;
-  if (s.lever_pulled == 1) return reply(g, "Click.");
+  if (s.lever_pulled) return reply(g, "Click.");
   if (!sequence_complete(s)) {
     show_text(g, texts::lever_kills);
     return Next::death;
   }
-  s.lever_pulled = 1;
+  s.lever_pulled = true;
   s.obj(shimmering_object, col::listed) = 1;
   s.obj(shimmering_object, col::portable) = 1;
   show_text(g, texts::lever_works);

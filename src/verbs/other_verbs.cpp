@@ -94,9 +94,9 @@ Next drink(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (i != potion) return reply(g, "Don't be daft!");
-  if (s.potion_drunk == 1) return reply(g, "I don't see any potion here.");
+  if (s.potion_drunk) return reply(g, "I don't see any potion here.");
   show_record(g, texts::drink_potion);
-  s.potion_drunk = 1;
+  s.potion_drunk = true;
   s.score = static_cast<num>(s.score + score_events::potion_drunk);
   // Only a potion in the hand was counted in the carried totals.
   if (is_held(s, potion)) account_release(s, potion);

@@ -96,39 +96,30 @@ void expect_saved_part_equal(const GameState& a, const GameState& b) {
                                      &GameState::score,
                                      &GameState::previous_room,
                                      &GameState::current_room,
-                                     &GameState::lamp_lit,
                                      &GameState::shifting_room,
-                                     &GameState::potion_drunk,
-                                     &GameState::item21_worn,
-                                     &GameState::imp_active,
-                                     &GameState::rod_inserted,
-                                     &GameState::lever_pulled,
                                      &GameState::imp_question,
                                      &GameState::carried_weight,
                                      &GameState::carried_count,
-                                     &GameState::scroll_fallen,
-                                     &GameState::parchment_read,
-                                     &GameState::scroll_read,
-                                     &GameState::knapsack_worn,
-                                     &GameState::brazbor_said,
-                                     &GameState::passage_opened,
-                                     &GameState::kraznya_said,
                                      &GameState::dial_combination,
                                      &GameState::dial_setting,
                                      &GameState::player_weight,
-                                     &GameState::witch_told_number,
-                                     &GameState::hatch_open,
-                                     &GameState::pyramid_in_62,
-                                     &GameState::button_spare,
-                                     &GameState::button_error,
-                                     &GameState::balance_tipped,
                                      &GameState::weight_in_133_135,
                                      &GameState::weight_in_130_132,
                                      &GameState::button_presses,
-                                     &GameState::description_mode,
-                                     &GameState::imp_gift_shown};
+                                     &GameState::description_mode};
+  const bool GameState::*flags[] = {
+      &GameState::lamp_lit,       &GameState::potion_drunk,      &GameState::item21_worn,
+      &GameState::imp_active,     &GameState::rod_inserted,      &GameState::lever_pulled,
+      &GameState::scroll_fallen,  &GameState::parchment_read,    &GameState::scroll_read,
+      &GameState::knapsack_worn,  &GameState::brazbor_said,      &GameState::passage_opened,
+      &GameState::kraznya_said,   &GameState::witch_told_number, &GameState::hatch_open,
+      &GameState::pyramid_in_62,  &GameState::button_spare,      &GameState::button_error,
+      &GameState::balance_tipped, &GameState::imp_gift_shown};
   for (std::size_t k = 0; k < std::size(scalars); ++k) {
     EXPECT_EQ(a.*scalars[k], b.*scalars[k]) << "scalar " << k;
+  }
+  for (std::size_t k = 0; k < std::size(flags); ++k) {
+    EXPECT_EQ(a.*flags[k], b.*flags[k]) << "flag " << k;
   }
 }
 

@@ -93,7 +93,7 @@ std::vector<std::pair<std::string, int>> saved_values(const GameState& s) {
 void change_every_value(GameState& s) {
   int k = 0;
   const auto any = [&k] { return static_cast<num>(-100 - ++k); };
-  const auto flip = [](num& flag) { flag = static_cast<num>(flag == 0 ? 1 : 0); };
+  const auto flip = [](bool& flag) { flag = !flag; };
   s.moves = -7;
   s.score = any();
   s.previous_room = 52;
@@ -104,11 +104,12 @@ void change_every_value(GameState& s) {
   s.carried_count = any();
   s.carried_weight = any();
   s.player_weight = any();
-  for (num* flag : {&s.lamp_lit,          &s.potion_drunk,   &s.item21_worn,   &s.knapsack_worn,
-                    &s.rod_inserted,      &s.lever_pulled,   &s.scroll_fallen, &s.parchment_read,
-                    &s.scroll_read,       &s.brazbor_said,   &s.kraznya_said,  &s.passage_opened,
-                    &s.witch_told_number, &s.hatch_open,     &s.pyramid_in_62, &s.button_spare,
-                    &s.button_error,      &s.balance_tipped, &s.imp_active,    &s.imp_gift_shown}) {
+  for (bool* flag :
+       {&s.lamp_lit,          &s.potion_drunk,   &s.item21_worn,   &s.knapsack_worn,
+        &s.rod_inserted,      &s.lever_pulled,   &s.scroll_fallen, &s.parchment_read,
+        &s.scroll_read,       &s.brazbor_said,   &s.kraznya_said,  &s.passage_opened,
+        &s.witch_told_number, &s.hatch_open,     &s.pyramid_in_62, &s.button_spare,
+        &s.button_error,      &s.balance_tipped, &s.imp_active,    &s.imp_gift_shown}) {
     flip(*flag);
   }
   s.dial_combination = static_cast<num>(s.dial_combination % 1000 + 1);
