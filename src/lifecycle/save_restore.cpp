@@ -2,8 +2,8 @@
 #include "lifecycle/save_restore.h"
 
 #include "core/prompt.h"
+#include "data/safe_write.h"
 #include "lifecycle/imp.h"
-#include "lifecycle/safe_write.h"
 #include "lifecycle/save_name.h"
 #include "lifecycle/state_file.h"
 

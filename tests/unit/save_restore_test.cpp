@@ -448,6 +448,26 @@ TEST(SaveRestoreTest, AnyOtherWriteFailureIsReportedAndTheGameGoesOn) {
   EXPECT_TRUE(std::filesystem::is_directory(t.dir() / "cave.SAV"));
 }
 
+TEST(SaveRestoreTest, SavingNeverWritesThroughAFilePlantedAtATemporaryName) {
+  LifecycleGame t;
+  // A hard link to another file where a temporary save file could be
+  // looked for, and one left behind by a game that was killed.
+  const std::filesystem::path victim = t.dir() / "victim.txt";
+  write_file(victim, "not to be touched");
+  std::filesystem::create_hard_link(victim, t.dir() / ".cave.SAV.tmp");
+  write_file(t.dir() / ".cave.SAV.k1ll3d.tmp", "half a save");
+  save_as(t, "cave");
+  EXPECT_TRUE(file_text(victim) == "not to be touched") << "the planted link was written through";
+
+  t.output();
+  constexpr int games_command = 20;
+  run_meta_command(t.g, games_command);
+  const auto lines = t.output();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("cave.SAV ", 0), 0u) << lines[0];
+  EXPECT_TRUE(restore_from(t, "cave"));
+}
+
 TEST(SaveRestoreTest, GamesListsTheSaveFilesThenTheFreeSpace) {
   LifecycleGame t;
   constexpr int games_command = 20;
