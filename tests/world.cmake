@@ -30,3 +30,8 @@ set_tests_properties(world.harness.reports_clean_world PROPERTIES
 # The world that ships: no errors and no warnings.
 add_test(NAME world.shipped.check
          COMMAND $<TARGET_FILE:quorvane-world> check --strict ${CMAKE_SOURCE_DIR}/world)
+
+# A build cut short by a file-size limit leaves the old files whole.
+add_test(NAME world.build.all_or_nothing
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/world_build_limit.sh $<TARGET_FILE:quorvane-world>
+                 ${CMAKE_CURRENT_SOURCE_DIR}/worlds/compiler-valid ${CMAKE_SOURCE_DIR}/world)

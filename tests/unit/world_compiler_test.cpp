@@ -180,7 +180,9 @@ TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   // No data files at all: the game takes its fatal path at start-up, and
   // its own diagnostic comes through.
   test::ScratchFolder empty;
-  const std::string fault = write_story_file(empty.path(), 1);
+  const StoryFile story = make_story_file(empty.path(), 1);
+  const std::string& fault = story.fault;
+  EXPECT_TRUE(story.text.empty());
   EXPECT_EQ(fault.rfind("the game did not reach its first prompt (quorvane: Word.Fil in ", 0), 0u)
       << fault;
   EXPECT_FALSE(std::filesystem::exists(empty.path() / "story.beg"));

@@ -56,13 +56,9 @@ int run_build(const std::filesystem::path& dir, const std::filesystem::path& out
   print_diagnostics(world.diagnostics, err);
   if (failed(world.diagnostics, strict)) return 1;
   try {
-    write_world_files(compile_world(world.source, world.index), out_dir);
+    write_world_files(compile_world(world.source, world.index), out_dir, world.source.seed);
   } catch (const std::exception& e) {
     err << e.what() << '\n';
-    return 1;
-  }
-  if (const std::string fault = write_story_file(out_dir, world.source.seed); !fault.empty()) {
-    err << (out_dir / restart_file_name).string() << ": " << fault << '\n';
     return 1;
   }
   return 0;

@@ -1,5 +1,6 @@
 // quorvane-world: checks the world source, compiles it into the game's data
 // files, and draws its map.
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -27,6 +28,9 @@ int usage_error(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails and is reported, rather than
+  // ending the compiler half-way through.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage_error("no command given");
   const std::string command = args.front();

@@ -8,7 +8,6 @@
 #include "core/game.h"
 #include "data/save_file.h"
 #include "turn/program.h"
-#include "world/world_files.h"
 
 namespace qv::world {
 
@@ -48,7 +47,7 @@ std::string with_crlf(const std::string& text) {
   return out;
 }
 
-std::string write_story_file(const std::filesystem::path& dir, std::uint32_t seed) {
+StoryFile make_story_file(const std::filesystem::path& dir, std::uint32_t seed) {
   Screen screen;
   FirstPromptKeys keys;
   auto game = std::make_unique<Game>(screen, keys, seed, dir);
@@ -57,18 +56,13 @@ std::string write_story_file(const std::filesystem::path& dir, std::uint32_t see
     const ProgramEnd end = run(*game);
     std::string why = "the game did not reach its first prompt";
     if (!end.diagnostic.empty()) why += " (" + end.diagnostic + ")";
-    return why;
+    return {{}, why};
   } catch (const InputExhausted&) {
     // Waiting at the first prompt, as wanted.
   }
   std::ostringstream state;
   write_state(state, game->s);
-  try {
-    write_file_safely(dir, restart_file_name, with_crlf(state.str()));
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "";
+  return {with_crlf(state.str()), {}};
 }
 
 }  // namespace qv::world

@@ -8,10 +8,14 @@
 
 namespace qv::world {
 
-// Writes dir/story.beg from the data files in `dir`. Returns an empty
-// string, or what went wrong (the game stopping before its first prompt,
-// with the game's own diagnostic).
-std::string write_story_file(const std::filesystem::path& dir, std::uint32_t seed);
+// The text of story.beg for the data files in `dir`, or what went wrong
+// (the game stopping before its first prompt, with the game's own
+// diagnostic) with no text.
+struct StoryFile {
+  std::string text;
+  std::string fault;
+};
+StoryFile make_story_file(const std::filesystem::path& dir, std::uint32_t seed);
 
 // Line ends as a saved game has them: every line ended by CR LF.
 std::string with_crlf(const std::string& text);

@@ -1,10 +1,16 @@
 #include "world/world_files.h"
 
-#include <fstream>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "data/record_files.h"
+#include "data/safe_write.h"
+#include "data/save_file.h"
 #include "state/ambient_objects.h"
+#include "world/story_file.h"
 
 namespace qv::world {
 
@@ -92,29 +98,52 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
   return out;
 }
 
-void write_file_safely(const std::filesystem::path& dir, const std::string& name,
-                       const std::string& bytes) {
-  const std::filesystem::path target = dir / name;
-  const std::filesystem::path temporary = dir / (name + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw std::runtime_error(target.string() + ": cannot write the file");
+namespace {
+
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when it goes.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quorvane-world-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error(pattern + ": cannot make a scratch folder: " + std::strerror(errno));
     }
+    path_ = pattern;
   }
-  std::error_code fault;
-  std::filesystem::rename(temporary, target, fault);
-  if (fault) {
-    std::filesystem::remove(temporary, fault);
-    throw std::runtime_error(target.string() + ": cannot replace the file");
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::vector<FileContents> in_folder(std::vector<FileContents> files,
+                                    const std::filesystem::path& dir) {
+  for (FileContents& f : files) f.target = dir / f.target.filename();
+  return files;
+}
+
+// Messages name the file as it is meant to be in `shown`, wherever it was
+// being written.
+void write_all_or_none(const std::vector<FileContents>& files, const std::filesystem::path& shown) {
+  const FilesReport written = replace_files(files);
+  if (!written.report.ok()) {
+    throw std::runtime_error((shown / written.failed_file.filename()).string() +
+                             ": cannot write the file: " + written.report.detail);
   }
 }
 
-void write_world_files(const CompiledWorld& world, const std::filesystem::path& dir) {
+}  // namespace
+
+void write_world_files(const CompiledWorld& world, const std::filesystem::path& dir,
+                       std::uint32_t seed) {
   std::error_code fault;
   std::filesystem::create_directories(dir, fault);
   if (fault)
@@ -124,10 +153,20 @@ void write_world_files(const CompiledWorld& world, const std::filesystem::path& 
   for (const RoomRecord& r : world.rooms) rooms += encode_room_record(r);
   std::string texts;
   for (const TextRecord& t : world.texts) texts += encode_text_record(t);
+  std::vector<FileContents> files{{word_file_name, format_word_file(world.words)},
+                                  {room_file_name, std::move(rooms)},
+                                  {text_file_name, std::move(texts)}};
 
-  write_file_safely(dir, word_file_name, format_word_file(world.words));
-  write_file_safely(dir, room_file_name, rooms);
-  write_file_safely(dir, text_file_name, texts);
+  // story.beg comes from running the game on the new data files, which
+  // must not take the place of the old ones before it has been made.
+  const ScratchFolder scratch;
+  write_all_or_none(in_folder(files, scratch.path()), dir);
+  const StoryFile story = make_story_file(scratch.path(), seed);
+  if (!story.fault.empty()) {
+    throw std::runtime_error((dir / restart_file_name).string() + ": " + story.fault);
+  }
+  files.push_back({restart_file_name, story.text});
+  write_all_or_none(in_folder(std::move(files), dir), dir);
 }
 
 }  // namespace qv::world

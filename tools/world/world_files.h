@@ -1,6 +1,7 @@
 // The world in the form of the game's data files, and writing them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,13 +24,12 @@ struct CompiledWorld {
 // texts become empty records.
 CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index);
 
-// Writes Word.Fil, ROOM.DAT and Text.Dat into `dir` (created if missing),
-// each first to a temporary name and then renamed, so a failed build never
-// leaves a half-written file. Throws std::runtime_error naming the file.
-void write_world_files(const CompiledWorld& world, const std::filesystem::path& dir);
-
-// Writes `bytes` to dir/name the same way.
-void write_file_safely(const std::filesystem::path& dir, const std::string& name,
-                       const std::string& bytes);
+// Writes Word.Fil, ROOM.DAT, Text.Dat and story.beg (made by running the
+// game, headless, on the other three with `seed`) into `dir`, created if
+// missing. All four are written in full under temporary names before any
+// is renamed, so a failed build leaves the old set whole. Throws
+// std::runtime_error naming the file and the reason.
+void write_world_files(const CompiledWorld& world, const std::filesystem::path& dir,
+                       std::uint32_t seed);
 
 }  // namespace qv::world
