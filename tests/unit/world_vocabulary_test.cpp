@@ -54,6 +54,14 @@ TEST(WorldVocabulary, NounWordsThatTheTwoLookupsCannotBothFind) {
   for (const auto& c : cases) EXPECT_EQ(noun_findings(c.words), c.expected) << c.what;
 }
 
+TEST(WorldVocabulary, TwoWordsOfOneObjectMayBeginOneAnother) {
+  // "red button" and "red" both name the red button: a single phrase finds
+  // it by either, but a list still needs the longer word first.
+  EXPECT_EQ(noun_findings({"red button", "red"}, {32, 32}), Findings{});
+  EXPECT_EQ(noun_findings({"red", "red button"}, {32, 32}), (Findings{{contains, 1, 0}}));
+  EXPECT_EQ(noun_findings({"red button", "red"}, {32, 33}), (Findings{{begins, 0, 1}}));
+}
+
 TEST(WorldVocabulary, WordsNoCommandCanMatch) {
   struct Case {
     const char* word;

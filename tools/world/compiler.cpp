@@ -7,13 +7,16 @@
 #include "world/exit_directions_check.h"
 #include "world/map_writer.h"
 #include "world/parse_errors.h"
+#include "world/prose_coverage.h"
 #include "world/routes_check.h"
+#include "world/scenery_check.h"
 #include "world/source_reader.h"
 #include "world/story_file.h"
 #include "world/stray_fields.h"
 #include "world/structure_check.h"
 #include "world/treasure_check.h"
 #include "world/vocabulary.h"
+#include "world/vocabulary_report.h"
 #include "world/world_files.h"
 
 namespace qv::world {
@@ -40,6 +43,7 @@ void check_world(const std::filesystem::path& dir, CheckedWorld& into) {
   check_stray_fields(into.source, into.diagnostics);
   check_treasures(into.source, into.index, into.diagnostics);
   check_exit_directions(into.index, into.diagnostics);
+  check_scenery(into.source, into.index, into.diagnostics);
 }
 
 int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err) {
@@ -71,6 +75,27 @@ int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& e
   if (world.diagnostics.errors() > 0) return 1;
   write_map(world.index, out);
   return 0;
+}
+
+int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+  CheckedWorld world;
+  check_world(dir, world);
+  print_diagnostics(world.diagnostics, err);
+  if (world.diagnostics.errors() > 0) return 1;
+  write_vocabulary_report(world.source, world.index, out);
+  return 0;
+}
+
+int run_coverage(const std::filesystem::path& dir,
+                 const std::vector<std::filesystem::path>& transcripts, std::ostream& out,
+                 std::ostream& err) {
+  CheckedWorld world;
+  check_world(dir, world);
+  if (world.diagnostics.errors() > 0) {
+    print_diagnostics(world.diagnostics, err);
+    return 1;
+  }
+  return report_prose_coverage(world.source, transcripts, out);
 }
 
 }  // namespace qv::world

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <vector>
 
 #include "world/diagnostics.h"
 #include "world/world_index.h"
@@ -33,5 +34,12 @@ int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err);
 int run_build(const std::filesystem::path& dir, const std::filesystem::path& out_dir,
               std::ostream& err, bool strict = false);
 int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// The vocabulary report to `out`; 1 only when the world has errors.
+int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// The lines of prose that none of the transcripts shows, to `out`; 1 when
+// there is one.
+int run_coverage(const std::filesystem::path& dir,
+                 const std::vector<std::filesystem::path>& transcripts, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace qv::world

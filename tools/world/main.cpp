@@ -14,11 +14,17 @@ constexpr const char* usage =
     "usage: quorvane-world build [--strict] <world dir> <out dir>\n"
     "       quorvane-world check [--strict] <world dir>\n"
     "       quorvane-world map <world dir>\n"
+    "       quorvane-world report <world dir>\n"
+    "       quorvane-world coverage <world dir> <transcript>...\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
     "         story.beg into <out dir> (created if missing)\n"
     "  check  checks the world without writing anything\n"
     "  --strict  warnings fail too (and a build writes nothing)\n"
-    "  map    prints the room graph as Graphviz DOT\n";
+    "  map    prints the room graph as Graphviz DOT\n"
+    "  report lists, for each room, the nouns of its prose that no noun word\n"
+    "         covers\n"
+    "  coverage lists the lines of prose that none of the transcripts shows,\n"
+    "         and fails when there is one\n";
 
 int usage_error(const std::string& why) {
   std::cerr << "quorvane-world: " << why << "\n" << usage;
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
   if (command == "map") {
     if (paths.size() != 1) return usage_error("map needs one world folder");
     return qv::world::run_map(paths[0], std::cout, std::cerr);
+  }
+  if (command == "report") {
+    if (paths.size() != 1) return usage_error("report needs one world folder");
+    return qv::world::run_report(paths[0], std::cout, std::cerr);
+  }
+  if (command == "coverage") {
+    if (paths.size() < 2) return usage_error("coverage needs a world folder and transcripts");
+    return qv::world::run_coverage(paths[0], {paths.begin() + 1, paths.end()}, std::cout,
+                                   std::cerr);
   }
   return usage_error("unknown command '" + command + "'");
 }

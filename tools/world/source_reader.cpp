@@ -309,6 +309,16 @@ class FileReader {
               r.ambient.emplace_back(*v, file_.pos(o));
           });
     }
+    if (auto n = fields.take("absent")) {
+      const std::string shape = what + ": absent must be a list of words, like [lake, window]";
+      read_items(*n, shape, [&](const YAML::Node& w) {
+        if (w.IsScalar()) {
+          r.absent.push_back(w.Scalar());
+        } else {
+          diags_.error(file_.pos(w), shape);
+        }
+      });
+    }
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);
       r.extra_text =

@@ -26,7 +26,11 @@ std::vector<VocabularyFinding> verb_findings(const std::vector<std::string>& wor
   return found;
 }
 
-std::vector<VocabularyFinding> noun_findings(const std::vector<std::string>& words) {
+std::vector<VocabularyFinding> noun_findings(const std::vector<std::string>& words,
+                                             const std::vector<int>& objects) {
+  const auto same_object = [&](std::size_t a, std::size_t b) {
+    return a < objects.size() && b < objects.size() && objects[a] == objects[b];
+  };
   std::vector<VocabularyFinding> found;
   for (std::size_t j = 0; j < words.size(); ++j) {
     const std::string& w = words[j];
@@ -38,7 +42,7 @@ std::vector<VocabularyFinding> noun_findings(const std::vector<std::string>& wor
       }
     }
     for (std::size_t i = 0; i < words.size() && !reported; ++i) {
-      if (i != j && words[i] != w && begins_with(w, words[i])) {
+      if (i != j && words[i] != w && begins_with(w, words[i]) && !same_object(i, j)) {
         found.push_back({WordFinding::noun_begins, j, i});
         reported = true;
       }
@@ -142,7 +146,9 @@ void check_vocabulary(const WorldSource& world, Diagnostics& diags) {
   report_form(world.verbs, "verb", diags);
   report_form(world.nouns, "noun", diags);
   report_findings(world.verbs, verb_findings(words_of(world.verbs)), diags);
-  report_findings(world.nouns, noun_findings(words_of(world.nouns)), diags);
+  std::vector<int> objects;
+  for (const WordSource& w : world.nouns) objects.push_back(w.number);
+  report_findings(world.nouns, noun_findings(words_of(world.nouns), objects), diags);
 }
 
 }  // namespace qv::world

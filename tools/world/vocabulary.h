@@ -33,8 +33,12 @@ std::vector<VocabularyFinding> verb_findings(const std::vector<std::string>& wor
 // Nouns: a single phrase takes the last noun word it begins with (a noun
 // word that begins with another is wrong in one rule or the other,
 // whatever the order); a list blanks found words in order (a noun word
-// holding an earlier one is never found in a list).
-std::vector<VocabularyFinding> noun_findings(const std::vector<std::string>& words);
+// holding an earlier one is never found in a list). Two words of one
+// object ("red button" and "red") may begin one another: either rule finds
+// that object, and a list still needs the longer word first. `objects`
+// gives each word's object; without it every word is its own.
+std::vector<VocabularyFinding> noun_findings(const std::vector<std::string>& words,
+                                             const std::vector<int>& objects = {});
 
 // Words that no typed command can ever match: not lower case, blanks at
 // either end or doubled, characters the line editor refuses. Returns why,

@@ -80,6 +80,9 @@ struct RoomSource {
   std::vector<std::pair<int, SourcePos>> ambient;  // objects 9, 10, 11, 12, 39, 53
   int extra_text = 0;
   SourcePos extra_text_pos;
+  // Words the room's prose names for things that are not here to be
+  // handled (a view of the lake, "no window"): the scenery check lets them be.
+  std::vector<std::string> absent;
 
   int exit_to(int direction) const {
     for (const WaySource& e : exits)
