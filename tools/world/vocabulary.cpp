@@ -126,9 +126,13 @@ void report_findings(const std::vector<WordSource>& list,
                                  "), which comes first and begins it; list the longer word first");
         break;
       case WordFinding::noun_begins:
+        // A single noun takes the last word it begins with, a list the first
+        // word it holds: one wants the longer word after, the other before.
         diags.warning(w.pos, "noun word " + quote(w.word) + " begins with noun word " +
                                  quote(o.word) + " (" + where(w, o) +
-                                 "), so a single noun and a list of nouns cannot both find it");
+                                 "): a single noun needs it listed after " + quote(o.word) +
+                                 " and a list of nouns before, so no order helps; rename or "
+                                 "drop one");
         break;
       case WordFinding::noun_contains:
         diags.warning(w.pos, "noun word " + quote(w.word) + " holds noun word " + quote(o.word) +
