@@ -50,6 +50,11 @@ void ItemReader::skip_blanks_and_line_ends() {
   }
 }
 
+bool ItemReader::at_end_of_items() {
+  skip_blanks_and_line_ends();
+  return at_end();
+}
+
 void ItemReader::begin_item() {
   ++item_;
   skip_blanks_and_line_ends();

@@ -27,6 +27,8 @@ class ItemReader {
   // ItemFault when the item is missing or has the wrong form.
   num read_number();
   std::string read_string();  // without its quotes
+  // Whether only blanks and line ends are left.
+  bool at_end_of_items();
 
   // The line (from 1) the last item started on, or where reading stopped.
   int line() const { return line_; }

@@ -8,6 +8,7 @@
 #include "data/item_reader.h"
 #include "data/location_codes.h"
 #include "state/catalogue.h"
+#include "state/object_names.h"
 
 namespace qv {
 
@@ -178,6 +179,9 @@ struct SaveFault {
   std::string message;
 };
 
+// Reads every value; a fault of form ends the reading, while the first
+// value out of range is kept, so that the names can still tell whether
+// the file is another world's.
 class Reader {
  public:
   Reader(std::string_view text, int rooms) : items_(text), rooms_(rooms) {}
@@ -189,7 +193,8 @@ class Reader {
       fail(name.text(), fault.what());
     }
     const std::string why = range_fault(value, range, rooms_);
-    if (!why.empty()) fail(name.text(), why + ", found " + std::to_string(value));
+    if (!why.empty() && range_fault_.empty())
+      range_fault_ = where(name.text()) + why + ", found " + std::to_string(value);
   }
   // A flag is read as a number that must be 0 or 1.
   void operator()(bool& flag, Name name, Range range) {
@@ -200,22 +205,70 @@ class Reader {
   void end_line() {}
 
   std::string name(int i) {
-    const std::string what = "object_name(" + std::to_string(i) + ")";
     try {
       return items_.read_string();
     } catch (const ItemFault& fault) {
-      fail(what, fault.what());
+      fail(name_label(i), fault.what());
     }
   }
+  bool at_end() { return items_.at_end_of_items(); }
+  int line() const { return items_.line(); }
+
+  const std::string& first_range_fault() const { return range_fault_; }
+
+  static std::string name_label(int i) { return "object_name(" + std::to_string(i) + ")"; }
 
  private:
+  std::string where(const std::string& what) const {
+    return "line " + std::to_string(items_.line()) + " (" + what + "): ";
+  }
   [[noreturn]] void fail(const std::string& what, const std::string& why) {
-    throw SaveFault{"line " + std::to_string(items_.line()) + " (" + what + "): " + why};
+    throw SaveFault{where(what) + why};
   }
 
   ItemReader items_;
   int rooms_;
+  std::string range_fault_;
 };
+
+// A name as the world gave it, without what handlers add during play.
+std::string_view world_form(std::string_view name) {
+  if (name == object_names::lit_lamp) return object_names::unlit_lamp;
+  if (name.ends_with(object_names::worn_marker))
+    name.remove_suffix(object_names::worn_marker.size());
+  return name;
+}
+
+// Reads the saved names into `into`; returns why they are not this
+// world's, or nothing.
+std::string read_names(Reader& reader, GameState& into) {
+  const int count = into.vocab.object_count;
+  for (int i = 1; i <= count; ++i) {
+    // Every world has objects, so a file without names is cut short.
+    if (i > 1 && reader.at_end()) {
+      return "the file names " + std::to_string(i - 1) + " objects, this world has " +
+             std::to_string(count);
+    }
+    std::string saved = reader.name(i);
+    if (world_form(saved) != world_form(into.object_name[i])) {
+      return "line " + std::to_string(reader.line()) + " (" + Reader::name_label(i) +
+             "): " + show_raw(saved) + ", where this world has " + show_raw(into.object_name[i]);
+    }
+    into.object_name[i] = std::move(saved);
+  }
+  int extra = 0;
+  try {
+    while (!reader.at_end()) {
+      reader.name(count + extra + 1);
+      ++extra;
+    }
+  } catch (const SaveFault&) {
+    // Anything but names after the last name is not read.
+  }
+  if (extra == 0) return {};
+  return "the file names " + std::to_string(count + extra) + " objects, this world has " +
+         std::to_string(count);
+}
 
 }  // namespace
 
@@ -227,21 +280,27 @@ void write_state(std::ostream& out, const GameState& s) {
   }
 }
 
-bool read_state(std::istream& in, GameState& into, std::string& error) {
+SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) {
     error = "the file cannot be read";
-    return false;
+    return SaveFit::damaged;
   }
   try {
     Reader reader(text, into.vocab.room_count);
     visit_saved_numbers(into, reader);
-    for (int i = 1; i <= into.vocab.object_count; ++i) into.object_name[i] = reader.name(i);
+    error = read_names(reader, into);
+    if (!error.empty()) return SaveFit::other_world;
+    error = reader.first_range_fault();
+    return error.empty() ? SaveFit::fits : SaveFit::damaged;
   } catch (const SaveFault& fault) {
     error = fault.message;
-    return false;
+    return SaveFit::damaged;
   }
-  return true;
+}
+
+bool read_state(std::istream& in, GameState& into, std::string& error) {
+  return read_saved_game(in, into, error) == SaveFit::fits;
 }
 
 }  // namespace qv

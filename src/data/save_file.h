@@ -36,4 +36,17 @@ void write_state(std::ostream& out, const GameState& s);
 // read into a copy.
 bool read_state(std::istream& in, GameState& into, std::string& error);
 
+// How a saved game fits the world loaded.
+enum class SaveFit {
+  fits,
+  damaged,      // not in the format, or a value out of its range
+  other_world,  // made against another world: its object names differ
+};
+
+// As read_state, saying why a file was refused. A file whose object names
+// (beyond the marks handlers add, such as " (being worn)") or their number
+// differ from `into`'s was saved against another world; that is told
+// before any value out of range, which such a file is likely to hold.
+SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
+
 }  // namespace qv

@@ -46,6 +46,11 @@ void report_read_failure(Game& g, const ReadReport& report) {
     case ReadResult::unreadable:
       g.out.print_line("That saved game cannot be read.");
       break;
+    case ReadResult::other_world:
+      // Too long for one row of the screen: broken between words.
+      g.out.print_line("That saved game belongs to a different version of the world");
+      g.out.print_line("and cannot be restored.");
+      break;
     default:
       g.out.print_line("That saved game is damaged and cannot be restored.");
       break;

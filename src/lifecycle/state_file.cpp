@@ -32,7 +32,14 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
   std::istringstream in(text);
   GameState candidate = s;
   std::string error;
-  if (!read_state(in, candidate, error)) return {ReadResult::damaged, error};
+  switch (read_saved_game(in, candidate, error)) {
+    case SaveFit::fits:
+      break;
+    case SaveFit::damaged:
+      return {ReadResult::damaged, error};
+    case SaveFit::other_world:
+      return {ReadResult::other_world, error};
+  }
   s = std::move(candidate);
   return {};
 }

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-enum class ReadResult { loaded, missing, unreadable, damaged };
+enum class ReadResult { loaded, missing, unreadable, damaged, other_world };
 
 struct ReadReport {
   ReadResult result = ReadResult::loaded;

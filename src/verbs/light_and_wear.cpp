@@ -2,6 +2,7 @@
 #include "verbs/light_and_wear.h"
 
 #include "state/catalogue.h"
+#include "state/object_names.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"
 #include "verbs/presence.h"
@@ -10,10 +11,6 @@ namespace qv {
 namespace {
 
 using namespace objects;
-
-const char* const lit_lamp_name = "a lamp (providing light)";
-const char* const unlit_lamp_name = "a lamp";
-const char* const worn_marker = " (being worn)";
 
 bool* worn_flag(GameState& s, int i) {
   if (i == garment) return &s.item21_worn;
@@ -31,7 +28,7 @@ Next light(Game& g, int i) {
   }
   if (s.lamp_lit) return reply(g, "It's already lit.");
   s.lamp_lit = true;
-  s.object_name[lamp] = lit_lamp_name;
+  s.object_name[lamp] = object_names::lit_lamp;
   return reply(g, "Lit.");
 }
 
@@ -43,7 +40,7 @@ Next extinguish(Game& g, int i) {
   }
   if (!s.lamp_lit) return reply(g, "It's already off.");
   s.lamp_lit = false;
-  s.object_name[lamp] = unlit_lamp_name;
+  s.object_name[lamp] = object_names::unlit_lamp;
   return reply(g, "Doused.");
 }
 
@@ -57,7 +54,7 @@ Next wear(Game& g, int i) {
   }
   if (*flag) return reply(g, "You're already wearing it!");
   *flag = true;
-  s.object_name[i] += worn_marker;
+  s.object_name[i] += object_names::worn_marker;
   return reply(g, "Worn.");
 }
 

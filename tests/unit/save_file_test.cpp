@@ -15,10 +15,15 @@ namespace {
 constexpr int test_rooms = 150;
 constexpr int test_objects = 3;
 
+// A game's state before anything is restored: the world loaded, with its
+// object names.
 GameState with_vocabulary() {
   GameState s;
   s.vocab.room_count = test_rooms;
   s.vocab.object_count = test_objects;
+  s.object_name[1] = "a lamp (lit)";
+  s.object_name[2] = "";
+  s.object_name[3] = "a coat, with commas,";
   return s;
 }
 
@@ -235,8 +240,8 @@ TEST(SaveFile, RefusesDamagedFilesWithAReason) {
       {"empty", "", "line 1 (moves): expected a number, found end of file"},
       {"cut in the object table", cut_after_line(500),
        "line 501 (OBJ(55, 8)): expected a number, found end of file"},
-      {"cut before the last name", cut_after_line(1909),
-       "line 1910 (object_name(3)): expected a string, found end of file"},
+      {"cut inside the last name", cut_after_line(1909) + "\"a co",
+       "line 1910 (object_name(3)): expected a closing double quote, found end of file"},
       {"not a number", with_value("12a", 1, 1), "line 1 (score): expected a number, found \"12a\""},
       {"beyond 16 bits", with_value("32768", 1, 0),
        "line 1 (moves): expected a number from -32768 to 32767, found \"32768\""},
@@ -325,12 +330,58 @@ TEST(SaveFile, ShiftingRoomStartValueFitsASmallWorld) {
   s.shifting_room = 48;
   for (int i = 1; i <= max_objects; ++i) s.location(i) = 1000;
   std::istringstream in(saved_text(s));
-  GameState into;
+  GameState into = with_vocabulary();
   into.vocab.room_count = 3;
-  into.vocab.object_count = test_objects;
   std::string error;
   EXPECT_TRUE(read_state(in, into, error)) << error;
   EXPECT_EQ(into.shifting_room, 48);
+}
+
+// Saves made against another world: the names, or how many there are,
+// differ beyond what handlers add. Such a file is told apart from a
+// damaged one even when its values are out of this world's range too.
+TEST(SaveFile, TellsASaveOfAnotherWorldFromADamagedOne) {
+  const std::string renamed = with_value("\"a wax coat\"", 1910);
+  const DamagedSave cases[] = {
+      {"a name changed", renamed,
+       "line 1910 (object_name(3)): \"a wax coat\", where this world has \"a coat, with "
+       "commas,\""},
+      {"one object fewer", cut_after_line(1909), "the file names 2 objects, this world has 3"},
+      {"one object more", saved_text(filled_state()) + "\"a kettle\"\r\n",
+       "the file names 4 objects, this world has 3"},
+      {"fewer rooms as well", with_value("151", 1, 3) + "\"a kettle\"\r\n",
+       "the file names 4 objects, this world has 3"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    GameState into = with_vocabulary();
+    std::string error;
+    EXPECT_EQ(read_saved_game(in, into, error), SaveFit::other_world) << c.what;
+    EXPECT_EQ(error, c.error) << c.what;
+  }
+  // A damaged file of this world stays damaged.
+  std::istringstream damaged(with_value("151", 1, 3));
+  GameState into = with_vocabulary();
+  std::string error;
+  EXPECT_EQ(read_saved_game(damaged, into, error), SaveFit::damaged);
+}
+
+TEST(SaveFile, TheNamesHandlersGiveAreThisWorldsOwn) {
+  GameState world = filled_state();
+  world.vocab.object_count = 2;
+  world.object_name[1] = "a lamp";
+  world.object_name[2] = "a knapsack";
+  GameState saved = world;
+  saved.object_name[1] = "a lamp (providing light)";
+  saved.object_name[2] = "a knapsack (being worn)";
+  for (const auto& [game, file] : {std::pair{world, saved}, std::pair{saved, world}}) {
+    std::istringstream in(saved_text(file));
+    GameState into = game;
+    std::string error;
+    EXPECT_EQ(read_saved_game(in, into, error), SaveFit::fits) << error;
+    EXPECT_EQ(into.object_name[1], file.object_name[1]);
+    EXPECT_EQ(into.object_name[2], file.object_name[2]);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <vector>
 
 #include "describe/room.h"
 #include "lifecycle/death.h"
@@ -138,8 +139,9 @@ void change_every_value(GameState& s) {
     s.room_alt[r] = any();
     flip(s.room_visited[r]);
   }
-  for (int i = 1; i <= s.vocab.object_count; ++i)
-    s.object_name[i] = "a changed thing " + std::to_string(i);
+  // Names change in play only by what handlers add; any other change makes
+  // the file another world's.
+  for (int i = 1; i <= s.vocab.object_count; ++i) s.object_name[i] += " (being worn)";
 }
 
 void save_as(LifecycleGame& t, const std::string& name) {
@@ -219,7 +221,9 @@ TEST(SaveRestoreTest, SavingAgainOverwritesAndLongNamesShareTheirFirstEight) {
 
 // A restore that fails leaves the game exactly as it was, says why in one
 // line, and takes back the redescription it had asked for.
-void expect_restore_refused(LifecycleGame& t, const std::string& name, const std::string& message) {
+// The refusal `message`, on as many lines as it has, after the question.
+void expect_restore_refused(LifecycleGame& t, const std::string& name,
+                            const std::vector<std::string>& message) {
   t.g.s.current_room = 2;
   describe_room(t.g);
   t.output();
@@ -228,8 +232,8 @@ void expect_restore_refused(LifecycleGame& t, const std::string& name, const std
   t.type(name + "\n");
   EXPECT_EQ(run_meta_command(t.g, restore_command), Next::top);
   const auto lines = t.output();
-  ASSERT_EQ(lines.size(), 2u) << name;
-  EXPECT_EQ(lines[1], message) << name;
+  ASSERT_EQ(lines.size(), message.size() + 1) << name;
+  for (std::size_t i = 0; i < message.size(); ++i) EXPECT_EQ(lines[i + 1], message[i]) << name;
   EXPECT_EQ(saved_text(t.g.s), before) << name;
   EXPECT_EQ(t.g.s.room_visited, visited) << name;
   EXPECT_EQ(t.g.s.redescribe_flag, 0) << name;
@@ -237,7 +241,7 @@ void expect_restore_refused(LifecycleGame& t, const std::string& name, const std
 
 TEST(SaveRestoreTest, MissingGameIsReportedAndChangesNothing) {
   LifecycleGame t;
-  expect_restore_refused(t, "nosuch", "There is no saved game of that name.");
+  expect_restore_refused(t, "nosuch", {"There is no saved game of that name."});
 }
 
 TEST(SaveRestoreTest, NamesThatCannotBeFilesAreRefusedAndNeverLeaveTheFolder) {
@@ -247,7 +251,7 @@ TEST(SaveRestoreTest, NamesThatCannotBeFilesAreRefusedAndNeverLeaveTheFolder) {
   write_file(outside, lifecycle_test::saved_text(t.g.s));
   const char* refusal = "A saved game's name may hold only letters, digits, \"-\" and \"_\".";
   for (const char* name : {"../qvlcout", "..", "/tmp/x", "a.b", "my game"}) {
-    expect_restore_refused(t, name, refusal);
+    expect_restore_refused(t, name, {refusal});
   }
   std::filesystem::remove(outside);
 
@@ -330,9 +334,27 @@ TEST(SaveRestoreTest, DamagedFilesAreRefusedAndChangeNothing) {
     const std::string bad = damage.apply(good);
     ASSERT_NE(bad, good) << damage.what;
     write_file(t.dir() / "bad.SAV", bad);
-    expect_restore_refused(t, "bad", "That saved game is damaged and cannot be restored.");
+    expect_restore_refused(t, "bad", {"That saved game is damaged and cannot be restored."});
     EXPECT_EQ(t.g.s.score, 12) << damage.what;
   }
+}
+
+// A new game of another fixture world is a save made against that world.
+TEST(SaveRestoreTest, ASaveOfAnotherWorldIsToldSoAndChangesNothing) {
+  LifecycleGame t;
+  t.g.s.score = 12;
+  for (const char* other : {"describe", "compiler-valid", "transfer"}) {
+    std::filesystem::copy_file(std::filesystem::path(QV_FIXTURE_WORLDS) / other / "story.beg",
+                               t.dir() / "other.SAV",
+                               std::filesystem::copy_options::overwrite_existing);
+    expect_restore_refused(
+        t, "other",
+        {"That saved game belongs to a different version of the world", "and cannot be restored."});
+    EXPECT_EQ(t.g.s.score, 12) << other;
+  }
+  // The world's own new game restores.
+  std::filesystem::copy_file(t.dir() / "story.beg", t.dir() / "own.SAV");
+  EXPECT_TRUE(restore_from(t, "own"));
 }
 
 TEST(SaveRestoreTest, ASuccessfulRestoreDescribesTheRoomAfreshEvenInBriefMode) {
