@@ -1,6 +1,7 @@
 // The world compiler end to end: what it writes for a valid world, the
 // restart file it makes by running the game, its room graph and its map.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
@@ -221,6 +222,42 @@ TEST(WorldCheckCommand, StrictMakesWarningsFail) {
 }
 
 // The engine's own passages join rooms that no exit joins.
+TEST(WorldCheckCommand, ASourceThatIsAPipeOrALinkToNothingIsAnErrorNamingIt) {
+  TempWorld world(two_rooms);
+  const std::filesystem::path pipe = world.dir.path() / "pipe.yaml";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink(world.dir.path() / "nowhere", world.dir.path() / "gone.yaml");
+  std::ostringstream err;
+  EXPECT_EQ(run_check(world.dir.path(), false, err), 1);
+  EXPECT_NE(
+      err.str().find("pipe.yaml: cannot open " + pipe.string() + ": it is a pipe, not a file"),
+      std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("gone.yaml: cannot open "), std::string::npos) << err.str();
+}
+
+// The broken worlds of one word too many, each with its last word taken
+// away: exactly as many words as the game holds must build, and load.
+TEST(WorldVocabulary, TheMostWordsOfEachKindBuildAndLoad) {
+  for (const std::string kind : {"verbs", "nouns"}) {
+    const std::filesystem::path fixture =
+        std::filesystem::path(QV_SOURCE_DIR) / "tests/world_errors" / ("too-many-" + kind);
+    test::ScratchFolder world;
+    for (const auto& e : std::filesystem::directory_iterator(fixture)) {
+      if (e.path().extension() == ".yaml") std::filesystem::copy(e.path(), world.path());
+    }
+    std::string vocabulary = test::file_text(world.path() / "vocabulary.yaml");
+    vocabulary.erase(vocabulary.rfind("  - "));
+    test::write_file(world.path() / "vocabulary.yaml", vocabulary);
+
+    test::ScratchFolder out;
+    std::ostringstream err;
+    ASSERT_EQ(run_build(world.path(), out.path(), err), 0) << kind << ": " << err.str();
+    const WordFile words = read_word_file(out.path() / "Word.Fil");
+    EXPECT_EQ((kind == "verbs" ? words.verbs : words.nouns).size(), 200u) << kind;
+  }
+}
+
 TEST(WorldRoutes, ReachesRoomsThroughTheGamesOwnPassages) {
   std::string yaml = "rooms:\n";
   const auto room = [&yaml](int n, const std::string& extra) {

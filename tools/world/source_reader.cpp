@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "data/data_error.h"
+#include "data/data_file_open.h"
 #include "data/word_file.h"
 #include "world/parse_errors.h"
 #include "world/yaml_fields.h"
@@ -359,6 +361,23 @@ std::vector<std::string> raw_lines(const std::string& text) {
   return lines;
 }
 
+// Why the documents of a source file are not the one document it must
+// hold, or nothing. A file that reads as nothing at all (empty, only
+// comments, or lines ended by CR alone, which read as one long comment)
+// would otherwise add nothing to the world without a word.
+std::string document_fault(const std::vector<YAML::Node>& documents, const std::string& text) {
+  if (documents.size() > 1) {
+    return "holds " + std::to_string(documents.size()) +
+           " YAML documents (\"---\" lines); a world file holds one";
+  }
+  if (!documents.empty() && !documents.front().IsNull()) return {};
+  const std::size_t cr = text.find('\r');
+  if (cr != std::string::npos && (cr + 1 == text.size() || text[cr + 1] != '\n')) {
+    return "reads as no YAML document: its lines end in CR alone (use LF or CR LF)";
+  }
+  return "reads as no YAML document (is it empty?)";
+}
+
 }  // namespace
 
 WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& diags) {
@@ -372,9 +391,10 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
     return world;
   }
   std::vector<std::filesystem::path> paths;
+  // Every .yaml name counts, whatever it is: a pipe or a link to nothing
+  // is an error, not a file silently passed over.
   for (const auto& entry : std::filesystem::directory_iterator(dir, fault)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".yaml")
-      paths.push_back(entry.path());
+    if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
   }
   if (fault) {
     diags.error(world.origin, "cannot list the folder: " + fault.message());
@@ -394,17 +414,23 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
     world.files.push_back(file.name);
     if (path.filename() == "world.yaml") world.origin = {file.name, 1};
 
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-      diags.error({file.name, 0}, "cannot read the file");
+    std::string text;
+    try {
+      text = read_rest(open_data_file(path, file.name), path, file.name);
+    } catch (const DataError& e) {
+      diags.error({file.name, 0}, std::string(e.what()).substr(e.file().size() + 2));
+      world.unparsed = true;
       continue;
     }
-    file.lines = raw_lines(text.str());
+    file.lines = raw_lines(text);
     try {
-      YAML::Node root = YAML::Load(text.str());
-      parsed.emplace_back(std::move(file), std::move(root));
+      std::vector<YAML::Node> documents = YAML::LoadAll(text);
+      if (const std::string wrong = document_fault(documents, text); !wrong.empty()) {
+        diags.error({file.name, 0}, wrong);
+        world.unparsed = true;
+        continue;
+      }
+      parsed.emplace_back(std::move(file), std::move(documents.front()));
     } catch (const YAML::Exception& e) {
       diags.error({file.name, e.mark.line + 1}, parse_error_message(e.msg));
       world.unparsed = true;
