@@ -15,8 +15,19 @@ TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 MAP_PACKAGES   := graphviz
 BENCH_PACKAGES := time
+# The browser build and its tests; each counts as present when its command
+# is (node's own npm, a chromium from elsewhere).
+WEB_PACKAGES   := emscripten:em++ nodejs:node npm:npm chromium:chromium
+WEBDIR  := build/web-build
+WEBOUT  := build/web
+# The native build whose world compiler and compiled world the web build
+# uses: build/ for `make web`, the test build for `make test`.
+WEB_NATIVE := $(BUILD)
+WEB_PORT   := 8080
+# This emscripten's linker finds acorn only through NODE_PATH.
+WEB_ENV    := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all play test regen bench fuzz map clean packages test-packages
+.PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages
 
 all: packages
 	@cmake -S . -B $(BUILD) -DQV_WERROR=ON -DQV_TESTS=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
@@ -40,6 +51,7 @@ test: test-packages
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
 
 # Rewrites every expected transcript from the current build, for review
 # as a diff.
@@ -63,6 +75,35 @@ map: all
 	  || { rm -f docs/map.dot.tmp; exit 1; }
 	@dot -Tsvg docs/map.dot -o docs/map.svg
 	@echo "docs/map.svg"
+
+# The game for a browser in build/web/: index.html, the page's scripts and
+# one script holding the wasm and the world.
+web-packages:
+	@scripts/ensure-packages.sh $(WEB_PACKAGES)
+
+ifeq ($(WEB_NATIVE),$(BUILD))
+web: all
+endif
+web: web-packages
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON \
+	  -DQV_WORLD_DIR=$(CURDIR)/$(WEB_NATIVE)/world -DQV_WEB_OUT=$(CURDIR)/$(WEBOUT) \
+	  -DCMAKE_RULE_MESSAGES=OFF 2> >(grep -v '^configure: ' >&2) >/dev/null
+	@$(WEB_ENV) cmake --build $(WEBDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
+
+web-serve: web
+	@node web/tests/serve.mjs $(WEBOUT) $(WEB_PORT)
+
+# The pinned test packages, from the lock file, when it changed.
+web/node_modules/.installed: web/package.json web/package-lock.json
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+# The wasm replay tool on every golden transcript and the walkthrough, then
+# the page in headless Chromium.
+web-test: web web/node_modules/.installed
+	@web/tests/replay-goldens.sh $(WEBDIR)/quorvane-replay.js $(WEB_NATIVE)/quorvane-world \
+	  $(WEB_NATIVE)/world $(WEBDIR)/goldens
+	@node web/tests/browser-test.mjs $(WEBOUT) $(BUILD)/web-test
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a target needs, only when they are missing.
 # As root it runs apt-get (updating the lists first); otherwise it prints
-# the one command to run and fails.
+# the one command to run and fails. PACKAGE:COMMAND counts as present when
+# COMMAND is on PATH, whichever package brought it (node's own npm, say).
 set -euo pipefail
 
 missing=()
-for pkg in "$@"; do
+for arg in "$@"; do
+  pkg=${arg%%:*}
+  if [ "$pkg" != "$arg" ] && command -v "${arg#*:}" >/dev/null 2>&1; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi

@@ -1,0 +1,290 @@
+// The page around the game: keys from the keyboard, the hidden input and
+// pastes; the saved games in IndexedDB; sizing; the end of a run; and a
+// small hook on window for tests.
+'use strict';
+
+(() => {
+  const screenEl = document.getElementById('screen');
+  const keysEl = document.getElementById('keys');
+  const presenter = new Presenter(screenEl, document.getElementById('said'));
+  const notices = {
+    caps: document.getElementById('caps'),
+    storage: document.getElementById('storage'),
+    report: document.getElementById('report'),
+    small: document.getElementById('too-small'),
+  };
+  const again = document.getElementById('again');
+
+  // Keys in the replay tool's format: one byte, or NUL and a second byte
+  // for a function or cursor key, as the terminal sends them.
+  const RETURN = '\r';
+  const BACKSPACE = '\b';
+  const TWO_CHARACTER = {
+    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77,
+    Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+    F11: 133, F12: 134,
+  };
+  const SINGLE = { Enter: RETURN, Backspace: BACKSPACE, Tab: '\t', Escape: '\x1b' };
+  const MIN_FONT_PX = 7;  // below this 80 columns are no longer readable
+
+  const queue = [];  // whole keys, each one or two characters
+  let wake = null;   // resolves the game's wait for keys
+  let capacity = 0;
+  let tooSmall = false;
+  let stored = false;
+  let savedSignature = '';
+  let fs = null;
+  const settledWaiters = [];
+
+  function settle() {
+    while (settledWaiters.length) settledWaiters.shift()();
+  }
+
+  const hook = {
+    waiting: false,   // the game waits for a key
+    ended: false,     // a run has ended; "Play again" is shown
+    presents: 0,
+    firstScreenMs: null,
+    keyToScreenMs: [],
+    keyAt: null,
+    status: null,
+    spoken: [],       // every line given to the live region
+    screenText: () => presenter.text(),
+    // Resolves once the game waits for a key or the run has ended.
+    settled() {
+      if (hook.waiting || hook.ended) return Promise.resolve();
+      return new Promise((resolve) => settledWaiters.push(resolve));
+    },
+    type(stream) { feed(parseKeys(String(stream).replace(/[^\x00-\xff]/g, ''))); },
+    palette: () => presenter.palette,
+  };
+  window.quorvane = hook;
+
+  function parseKeys(stream) {
+    const keys = [];
+    for (let i = 0; i < stream.length; ++i) {
+      if (stream.charCodeAt(i) === 0 && i + 1 < stream.length) {
+        keys.push(stream.slice(i, i + 2));
+        ++i;
+      } else if (stream.charCodeAt(i) !== 0) {
+        keys.push(stream[i]);
+      }
+    }
+    return keys;
+  }
+
+  function takeKeys() {
+    let out = '';
+    while (queue.length && out.length + queue[0].length <= capacity) out += queue.shift();
+    return out;
+  }
+
+  function feed(keys) {
+    if (!keys.length) return;
+    if (hook.keyAt === null) hook.keyAt = performance.now();
+    queue.push(...keys);
+    if (wake) {
+      const resolve = wake;
+      wake = null;
+      hook.waiting = false;
+      resolve(takeKeys());
+    }
+  }
+
+  // Only what a terminal sends reaches the game: printable ASCII and the
+  // keys above. Shortcuts with Ctrl, Alt or Meta stay the browser's.
+  function keyFromEvent(e) {
+    if (e.ctrlKey || e.altKey || e.metaKey) return null;
+    if (e.key in SINGLE) return SINGLE[e.key];
+    if (e.key in TWO_CHARACTER) return '\0' + String.fromCharCode(TWO_CHARACTER[e.key]);
+    if (e.key.length === 1 && e.key.charCodeAt(0) >= 32 && e.key.charCodeAt(0) < 127) return e.key;
+    return null;  // outside printable ASCII, as the terminal drops it
+  }
+
+  function textToKeys(text) {
+    const keys = [];
+    for (const ch of text.replace(/\r\n?/g, '\n')) {
+      if (ch === '\n') keys.push(RETURN);
+      else if (ch.length === 1 && ch.charCodeAt(0) >= 32 && ch.charCodeAt(0) < 127) keys.push(ch);
+    }
+    return keys;
+  }
+
+  function showCaps(e) {
+    if (e.getModifierState) notices.caps.hidden = !e.getModifierState('CapsLock');
+  }
+
+  document.addEventListener('keydown', (e) => {
+    showCaps(e);
+    if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
+    const key = keyFromEvent(e);
+    if (key === null) return;
+    e.preventDefault();
+    if (tooSmall || hook.ended) return;  // as the terminal drops them
+    hook.keyAt = performance.now();
+    feed([key]);
+  });
+  document.addEventListener('keyup', showCaps);
+
+  // Phones and tablets type into the hidden input; its text is taken as
+  // keys and the input is emptied again (a blank stays, so a Backspace on
+  // it is still seen).
+  keysEl.addEventListener('beforeinput', (e) => {
+    e.preventDefault();
+    if (tooSmall || hook.ended) return;
+    if (e.inputType === 'deleteContentBackward') feed([BACKSPACE]);
+    else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') feed([RETURN]);
+    else if (e.data) feed(textToKeys(e.data));
+  });
+  document.addEventListener('paste', (e) => {
+    e.preventDefault();
+    if (tooSmall || hook.ended) return;
+    feed(textToKeys(e.clipboardData ? e.clipboardData.getData('text') : ''));
+  });
+  document.addEventListener('pointerdown', (e) => {
+    if (e.target !== again) {
+      e.preventDefault();
+      keysEl.focus();
+    }
+  });
+
+  // The largest font that shows all 80 columns and 25 rows.
+  function fit() {
+    const probe = document.createElement('span');
+    probe.style.font = getComputedStyle(screenEl).font;
+    probe.style.fontSize = '100px';
+    probe.style.position = 'absolute';
+    probe.style.visibility = 'hidden';
+    probe.textContent = 'M'.repeat(COLS);
+    document.body.appendChild(probe);
+    const width = probe.getBoundingClientRect().width / 100;  // 80 columns at 1px
+    probe.remove();
+    const area = document.getElementById('console').getBoundingClientRect();
+    const size = Math.floor(Math.min(area.width / width, area.height / (ROWS * 1.2)) * 10) / 10;
+    tooSmall = size < MIN_FONT_PX;
+    screenEl.classList.toggle('hidden', tooSmall);
+    notices.small.hidden = !tooSmall;
+    if (tooSmall) {
+      notices.small.textContent = 'Quorvane needs a larger window to show its 80 x 25 screen:' +
+        ' please make it larger.';
+    }
+    screenEl.style.fontSize = size + 'px';
+  }
+  window.addEventListener('resize', fit);
+
+  function folderSignature() {
+    return fs.readdir('/play').filter((n) => n !== '.' && n !== '..').map((n) => {
+      const st = fs.stat('/play/' + n);
+      return `${n}:${st.size}:${st.mtime.getTime()}`;
+    }).join('/');
+  }
+
+  function sync(populate) {
+    return new Promise((resolve) => fs.syncfs(populate, (err) => resolve(err || null)));
+  }
+
+  function storageLost(message) {
+    stored = false;
+    notices.storage.textContent = message;
+    notices.storage.hidden = false;
+  }
+
+  const params = new URLSearchParams(location.search);
+  const seed = params.get('seed');
+
+  window.Module = {
+    arguments: seed !== null && /^\d+$/.test(seed) ? ['--seed', seed] : [],
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    quorvane: {
+      setPalette: (rgb) => presenter.setPalette(rgb),
+
+      present(cells, row, col) {
+        hook.spoken.push(...presenter.present(cells, row, col));
+        ++hook.presents;
+        const now = performance.now();
+        if (hook.firstScreenMs === null) hook.firstScreenMs = now;
+        // A key counts as shown in the frame that paints the new cells.
+        if (hook.keyAt !== null) {
+          const at = hook.keyAt;
+          hook.keyAt = null;
+          requestAnimationFrame(() => hook.keyToScreenMs.push(performance.now() - at));
+        }
+      },
+
+      nextKeys(room) {
+        capacity = room;
+        if (queue.length) return Promise.resolve(takeKeys());
+        hook.waiting = true;
+        settle();
+        return new Promise((resolve) => { wake = resolve; });
+      },
+
+      // The saved games' folder on IndexedDB, loaded from an earlier visit.
+      // False when the browser refuses storage (or never answers).
+      async mountSaves(folder, FS, IDBFS) {
+        fs = FS;
+        try {
+          FS.mount(IDBFS, {}, folder);
+          const err = await Promise.race([
+            sync(true),
+            new Promise((resolve) => setTimeout(() => resolve(new Error('no answer')), 5000)),
+          ]);
+          if (err) throw err;
+          stored = true;
+          savedSignature = folderSignature();
+        } catch (err) {
+          storageLost('This browser keeps no saved games here, so saving is refused.');
+          console.error('IndexedDB:', err);
+        }
+        return stored;
+      },
+
+      // After a save (or anything else that changed the folder) the folder
+      // is written to IndexedDB before the game reads another key.
+      async syncSaves() {
+        if (!stored) return;
+        const signature = folderSignature();
+        if (signature === savedSignature) return;
+        const err = await sync(false);
+        if (err) {
+          storageLost('This browser stopped keeping saved games: the last save is lost on reload.');
+          fs.chmod('/play', 0o555);
+          console.error('IndexedDB:', err);
+          return;
+        }
+        savedSignature = signature;
+      },
+
+      report(message) {
+        notices.report.textContent = message;
+        notices.report.hidden = false;
+        console.error(message);
+      },
+
+      // The run is over: the last screen stays until "Play again".
+      finished(status) {
+        hook.status = status;
+        hook.ended = true;
+        hook.waiting = false;
+        queue.length = 0;
+        again.hidden = false;
+        again.focus();
+        settle();
+        return new Promise((resolve) => {
+          again.onclick = () => {
+            again.hidden = true;
+            notices.report.hidden = true;
+            hook.ended = false;
+            keysEl.focus();
+            resolve();
+          };
+        });
+      },
+    },
+  };
+
+  fit();
+  keysEl.focus();
+})();

@@ -1,0 +1,365 @@
+// The page in headless Chromium, served on 127.0.0.1 by a server this test
+// starts and stops. Prints the first screen's time, the key-to-screen
+// median and the gzipped size of what the page downloads.
+//   node browser-test.mjs PAGE_FOLDER ARTEFACT_FOLDER
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, '../..');
+const [pageDir, artefacts] = process.argv.slice(2);
+if (!pageDir || !artefacts) {
+  console.error('usage: node browser-test.mjs PAGE_FOLDER ARTEFACT_FOLDER');
+  process.exit(2);
+}
+mkdirSync(artefacts, { recursive: true });
+
+const WAIT_MS = 30000;
+const KEY_SAMPLES = 100;
+const KEY_BUDGET_MS = 16;
+
+function chromiumPath() {
+  if (process.env.QV_CHROMIUM) return process.env.QV_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch { /* try the next name */ }
+  }
+  throw new Error('no chromium on PATH (set QV_CHROMIUM)');
+}
+
+// ---- the page's test hook -------------------------------------------------
+
+async function idle(page) {
+  await page.waitForFunction(() => window.quorvane && (window.quorvane.waiting || window.quorvane.ended),
+    null, { timeout: WAIT_MS });
+}
+
+// Types a stream in the replay tool's key format and waits for the game.
+async function keys(page, stream) {
+  await page.evaluate(async (s) => {
+    window.quorvane.type(s);
+    await window.quorvane.settled();
+  }, stream);
+}
+
+const line = (page, text) => keys(page, text + '\r');
+const screenText = (page) => page.evaluate(() => window.quorvane.screenText());
+const statusRow = async (page) => (await screenText(page)).split('\n')[0];
+
+// A fresh run at the first prompt, past the introduction's two pages.
+async function start(page, base) {
+  await page.goto(base + '?seed=1');
+  await idle(page);
+  await keys(page, '\r');
+  await keys(page, '\r');
+}
+
+// ---- checks ----------------------------------------------------------------
+
+const failures = [];
+const results = [];
+async function check(name, body) {
+  const began = Date.now();
+  try {
+    await body();
+    results.push(`ok    ${name} (${Date.now() - began} ms)`);
+  } catch (err) {
+    failures.push(name);
+    results.push(`FAIL  ${name}: ${err && err.stack ? err.stack : err}`);
+  }
+  console.log(results[results.length - 1]);
+}
+
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+function contains(text, wanted, where) {
+  expect(text.includes(wanted), `${where} lacks "${wanted}":\n${text}`);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+// The sixteen colours as src/console/palette.h writes them.
+function paletteFromHeader() {
+  const header = readFileSync(join(repo, 'src/console/palette.h'), 'utf8');
+  const rows = [...header.matchAll(/\{\s*0x([0-9a-f]{2}),\s*0x([0-9a-f]{2}),\s*0x([0-9a-f]{2})\s*\}/gi)];
+  return rows.map((m) => '#' + m.slice(1, 4).join('').toLowerCase());
+}
+
+// What the page downloads, raw and gzipped.
+function sizes() {
+  const html = readFileSync(join(pageDir, 'index.html'), 'utf8');
+  const files = ['index.html', ...[...html.matchAll(/(?:src|href)="([^":]+)"/g)].map((m) => m[1])];
+  return files.map((file) => {
+    const body = readFileSync(join(pageDir, file));
+    return { file, raw: body.length, gzipped: gzipSync(body, { level: 9 }).length };
+  });
+}
+
+const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+
+const { server, url: base } = await serve(pageDir);
+const profile = mkdtempSync(join(tmpdir(), 'quorvane-chromium-'));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: chromiumPath(),
+  headless: true,
+  // Playwright adds --no-sandbox unless asked for the sandbox, which
+  // Chromium cannot have as root.
+  chromiumSandbox: process.getuid?.() !== 0,
+  viewport: { width: 1024, height: 700 },
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const page = context.pages()[0] || await context.newPage();
+const pageErrors = [];
+page.on('pageerror', (err) => pageErrors.push(String(err)));
+
+const report = {};
+
+try {
+  await check('the introduction, then the title and the first room', async () => {
+    await page.goto(base + '?seed=1');
+    await idle(page);
+    report.firstScreenMs = await page.evaluate(() => window.quorvane.firstScreenMs);
+    contains(await screenText(page), 'Dear Sir or Madam', 'the first page');
+    await keys(page, '\r');
+    await keys(page, '\r');
+    const text = await screenText(page);
+    contains(text, 'Quorvane', 'the title');
+    contains(text, 'The Front Drive', 'the first room');
+    contains(await statusRow(page), 'Score: 0  Moves: 0', 'the status bar');
+  });
+
+  await check('the colours are the console palette of src/console/palette.h', async () => {
+    const wanted = paletteFromHeader();
+    expect(wanted.length === 16, `palette.h gave ${wanted.length} colours`);
+    const shown = await page.evaluate(() => window.quorvane.palette());
+    expect(JSON.stringify(shown) === JSON.stringify(wanted), `page ${shown} != header ${wanted}`);
+    // The status bar is yellow on brown, drawn with those values.
+    const [fg, bg] = await page.evaluate(() => {
+      const s = getComputedStyle(document.querySelectorAll('#screen .row span')[1]);
+      return [s.color, s.backgroundColor];
+    });
+    const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(', ')})`;
+    expect(fg === rgb(wanted[14]) && bg === rgb(wanted[6]), `status bar drawn ${fg} on ${bg}`);
+  });
+
+  await check('a move shows its room and the status bar', async () => {
+    await line(page, 'w');
+    const status = await statusRow(page);
+    contains(status, 'Moves: 1', 'the status bar');
+    expect(!status.includes('The Front Drive'), `the status bar still names the first room: ${status}`);
+    contains(await screenText(page), '>W', 'the echo of the move');
+  });
+
+  await check('keys outside printable ASCII are ignored, as in the terminal', async () => {
+    await page.keyboard.type('l');
+    for (const key of ['Tab', 'Escape', 'F1', 'Insert', 'Control+b']) await page.keyboard.press(key);
+    await page.keyboard.type('é€');            // typed into the hidden input
+    await page.evaluate(() => window.quorvane.type('\x01\x1b'));  // as the replay tool reads them
+    await page.keyboard.type('ook');
+    await idle(page);
+    const rows = (await screenText(page)).split('\n');
+    expect(rows.some((r) => r === '>LOOK'), `the typed line is not ">LOOK":\n${rows.join('\n')}`);
+    await keys(page, '\r');
+    contains(await statusRow(page), 'Moves: 2', 'the status bar after look');
+  });
+
+  await check('a pasted line is typed', async () => {
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.setData('text/plain', 'inventory\n');
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+    });
+    await idle(page);
+    contains(await screenText(page), '>INVENTORY', 'the screen after the paste');
+    contains(await statusRow(page), 'Moves: 3', 'the status bar after the paste');
+  });
+
+  await check('Caps Lock brings the lower-case notice', async () => {
+    const shown = () => page.evaluate(() => !document.getElementById('caps').hidden);
+    await page.evaluate(() => document.dispatchEvent(
+      new KeyboardEvent('keydown', { key: 'Shift', modifierCapsLock: true })));
+    expect(await shown(), 'no notice with Caps Lock on');
+    await page.evaluate(() => document.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift' })));
+    expect(!(await shown()), 'the notice stays with Caps Lock off');
+  });
+
+  await check('new lines are spoken through a polite live region; the grid is hidden from readers', async () => {
+    const [live, hidden, spoken] = await page.evaluate(() => [
+      document.getElementById('said').getAttribute('aria-live'),
+      document.getElementById('screen').getAttribute('aria-hidden'),
+      Array.from(document.querySelectorAll('#said p'), (p) => p.textContent),
+    ]);
+    expect(live === 'polite' && hidden === 'true', `aria-live ${live}, aria-hidden ${hidden}`);
+    expect(spoken.includes('>INVENTORY'), `the command is not spoken: ${spoken.slice(-8)}`);
+    expect(!spoken.some((s) => s.includes('Score:')), 'the status bar is spoken');
+  });
+
+  await check('a saved game survives a reload: "games" lists it, restore brings it back', async () => {
+    await start(page, base);
+    await line(page, 'w');
+    await line(page, 'w');
+    await line(page, 'take knapsack');
+    await line(page, 'i');
+    const room = (await statusRow(page)).slice(0, 40).trim();
+    const carried = (await screenText(page)).split('\n').filter((r) => /knapsack/i.test(r)).pop();
+    expect(carried, 'the knapsack is not carried');
+    await line(page, 'save');
+    await line(page, 'lodge');
+    await page.reload();
+    await idle(page);
+    await keys(page, '\r');
+    await keys(page, '\r');
+    await line(page, 'games');
+    contains(await screenText(page), 'lodge.SAV', 'the list of games');
+    await line(page, 'restore');
+    await line(page, 'lodge');
+    contains(await screenText(page), room, 'the restored room');
+    await line(page, 'i');
+    contains(await statusRow(page), room, 'the status bar after restore');
+    contains(await screenText(page), carried, 'the inventory after restore');
+  });
+
+  await check('the whole walkthrough wins 500 of 500 and shows the winning pages', async () => {
+    await page.goto(base + '?seed=1');
+    await idle(page);
+    await page.evaluate(() => { window.quorvane.spoken = []; });
+    const stream = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1');
+    const began = Date.now();
+    // Line by line, so that every page is shown (and spoken) on the way.
+    await page.evaluate(async (parts) => {
+      for (const part of parts) {
+        window.quorvane.type(part);
+        await window.quorvane.settled();
+      }
+    }, stream.split(/(?<=\n)/));
+    report.walkthroughMs = Date.now() - began;
+    report.walkthroughKeys = stream.length;
+    const state = await page.evaluate(() => ({
+      ended: window.quorvane.ended,
+      status: window.quorvane.status,
+      spoken: window.quorvane.spoken.map((s) => s.trim()),
+      again: !document.getElementById('again').hidden,
+    }));
+    expect(state.ended && state.status === 0, `the run did not end well: ${JSON.stringify(state.status)}`);
+    expect(state.again, 'no "Play again" button');
+    expect(state.spoken.some((s) => s.includes('You have scored 500 out of 500')),
+      'no "You have scored 500 out of 500"');
+    const pages = execFileSync(join(repo, 'tests/walkthrough/winning_pages.sh'), [join(repo, 'world')])
+      .toString().split('\n').map((s) => s.trim()).filter(Boolean);
+    const missing = pages.filter((p) => !state.spoken.includes(p));
+    expect(pages.length > 0 && missing.length === 0, `winning pages' lines missing: ${missing.slice(0, 3)}`);
+    // The last screen stays until "Play again" starts a fresh run.
+    contains(await screenText(page), 'Hit any key', 'the last screen');
+    await page.click('#again');
+    await idle(page);
+    contains(await screenText(page), 'Dear Sir or Madam', 'the fresh run');
+  });
+
+  await check('the key-to-screen time, median of 100 keys', async () => {
+    await start(page, base);
+    await page.evaluate(() => { window.quorvane.keyToScreenMs = []; });
+    for (let i = 0; i < KEY_SAMPLES; ++i) {
+      await page.keyboard.press(i % 2 ? 'Backspace' : 'x');
+      await page.waitForFunction((n) => window.quorvane.keyToScreenMs.length >= n && window.quorvane.waiting,
+        i + 1, { timeout: WAIT_MS, polling: 'raf' });
+    }
+    const times = await page.evaluate(() => window.quorvane.keyToScreenMs);
+    report.keyMedianMs = median(times);
+    report.keyMaxMs = Math.max(...times);
+    expect(times.length === KEY_SAMPLES, `${times.length} samples`);
+    expect(report.keyMedianMs <= KEY_BUDGET_MS, `median ${report.keyMedianMs} ms is over ${KEY_BUDGET_MS} ms`);
+  });
+
+  await check('a small window shows the notice; a larger one keeps 80 columns readable', async () => {
+    await page.setViewportSize({ width: 1024, height: 700 });
+    await line(page, 'look');
+    await page.screenshot({ path: join(artefacts, 'screenshot.png') });
+    await page.setViewportSize({ width: 320, height: 180 });
+    await page.waitForFunction(() => !document.getElementById('too-small').hidden, null, { timeout: WAIT_MS });
+    const small = await page.evaluate(() => ({
+      notice: !document.getElementById('too-small').hidden,
+      text: document.getElementById('too-small').textContent,
+      grid: getComputedStyle(document.getElementById('screen')).display,
+    }));
+    expect(small.notice && small.grid === 'none', `small window: ${JSON.stringify(small)}`);
+    await page.screenshot({ path: join(artefacts, 'too-small.png') });
+    for (const [width, height] of [[1280, 800], [640, 400]]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction(() => document.getElementById('too-small').hidden, null, { timeout: WAIT_MS });
+      const big = await page.evaluate(() => {
+        const spans = document.querySelectorAll('#screen .row span');
+        const last = spans[79].getBoundingClientRect();
+        const first = spans[0].getBoundingClientRect();
+        return {
+          notice: !document.getElementById('too-small').hidden,
+          font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+          left: first.left,
+          right: last.right,
+          bottom: spans[spans.length - 1].getBoundingClientRect().bottom,
+          width: innerWidth,
+          height: innerHeight,
+        };
+      });
+      expect(!big.notice && big.font >= 7 && big.left >= 0 && big.right <= big.width &&
+        big.bottom <= big.height, `${width} x ${height}: ${JSON.stringify(big)}`);
+    }
+  });
+
+  await check('a browser that refuses storage gets the save warning and the game goes on', async () => {
+    const refusing = await context.newPage();
+    refusing.on('pageerror', (err) => pageErrors.push(String(err)));
+    await refusing.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); };
+    });
+    await start(refusing, base);
+    await line(refusing, 'w');
+    await line(refusing, 'w');
+    await line(refusing, 'take knapsack');
+    await line(refusing, 'save');
+    await line(refusing, 'refused');
+    const text = await screenText(refusing);
+    contains(text, 'Warning - output disk is write-protected!', 'the screen after saving');
+    expect(await refusing.evaluate(() => !document.getElementById('storage').hidden), 'no storage notice');
+    await line(refusing, 'i');
+    contains(await screenText(refusing), 'knapsack', 'the inventory after the failed save');
+    contains(await statusRow(refusing), 'Moves: 5', 'the status bar after the failed save');
+    await refusing.close();
+  });
+
+  await check('no script errors on the way', async () => {
+    expect(pageErrors.length === 0, pageErrors.join('\n'));
+  });
+} finally {
+  await context.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+const files = sizes();
+const total = files.reduce((sum, f) => sum + f.gzipped, 0);
+console.log(`first screen after load: ${report.firstScreenMs?.toFixed(0)} ms`);
+console.log(`key to screen: median ${report.keyMedianMs?.toFixed(2)} ms, slowest ${report.keyMaxMs?.toFixed(2)} ms` +
+  ` (${KEY_SAMPLES} keys, at most ${KEY_BUDGET_MS} ms)`);
+console.log(`walkthrough: ${report.walkthroughKeys} keys in ${report.walkthroughMs} ms`);
+console.log(`download: ${files.map((f) => `${f.file} ${kb(f.raw)} (${kb(f.gzipped)} gzipped)`).join(', ')};` +
+  ` ${kb(total)} gzipped in all`);
+console.log(`screenshot: ${join(artefacts, 'screenshot.png')}`);
+if (failures.length) {
+  console.error(`browser tests: ${failures.length} failed: ${failures.join('; ')}`);
+  process.exit(1);
+}
+console.log(`browser tests: all ${results.length} passed`);

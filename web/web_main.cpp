@@ -1,0 +1,85 @@
+// The game in a browser page: the same engine on the screen model, shown by
+// the page's presenter, with keys from the page. When a run ends the last
+// screen stays and the page offers to play again.
+#include <emscripten.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "browser_keyboard.h"
+#include "console/palette.h"
+#include "console/screen.h"
+#include "core/game.h"
+#include "play_folder.h"
+#include "turn/program.h"
+
+// clang-format off
+EM_JS(void, qv_report, (const char* message), {
+  Module.quorvane.report(UTF8ToString(message));
+});
+
+// Saves the play folder to storage if anything in it changed.
+EM_ASYNC_JS(void, qv_sync_saves, (), {
+  await Module.quorvane.syncSaves();
+});
+
+// The page colours its cells from the same table as the terminal.
+EM_JS(void, qv_set_palette, (const void* rgb, int count), {
+  Module.quorvane.setPalette(HEAPU8.slice(rgb, rgb + 3 * count));
+});
+
+EM_ASYNC_JS(void, qv_wait_for_play_again, (int status), {
+  await Module.quorvane.finished(status);
+});
+// clang-format on
+
+namespace {
+
+std::optional<std::uint32_t> seed_option(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) != "--seed") continue;
+    const std::string_view text = argv[i + 1];
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc{} && end == text.data() + text.size()) return value;
+  }
+  return std::nullopt;
+}
+
+std::uint32_t clock_seed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+int play(std::uint32_t seed) {
+  qv::Screen screen;
+  qv::BrowserKeyboard keyboard(screen);
+  qv::Game g(screen, keyboard, seed, qv::play_folder);
+  try {
+    const qv::ProgramEnd end = qv::run(g);
+    if (!end.diagnostic.empty()) qv_report(end.diagnostic.c_str());
+    return end.status;
+  } catch (const std::exception& e) {
+    qv_report((std::string("internal error: ") + e.what()).c_str());
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<std::uint32_t> seed = seed_option(argc, argv);
+  static_assert(sizeof(qv::Rgb) == 3);
+  qv_set_palette(qv::console_palette.data(), static_cast<int>(qv::console_palette.size()));
+  qv::open_play_folder();
+  for (;;) {
+    const int status = play(seed.value_or(clock_seed()));
+    qv_sync_saves();
+    qv_wait_for_play_again(status);
+  }
+}
