@@ -45,6 +45,7 @@
     waiting: false,   // the game waits for a key
     ended: false,     // a run has ended; "Play again" is shown
     presents: 0,
+    fitted: null,     // the window size the screen was last fitted to
     firstScreenMs: null,
     keyToScreenMs: [],
     keyAt: null,
@@ -170,6 +171,7 @@
         ' please make it larger.';
     }
     screenEl.style.fontSize = size + 'px';
+    hook.fitted = `${innerWidth}x${innerHeight}`;
   }
   window.addEventListener('resize', fit);
 

@@ -288,8 +288,12 @@ try {
     await page.setViewportSize({ width: 1024, height: 700 });
     await line(page, 'look');
     await page.screenshot({ path: join(artefacts, 'screenshot.png') });
-    await page.setViewportSize({ width: 320, height: 180 });
-    await page.waitForFunction(() => !document.getElementById('too-small').hidden, null, { timeout: WAIT_MS });
+    const resize = async (width, height) => {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction((size) => window.quorvane.fitted === size, `${width}x${height}`,
+        { timeout: WAIT_MS });
+    };
+    await resize(320, 180);
     const small = await page.evaluate(() => ({
       notice: !document.getElementById('too-small').hidden,
       text: document.getElementById('too-small').textContent,
@@ -298,8 +302,7 @@ try {
     expect(small.notice && small.grid === 'none', `small window: ${JSON.stringify(small)}`);
     await page.screenshot({ path: join(artefacts, 'too-small.png') });
     for (const [width, height] of [[1280, 800], [640, 400]]) {
-      await page.setViewportSize({ width, height });
-      await page.waitForFunction(() => document.getElementById('too-small').hidden, null, { timeout: WAIT_MS });
+      await resize(width, height);
       const big = await page.evaluate(() => {
         const spans = document.querySelectorAll('#screen .row span');
         const last = spans[79].getBoundingClientRect();

@@ -25,7 +25,8 @@ world_for() {
 }
 
 # The runner reports a wrong expectation: shown once on a spoilt copy.
-first=$(ls "$repo"/tests/transcripts/*/*.keys | head -n 1)
+all_keys=("$repo"/tests/transcripts/*/*.keys)
+first=${all_keys[0]}
 first_dir=$(dirname "$first")
 cp "${first%.keys}.out" "$scratch/spoilt.out"
 echo "a line the game never wrote" >>"$scratch/spoilt.out"
@@ -35,7 +36,7 @@ if "$repo/tests/run_transcript.sh" "$replay" "$(world_for "$first_dir")" "$first
 fi
 
 jobs=()
-for keys in "$repo"/tests/transcripts/*/*.keys; do
+for keys in "${all_keys[@]}"; do
   group_dir=$(dirname "$keys")
   jobs+=("$keys" "$(world_for "$group_dir")")
 done
@@ -52,7 +53,7 @@ export -f run_one
 printf '%s\0' "${jobs[@]}" | xargs -0 -n 2 -P "$(nproc)" bash -c 'run_one "$@"' _
 
 failed=0 total=0
-for keys in "$repo"/tests/transcripts/*/*.keys; do
+for keys in "${all_keys[@]}"; do
   name=$(basename "$(dirname "$keys")").$(basename "$keys" .keys)
   total=$((total + 1))
   if [ ! -f "$scratch/results/$name.ok" ]; then
