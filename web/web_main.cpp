@@ -2,6 +2,7 @@
 // the page's presenter, with keys from the page. When a run ends the last
 // screen stays and the page offers to play again.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <chrono>
@@ -74,6 +75,9 @@ int play(std::uint32_t seed) {
 
 int main(int argc, char** argv) {
   const std::optional<std::uint32_t> seed = seed_option(argc, argv);
+  // This runtime starts with a umask of 0777, which would leave every save
+  // unreadable to the game that wrote it.
+  ::umask(022);
   static_assert(sizeof(qv::Rgb) == 3);
   qv_set_palette(qv::console_palette.data(), static_cast<int>(qv::console_palette.size()));
   qv::open_play_folder();
