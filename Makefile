@@ -16,8 +16,9 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 MAP_PACKAGES   := graphviz
 BENCH_PACKAGES := time
 # The browser build and its tests; each counts as present when its command
-# is (node's own npm, a chromium from elsewhere).
-WEB_PACKAGES   := emscripten:em++ nodejs:node npm:npm chromium:chromium
+# is (node's own npm, a chromium from elsewhere). The page's first font is
+# DejaVu Sans Mono.
+WEB_PACKAGES   := emscripten:em++ nodejs:node npm:npm chromium:chromium fonts-dejavu-core
 WEBDIR  := build/web-build
 WEBOUT  := build/web
 # The native build whose world compiler and compiled world the web build

@@ -5,8 +5,8 @@
 #include <string>
 
 // clang-format off
-EM_JS(void, qv_present, (const std::uint16_t* cells, int row, int col), {
-  Module.quorvane.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 2000), row, col);
+EM_JS(void, qv_present, (const std::uint16_t* cells, int row, int col, double bells), {
+  Module.quorvane.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 2000), row, col, bells);
 });
 
 // Saves the play folder to storage if a save changed it, waits for keys,
@@ -35,7 +35,7 @@ void BrowserKeyboard::present() {
                                                (c.bg & 15) << 12);
     }
   }
-  qv_present(cells_.data(), screen_.row(), screen_.col());
+  qv_present(cells_.data(), screen_.row(), screen_.col(), static_cast<double>(screen_.bells()));
 }
 
 Key BrowserKeyboard::read_key() {

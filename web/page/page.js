@@ -45,7 +45,8 @@
     waiting: false,   // the game waits for a key
     ended: false,     // a run has ended; "Play again" is shown
     presents: 0,
-    fitted: null,     // the window size the screen was last fitted to
+    fitted: null,
+    bells: 0,         // the bells the game has rung     // the window size the screen was last fitted to
     firstScreenMs: null,
     keyToScreenMs: [],
     keyAt: null,
@@ -175,6 +176,24 @@
   }
   window.addEventListener('resize', fit);
 
+  // The console's bell: a short, quiet tone (once a key has allowed sound).
+  let audio = null;
+  function beep() {
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const gain = audio.createGain();
+      tone.type = 'square';
+      tone.frequency.value = 880;
+      gain.gain.value = 0.05;
+      tone.connect(gain).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch (err) {
+      console.warn('no bell:', err);
+    }
+  }
+
   function folderSignature() {
     return fs.readdir('/play').filter((n) => n !== '.' && n !== '..').map((n) => {
       const st = fs.stat('/play/' + n);
@@ -202,8 +221,10 @@
     quorvane: {
       setPalette: (rgb) => presenter.setPalette(rgb),
 
-      present(cells, row, col) {
+      present(cells, row, col, bells) {
         hook.spoken.push(...presenter.present(cells, row, col));
+        if (bells > hook.bells) beep();
+        hook.bells = bells;
         ++hook.presents;
         const now = performance.now();
         if (hook.firstScreenMs === null) hook.firstScreenMs = now;

@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
@@ -169,12 +169,21 @@ try {
     for (const key of ['Tab', 'Escape', 'F1', 'Insert', 'Control+b']) await page.keyboard.press(key);
     await page.keyboard.type('é€');            // typed into the hidden input
     await page.evaluate(() => window.quorvane.type('\x01\x1b'));  // as the replay tool reads them
-    await page.keyboard.type('ook');
+    await page.keyboard.insertText('ook');     // as a phone's keyboard types
     await idle(page);
     const rows = (await screenText(page)).split('\n');
     expect(rows.some((r) => r === '>LOOK'), `the typed line is not ">LOOK":\n${rows.join('\n')}`);
     await keys(page, '\r');
     contains(await statusRow(page), 'Moves: 2', 'the status bar after look');
+  });
+
+  await check('the 76th character rings the bell and is refused', async () => {
+    const before = await page.evaluate(() => window.quorvane.bells);
+    await keys(page, 'x'.repeat(76));
+    const rows = (await screenText(page)).split('\n');
+    expect(rows.includes('>' + 'X'.repeat(75)), `no full line of 75:\n${rows.join('\n')}`);
+    expect(await page.evaluate(() => window.quorvane.bells) === before + 1, 'no bell');
+    await keys(page, '\b'.repeat(75));
   });
 
   await check('a pasted line is typed', async () => {
@@ -341,6 +350,17 @@ try {
     contains(await screenText(refusing), 'knapsack', 'the inventory after the failed save');
     contains(await statusRow(refusing), 'Moves: 5', 'the status bar after the failed save');
     await refusing.close();
+  });
+
+  await check('the page also plays when opened from disk', async () => {
+    const local = await context.newPage();
+    local.on('pageerror', (err) => pageErrors.push(String(err)));
+    await local.goto(pathToFileURL(join(resolve(pageDir), 'index.html')).href + '?seed=1');
+    await idle(local);
+    await keys(local, '\r');
+    await keys(local, '\r');
+    contains(await screenText(local), 'The Front Drive', 'the first room from disk');
+    await local.close();
   });
 
   await check('no script errors on the way', async () => {
