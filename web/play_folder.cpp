@@ -21,6 +21,19 @@ std::string contents(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Copies the world files into the play folder where they differ, so a
+// newer page never plays an older world left in storage (and an unchanged
+// one is not written to storage again).
+void refresh_world_files() {
+  for (const auto& entry : std::filesystem::directory_iterator(world_folder)) {
+    const std::filesystem::path target = play_folder / entry.path().filename();
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && contents(target) == contents(entry.path())) continue;
+    std::filesystem::copy_file(entry.path(), target,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace
 
 void open_play_folder() {
@@ -33,16 +46,6 @@ void open_play_folder() {
                                      std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
-  }
-}
-
-void refresh_world_files() {
-  for (const auto& entry : std::filesystem::directory_iterator(world_folder)) {
-    const std::filesystem::path target = play_folder / entry.path().filename();
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec) && contents(target) == contents(entry.path())) continue;
-    std::filesystem::copy_file(entry.path(), target,
-                               std::filesystem::copy_options::overwrite_existing);
   }
 }
 

@@ -83,7 +83,7 @@
   }
 
   function feed(keys) {
-    if (!keys.length) return;
+    if (!keys.length || hook.ended) return;  // nothing carries over to the next run
     if (hook.keyAt === null) hook.keyAt = performance.now();
     queue.push(...keys);
     if (wake) {
