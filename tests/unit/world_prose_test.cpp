@@ -56,10 +56,21 @@ TEST(WorldProse, UnseenLinesAreThoseNoTranscriptShowsWhole) {
   room.description = {{"First line.", "Second line.", "", "Third line."}, {4, 5, 6, 7}, {"r", 3}};
   world.rooms.push_back(room);
   const std::vector<UnseenLine> unseen =
-      unseen_prose(world, {"First line.   ", "A Second line.", "Third line."});
+      prose_coverage(world, {"First line.   ", "A Second line.", "Third line."}).unseen;
   ASSERT_EQ(unseen.size(), 1u);
   EXPECT_EQ(unseen[0].pos.line, 5);
   EXPECT_EQ(unseen[0].text, "Second line.");
+}
+
+TEST(WorldProse, AnExceptedTextIsSparedUntilItIsShownInFull) {
+  WorldSource world;
+  TextSource text;
+  text.number = 9;
+  text.text = {{"Never seen."}, {2}, {"t", 1}};
+  world.texts.push_back(text);
+  EXPECT_TRUE(prose_coverage(world, {}, {9}).unseen.empty());
+  EXPECT_EQ(prose_coverage(world, {}).unseen.size(), 1u);
+  EXPECT_EQ(prose_coverage(world, {"Never seen."}, {9}).excepted_shown, std::vector<int>{9});
 }
 
 }  // namespace

@@ -87,15 +87,15 @@ int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream
 }
 
 int run_coverage(const std::filesystem::path& dir,
-                 const std::vector<std::filesystem::path>& transcripts, std::ostream& out,
-                 std::ostream& err) {
+                 const std::vector<std::filesystem::path>& transcripts,
+                 const std::vector<int>& excepted_texts, std::ostream& out, std::ostream& err) {
   CheckedWorld world;
   check_world(dir, world);
   if (world.diagnostics.errors() > 0) {
     print_diagnostics(world.diagnostics, err);
     return 1;
   }
-  return report_prose_coverage(world.source, transcripts, out);
+  return report_prose_coverage(world.source, transcripts, excepted_texts, out);
 }
 
 }  // namespace qv::world

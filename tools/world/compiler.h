@@ -37,9 +37,10 @@ int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& e
 // The vocabulary report to `out`; 1 only when the world has errors.
 int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 // The lines of prose that none of the transcripts shows, to `out`; 1 when
-// there is one.
+// there is one. The lines of `excepted_texts` (texts no play can show)
+// are spared.
 int run_coverage(const std::filesystem::path& dir,
-                 const std::vector<std::filesystem::path>& transcripts, std::ostream& out,
-                 std::ostream& err);
+                 const std::vector<std::filesystem::path>& transcripts,
+                 const std::vector<int>& excepted_texts, std::ostream& out, std::ostream& err);
 
 }  // namespace qv::world

@@ -15,7 +15,7 @@ constexpr const char* usage =
     "       quorvane-world check [--strict] <world dir>\n"
     "       quorvane-world map <world dir>\n"
     "       quorvane-world report <world dir>\n"
-    "       quorvane-world coverage <world dir> <transcript>...\n"
+    "       quorvane-world coverage [--except-text=N]... <world dir> <transcript>...\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
     "         story.beg into <out dir> (created if missing)\n"
     "  check  checks the world without writing anything\n"
@@ -24,7 +24,10 @@ constexpr const char* usage =
     "  report lists, for each room, the nouns of its prose that no noun word\n"
     "         covers\n"
     "  coverage lists the lines of prose that none of the transcripts shows,\n"
-    "         and fails when there is one\n";
+    "         and fails when there is one; --except-text=N spares text N,\n"
+    "         which no play can show (and fails once a transcript shows it)\n";
+
+constexpr const char* except_text = "--except-text=";
 
 int usage_error(const std::string& why) {
   std::cerr << "quorvane-world: " << why << "\n" << usage;
@@ -47,10 +50,16 @@ int main(int argc, char** argv) {
   }
 
   bool strict = false;
+  std::vector<int> excepted_texts;
   std::vector<std::string> paths;
   for (const std::string& a : args) {
     if (a == "--strict" && (command == "check" || command == "build")) {
       strict = true;
+    } else if (command == "coverage" && a.starts_with(except_text)) {
+      const std::string n = a.substr(std::string(except_text).size());
+      if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 5)
+        return usage_error("'" + a + "' needs a text number");
+      excepted_texts.push_back(std::stoi(n));
     } else if (a.starts_with("--")) {
       return usage_error("unknown option '" + a + "'");
     } else {
@@ -76,8 +85,8 @@ int main(int argc, char** argv) {
   }
   if (command == "coverage") {
     if (paths.size() < 2) return usage_error("coverage needs a world folder and transcripts");
-    return qv::world::run_coverage(paths[0], {paths.begin() + 1, paths.end()}, std::cout,
-                                   std::cerr);
+    return qv::world::run_coverage(paths[0], {paths.begin() + 1, paths.end()}, excepted_texts,
+                                   std::cout, std::cerr);
   }
   return usage_error("unknown command '" + command + "'");
 }

@@ -1,5 +1,6 @@
 #include "world/prose_coverage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <unordered_set>
@@ -13,31 +14,46 @@ std::string without_trailing_blanks(std::string s) {
   return s;
 }
 
-void add_block(const TextBlock& block, const std::unordered_set<std::string>& shown,
-               std::vector<UnseenLine>& into) {
+// The block's printable lines that `shown` lacks.
+std::vector<UnseenLine> unseen_in(const TextBlock& block,
+                                  const std::unordered_set<std::string>& shown) {
+  std::vector<UnseenLine> unseen;
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
     const std::string line = without_trailing_blanks(block.lines[i]);
     if (line.find_first_not_of(' ') == std::string::npos || shown.count(line)) continue;
     const int at = i < block.line_numbers.size() ? block.line_numbers[i] : block.pos.line;
-    into.push_back({{block.pos.file, at}, line});
+    unseen.push_back({{block.pos.file, at}, line});
   }
+  return unseen;
+}
+
+void append(std::vector<UnseenLine>& to, const std::vector<UnseenLine>& more) {
+  to.insert(to.end(), more.begin(), more.end());
 }
 
 }  // namespace
 
-std::vector<UnseenLine> unseen_prose(const WorldSource& world,
-                                     const std::vector<std::string>& transcript_lines) {
+ProseCoverage prose_coverage(const WorldSource& world,
+                             const std::vector<std::string>& transcript_lines,
+                             const std::vector<int>& excepted) {
   std::unordered_set<std::string> shown;
   for (const std::string& l : transcript_lines) shown.insert(without_trailing_blanks(l));
-  std::vector<UnseenLine> unseen;
-  for (const RoomSource& r : world.rooms) add_block(r.description, shown, unseen);
-  for (const TextSource& t : world.texts) add_block(t.text, shown, unseen);
-  return unseen;
+  ProseCoverage coverage;
+  for (const RoomSource& r : world.rooms) append(coverage.unseen, unseen_in(r.description, shown));
+  for (const TextSource& t : world.texts) {
+    const std::vector<UnseenLine> unseen = unseen_in(t.text, shown);
+    if (std::find(excepted.begin(), excepted.end(), t.number) == excepted.end()) {
+      append(coverage.unseen, unseen);
+    } else if (unseen.empty()) {
+      coverage.excepted_shown.push_back(t.number);
+    }
+  }
+  return coverage;
 }
 
 int report_prose_coverage(const WorldSource& world,
                           const std::vector<std::filesystem::path>& transcripts,
-                          std::ostream& out) {
+                          const std::vector<int>& excepted, std::ostream& out) {
   std::vector<std::string> lines;
   for (const auto& path : transcripts) {
     std::ifstream in(path);
@@ -47,11 +63,14 @@ int report_prose_coverage(const WorldSource& world,
     }
     for (std::string l; std::getline(in, l);) lines.push_back(l);
   }
-  const std::vector<UnseenLine> unseen = unseen_prose(world, lines);
-  for (const UnseenLine& u : unseen)
+  const ProseCoverage coverage = prose_coverage(world, lines, excepted);
+  for (const UnseenLine& u : coverage.unseen)
     out << u.pos.file << ':' << u.pos.line << ": not shown by any transcript: " << u.text << '\n';
-  if (!unseen.empty()) out << unseen.size() << " line(s) of prose not shown by any transcript\n";
-  return unseen.empty() ? 0 : 1;
+  if (!coverage.unseen.empty())
+    out << coverage.unseen.size() << " line(s) of prose not shown by any transcript\n";
+  for (const int t : coverage.excepted_shown)
+    out << "text " << t << " is excepted, but a transcript shows all of it\n";
+  return coverage.unseen.empty() && coverage.excepted_shown.empty() ? 0 : 1;
 }
 
 }  // namespace qv::world

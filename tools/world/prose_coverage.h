@@ -18,16 +18,25 @@ struct UnseenLine {
   std::string text;
 };
 
-// The lines of `world` that appear in none of `transcripts` (whole lines,
-// trailing blanks aside), in source order. Blank lines are never printed
-// and never counted.
-std::vector<UnseenLine> unseen_prose(const WorldSource& world,
-                                     const std::vector<std::string>& transcript_lines);
+struct ProseCoverage {
+  std::vector<UnseenLine> unseen;   // in source order
+  std::vector<int> excepted_shown;  // excepted texts that are shown after all
+};
+
+// The lines of `world` that appear in none of `transcript_lines` (whole
+// lines, trailing blanks aside). Blank lines are never printed and never
+// counted. The texts numbered in `excepted` are left out, and named when
+// every line of one is shown all the same.
+ProseCoverage prose_coverage(const WorldSource& world,
+                             const std::vector<std::string>& transcript_lines,
+                             const std::vector<int>& excepted = {});
 
 // Reads the transcripts, prints each unseen line as "file:line: not shown
 // by any transcript: ..." and a count, and returns the exit status: 0 when
-// every line is shown, 1 when one is not or a transcript cannot be read.
+// every line is shown, 1 when one is not, when an excepted text is shown
+// after all, or when a transcript cannot be read.
 int report_prose_coverage(const WorldSource& world,
-                          const std::vector<std::filesystem::path>& transcripts, std::ostream& out);
+                          const std::vector<std::filesystem::path>& transcripts,
+                          const std::vector<int>& excepted, std::ostream& out);
 
 }  // namespace qv::world

@@ -1,0 +1,41 @@
+# Every line of the shipped world's prose must be shown by some golden on
+# the shipped world (the transcript groups whose world is "shipped", and
+# the walkthrough), so that a bad break or a wrong record cannot go unseen.
+set(shipped_goldens ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough/walkthrough.out)
+file(GLOB golden_groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/*)
+foreach(group_dir ${golden_groups})
+  if(IS_DIRECTORY ${group_dir})
+    set(group_world shipped)
+    if(EXISTS ${group_dir}/world)
+      file(STRINGS ${group_dir}/world group_world LIMIT_COUNT 1)
+    endif()
+    if(group_world STREQUAL "shipped")
+      file(GLOB group_goldens CONFIGURE_DEPENDS ${group_dir}/*.out)
+      list(APPEND shipped_goldens ${group_goldens})
+    endif()
+  endif()
+endforeach()
+# Text 9 greets a visitor to the Shrine who has not drunk the potion, and
+# the Shrine lies beyond the bridge that only the potion's reader can raise.
+add_test(NAME prose.shipped.coverage
+         COMMAND $<TARGET_FILE:quorvane-world> coverage --except-text=9 ${CMAKE_SOURCE_DIR}/world
+                 ${shipped_goldens})
+
+# The check can fail: a golden that misses one line of a small world is
+# reported with the line's place and text, one that shows them all passes,
+# and an excepted text that is shown after all is named.
+set(prose_harness ${CMAKE_CURRENT_SOURCE_DIR}/prose_harness)
+add_test(NAME prose.harness.reports_unseen_line
+         COMMAND $<TARGET_FILE:quorvane-world> coverage ${prose_harness}/world ${prose_harness}/partial.out)
+set_tests_properties(prose.harness.reports_unseen_line PROPERTIES WILL_FAIL TRUE)
+add_test(NAME prose.harness.names_unseen_line
+         COMMAND $<TARGET_FILE:quorvane-world> coverage ${prose_harness}/world ${prose_harness}/partial.out)
+set_tests_properties(prose.harness.names_unseen_line PROPERTIES
+  PASS_REGULAR_EXPRESSION "world/rooms.yaml:6: not shown by any transcript: and does it well\\.\n1 line\\(s\\) of prose not shown")
+add_test(NAME prose.harness.passes_when_all_shown
+         COMMAND $<TARGET_FILE:quorvane-world> coverage ${prose_harness}/world ${prose_harness}/partial.out ${prose_harness}/rest.out)
+add_test(NAME prose.harness.names_excepted_text_shown
+         COMMAND $<TARGET_FILE:quorvane-world> coverage --except-text=12 ${prose_harness}/world
+                 ${prose_harness}/partial.out ${prose_harness}/rest.out)
+set_tests_properties(prose.harness.names_excepted_text_shown PROPERTIES
+  PASS_REGULAR_EXPRESSION "text 12 is excepted, but a transcript shows all of it")
