@@ -54,13 +54,14 @@ test: test-packages
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
 
-# Rewrites every expected transcript from the current build, for review
-# as a diff.
+# Rewrites every expected transcript, and the counts docs/WORLD.md quotes,
+# from the current build, for review as a diff.
 regen: test-packages
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@scripts/regen-transcripts.sh $(TESTDIR)
-	@git diff --stat -- tests/transcripts tests/walkthrough || true
+	@scripts/regen-world-stats.sh $(TESTDIR)
+	@git diff --stat -- tests/transcripts tests/walkthrough docs/WORLD.md || true
 
 bench: all
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)

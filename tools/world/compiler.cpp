@@ -18,6 +18,7 @@
 #include "world/vocabulary.h"
 #include "world/vocabulary_report.h"
 #include "world/world_files.h"
+#include "world/world_stats.h"
 
 namespace qv::world {
 
@@ -68,22 +69,33 @@ int run_build(const std::filesystem::path& dir, const std::filesystem::path& out
   return 0;
 }
 
-int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Checks the world, then has `write` describe it unless it has errors.
+template <typename Write>
+int describe_checked(const std::filesystem::path& dir, std::ostream& err, Write write) {
   CheckedWorld world;
   check_world(dir, world);
   print_diagnostics(world.diagnostics, err);
   if (world.diagnostics.errors() > 0) return 1;
-  write_map(world.index, out);
+  write(world);
   return 0;
 }
 
+}  // namespace
+
+int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+  return describe_checked(dir, err, [&](const CheckedWorld& w) { write_map(w.index, out); });
+}
+
+int run_stats(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
+  return describe_checked(dir, err,
+                          [&](const CheckedWorld& w) { write_stats(w.source, w.index, out); });
+}
+
 int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream& err) {
-  CheckedWorld world;
-  check_world(dir, world);
-  print_diagnostics(world.diagnostics, err);
-  if (world.diagnostics.errors() > 0) return 1;
-  write_vocabulary_report(world.source, world.index, out);
-  return 0;
+  return describe_checked(
+      dir, err, [&](const CheckedWorld& w) { write_vocabulary_report(w.source, w.index, out); });
 }
 
 int run_coverage(const std::filesystem::path& dir,

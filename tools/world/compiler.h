@@ -34,6 +34,9 @@ int run_check(const std::filesystem::path& dir, bool strict, std::ostream& err);
 int run_build(const std::filesystem::path& dir, const std::filesystem::path& out_dir,
               std::ostream& err, bool strict = false);
 int run_map(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// The world's numbers, words and score to `out`; 1 only when the world
+// has errors.
+int run_stats(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 // The vocabulary report to `out`; 1 only when the world has errors.
 int run_report(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 // The lines of prose that none of the transcripts shows, to `out`; 1 when

@@ -14,6 +14,7 @@ constexpr const char* usage =
     "usage: quorvane-world build [--strict] <world dir> <out dir>\n"
     "       quorvane-world check [--strict] <world dir>\n"
     "       quorvane-world map <world dir>\n"
+    "       quorvane-world stats <world dir>\n"
     "       quorvane-world report <world dir>\n"
     "       quorvane-world coverage [--except-text=N]... <world dir> <transcript>...\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
@@ -21,6 +22,8 @@ constexpr const char* usage =
     "  check  checks the world without writing anything\n"
     "  --strict  warnings fail too (and a build writes nothing)\n"
     "  map    prints the room graph as Graphviz DOT\n"
+    "  stats  prints the numbers used and the next free ones, the words, the\n"
+    "         points and the longest line\n"
     "  report lists, for each room, the nouns of its prose that no noun word\n"
     "         covers\n"
     "  coverage lists the lines of prose that none of the transcripts shows,\n"
@@ -78,6 +81,10 @@ int main(int argc, char** argv) {
   if (command == "map") {
     if (paths.size() != 1) return usage_error("map needs one world folder");
     return qv::world::run_map(paths[0], std::cout, std::cerr);
+  }
+  if (command == "stats") {
+    if (paths.size() != 1) return usage_error("stats needs one world folder");
+    return qv::world::run_stats(paths[0], std::cout, std::cerr);
   }
   if (command == "report") {
     if (paths.size() != 1) return usage_error("report needs one world folder");

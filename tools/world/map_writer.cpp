@@ -25,6 +25,12 @@ std::string dot_string(const std::string& s) {
   return out + "\"";
 }
 
+// How each kind of room and way is drawn; the legend shows the same.
+constexpr const char* dark_style = "style=\"rounded,filled\", fillcolor=\"grey80\"";
+constexpr const char* door_style = "style=bold, color=\"saddlebrown\", penwidth=2";
+constexpr const char* one_way_style = "color=\"firebrick\", fontcolor=\"firebrick\"";
+constexpr const char* special_style = "style=dashed, color=\"steelblue\", fontcolor=\"steelblue\"";
+
 // The DOT name of room r's node.
 std::string node(int r) {
   return "r" + std::to_string(r);
@@ -33,7 +39,7 @@ std::string node(int r) {
 void write_rooms(const WorldIndex& index, std::ostream& out) {
   for (const auto& [n, r] : index.rooms) {
     out << "  " << node(n) << " [label=" << dot_string(std::to_string(n) + "\n" + r->name);
-    if (r->dark) out << ", style=\"rounded,filled\", fillcolor=\"grey80\"";
+    if (r->dark) out << ", " << dark_style;
     out << "];\n";
   }
 }
@@ -72,8 +78,7 @@ void write_walkable(const std::vector<Way>& ways, WayKind kind, std::ostream& ou
       l.back.push_back(direction_word(w.direction));
     }
   }
-  const char* style =
-      kind == WayKind::door ? ", style=bold, color=\"saddlebrown\", penwidth=2" : "";
+  const std::string style = kind == WayKind::door ? std::string(", ") + door_style : "";
   for (const Line& l : lines) {
     std::string label = (kind == WayKind::door ? "door " : "") + joined(l.forth);
     out << "  " << node(l.from) << " -> " << node(l.to);
@@ -84,8 +89,7 @@ void write_walkable(const std::vector<Way>& ways, WayKind kind, std::ostream& ou
       out << " [label=" << dot_string(label) << style << "];\n";
     } else {
       label += l.all_one_way ? " (one way)" : " (no way back)";
-      out << " [label=" << dot_string(label) << ", color=\"firebrick\", fontcolor=\"firebrick\""
-          << style << "];\n";
+      out << " [label=" << dot_string(label) << ", " << one_way_style << style << "];\n";
     }
   }
 }
@@ -95,9 +99,28 @@ void write_specials(const std::vector<Way>& ways, std::ostream& out) {
     if (w.kind != WayKind::special || !w.on_map) continue;
     std::string label = w.label;
     if (w.direction) label += " (" + direction_word(w.direction) + ")";
-    out << "  " << node(w.from) << " -> " << node(w.to) << " [label=" << dot_string(label)
-        << ", style=dashed, color=\"steelblue\", fontcolor=\"steelblue\"];\n";
+    out << "  " << node(w.from) << " -> " << node(w.to) << " [label=" << dot_string(label) << ", "
+        << special_style << "];\n";
   }
+}
+
+// A box of examples, one of each kind, drawn as the map draws them.
+void write_legend(std::ostream& out) {
+  out << "  subgraph cluster_legend {\n"
+      << "    label=\"Legend\"; fontname=\"Helvetica\"; fontsize=10; style=rounded; "
+         "color=\"grey60\";\n"
+      << "    node [shape=box, style=rounded, fontsize=8];\n"
+      << "    legend_room [label=\"number\\nroom\"];\n"
+      << "    legend_dark [label=\"dark room\", " << dark_style << "];\n"
+      << "    legend_door [label=\"room\"];\n"
+      << "    legend_one_way [label=\"room\"];\n"
+      << "    legend_special [label=\"room\"];\n"
+      << "    legend_room -> legend_dark [label=\"exit / exit back\", dir=both];\n"
+      << "    legend_dark -> legend_door [label=\"door\", " << door_style << "];\n"
+      << "    legend_door -> legend_one_way [label=\"exit (one way)\", " << one_way_style << "];\n"
+      << "    legend_one_way -> legend_special [label=\"the game's own passage\", " << special_style
+      << "];\n"
+      << "  }\n";
 }
 
 }  // namespace
@@ -112,6 +135,7 @@ void write_map(const WorldIndex& index, std::ostream& out) {
   write_walkable(ways, WayKind::exit, out);
   write_walkable(ways, WayKind::door, out);
   write_specials(ways, out);
+  write_legend(out);
   out << "}\n";
 }
 

@@ -1,0 +1,91 @@
+#include "world/world_stats.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "state/score_events.h"
+#include "world/treasure_check.h"
+
+namespace qv::world {
+
+namespace {
+
+// "1, 4 and 9", or "none".
+std::string listed(const std::vector<int>& numbers) {
+  if (numbers.empty()) return "none";
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) out += i + 1 == numbers.size() ? " and " : ", ";
+    out += std::to_string(numbers[i]);
+  }
+  return out;
+}
+
+// "140 of 200, numbered 1 to 140; next free 141", with the gaps below the
+// highest number when there are any.
+// Texts have no limit worth telling (0), and count in `unit`s.
+template <typename Entry>
+std::string numbering(const std::map<int, Entry>& used, int limit, const char* unit = "") {
+  const int highest = used.empty() ? 0 : used.rbegin()->first;
+  std::vector<int> gaps;
+  for (int n = 1; n < highest; ++n)
+    if (!used.count(n)) gaps.push_back(n);
+  std::string out = std::to_string(used.size()) + unit;
+  if (limit > 0) out += " of " + std::to_string(limit);
+  if (highest > 0) out += ", numbered 1 to " + std::to_string(highest);
+  if (!gaps.empty()) out += " but " + listed(gaps);
+  if (limit == 0 || highest < limit) out += "; next free " + std::to_string(highest + 1);
+  return out;
+}
+
+std::string words(std::size_t used, int limit) {
+  return std::to_string(used) + " of " + std::to_string(limit) + "; " +
+         std::to_string(limit - static_cast<int>(used)) + " free";
+}
+
+struct Longest {
+  std::size_t length = 0;
+  std::string where;
+};
+
+void longest_of(const TextBlock& block, const std::string& where, Longest& longest) {
+  for (const std::string& line : block.lines) {
+    if (line.size() > longest.length) longest = {line.size(), where};
+  }
+}
+
+}  // namespace
+
+void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream& out) {
+  std::vector<int> treasures;
+  int weight = 0;
+  for (const auto& [n, o] : index.objects) {
+    if (o->column(col::points) == 0) continue;
+    treasures.push_back(n);
+    weight += o->column(col::weight);
+  }
+  const int points = treasure_total(index);
+  Longest longest;
+  for (const RoomSource& r : world.rooms)
+    longest_of(r.description, room_label(r.number) + "'s description", longest);
+  for (const TextSource& t : world.texts)
+    longest_of(t.text, "text " + std::to_string(t.number), longest);
+
+  out << "rooms       " << numbering(index.rooms, max_rooms) << '\n'
+      << "objects     " << numbering(index.objects, max_objects) << '\n'
+      << "texts       " << numbering(index.text_records, 0, " records") << '\n'
+      << "verb words  " << words(world.verbs.size(), max_words) << '\n'
+      << "noun words  " << words(world.nouns.size(), max_words) << '\n'
+      << "treasures   " << points << " points, weighing " << weight << ": objects "
+      << listed(treasures) << '\n'
+      << "deeds       " << score_events::total << " points: " << points << " + "
+      << score_events::total << " = " << points + score_events::total << " of " << max_score_value
+      << '\n'
+      << "longest line " << longest.length << " characters of " << line_width;
+  if (longest.length > 0) out << " (" << longest.where << ")";
+  out << '\n';
+}
+
+}  // namespace qv::world
