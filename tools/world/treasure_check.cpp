@@ -42,7 +42,8 @@ void check_treasures(const WorldSource& world, const WorldIndex& index, Diagnost
   if (!world.complete) return;
   const int total = treasure_total(index);
   if (total != score_events::treasure_points) {
-    diags.warning(world.origin, "the treasures are worth " + std::to_string(total) +
+    // Where the world says it is complete, as the other whole-world checks.
+    diags.warning(world.complete_pos, "the treasures are worth " + std::to_string(total) +
                                     " points, but with the " + std::to_string(score_events::total) +
                                     " the game pays for deeds the full " +
                                     std::to_string(max_score_value) + " needs " +
