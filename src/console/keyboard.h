@@ -7,6 +7,9 @@ namespace qv {
 
 inline constexpr int key_return = 13;
 inline constexpr int key_backspace = 8;
+// The second characters of the cursor keys Up and Down.
+inline constexpr int key_up = 72;
+inline constexpr int key_down = 80;
 
 // A plain printable character, as commands and answers are made of.
 inline bool is_printable(int code) {
@@ -19,6 +22,7 @@ struct Key {
   int code = 0;
   int second = 0;  // the second character of a two-character key
   bool two_character() const { return code == 0; }
+  bool is(int second_code) const { return two_character() && second == second_code; }
 };
 
 // Thrown by a scripted keyboard when a key is wanted and none is left.

@@ -75,13 +75,45 @@ void echo(Screen& screen, char c) {
   draw_block(screen);
 }
 
+// Rubs out the shown line and types `wanted` in its place, as if typed.
+void replace_line(Screen& screen, std::string& line, const std::string& wanted) {
+  while (!line.empty()) {
+    line.pop_back();
+    rub_out(screen);
+  }
+  for (const char c : wanted.substr(0, max_line_length)) {
+    echo(screen, c);
+    line.push_back(c);
+  }
+}
+
+// Up goes one line further back, Down one nearer, and Down past the
+// newest leaves an empty line. `back` counts lines back, 0 for none.
+bool recall(Screen& screen, const Key& key, const LineHistory& history, std::size_t& back,
+            std::string& line) {
+  if (key.is(key_up)) {
+    if (back < history.size()) replace_line(screen, line, history.back(++back));
+    return true;
+  }
+  if (key.is(key_down)) {
+    if (back == 0) return true;  // a line being typed afresh stays
+    --back;
+    replace_line(screen, line, back > 0 ? history.back(back) : std::string());
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::string edit_line(Screen& screen, Keyboard& keyboard, bool digits_only) {
+std::string edit_line(Screen& screen, Keyboard& keyboard, bool digits_only,
+                      const LineHistory* history) {
   std::string line;
+  std::size_t back = 0;
   draw_block(screen);
   for (;;) {
     const Key key = keyboard.read_key();
+    if (history != nullptr && !digits_only && recall(screen, key, *history, back, line)) continue;
     if (refused(screen, key, line, digits_only)) continue;
     if (key.code == key_return) {
       finish_line(screen);

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/line_history.h"
 #include "console/output.h"
 #include "console/screen.h"
 #include "core/random.h"
+#include "core/undo_history.h"
 #include "data/record_files.h"
 #include "state/game_state.h"
 
@@ -48,7 +50,9 @@ class Game {
   Random rng;
   RecordFiles records;
   std::filesystem::path dir;  // where the data, save and restart files live
-  bool fatal_seen = false;    // the fatal error path has run
+  LineHistory lines_typed;    // the ">" prompt's lines, for Up and Down
+  UndoHistory undo;
+  bool fatal_seen = false;  // the fatal error path has run
 };
 
 }  // namespace qv

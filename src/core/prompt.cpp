@@ -8,7 +8,8 @@ namespace qv {
 void read_command_line(Game& g) {
   g.out.set_colour(colours::prompt_fg, colours::prompt_bg);
   g.out.print_text(">");
-  read_plain_line(g);
+  g.s.command_text = edit_line(g.screen, g.keyboard, g.s.digits_only, &g.lines_typed);
+  g.lines_typed.add(g.s.command_text);
   g.s.previous_line = g.s.current_line;
   g.s.current_line = g.s.command_text;
 }

@@ -270,7 +270,45 @@ std::string read_names(Reader& reader, GameState& into) {
          std::to_string(count);
 }
 
+class Collector {
+ public:
+  explicit Collector(std::vector<num>& into) : into_(into) {}
+  void operator()(num value, Name, Range) { into_.push_back(value); }
+  void end_line() {}
+
+ private:
+  std::vector<num>& into_;
+};
+
+class Applier {
+ public:
+  explicit Applier(const std::vector<num>& from) : from_(from) {}
+  void operator()(num& value, Name, Range) { value = from_.at(next_++); }
+  void operator()(bool& flag, Name, Range) { flag = from_.at(next_++) != 0; }
+  void end_line() {}
+
+ private:
+  const std::vector<num>& from_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
+
+SavedValues copy_saved_part(const GameState& s) {
+  SavedValues values;
+  values.numbers.reserve(saved_number_lines);
+  Collector collector(values.numbers);
+  visit_saved_numbers(s, collector);
+  for (int i = 1; i <= s.vocab.object_count; ++i) values.names.push_back(s.object_name[i]);
+  return values;
+}
+
+void put_back_saved_part(const SavedValues& values, GameState& s) {
+  Applier applier(values.numbers);
+  visit_saved_numbers(s, applier);
+  int i = 0;
+  for (const std::string& name : values.names) s.object_name[++i] = name;
+}
 
 void write_state(std::ostream& out, const GameState& s) {
   Writer writer(out);

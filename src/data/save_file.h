@@ -12,6 +12,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 
@@ -48,5 +49,17 @@ enum class SaveFit {
 // differ from `into`'s was saved against another world; that is told
 // before any value out of range, which such a file is likely to hold.
 SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
+
+// The saved part of the state held in memory, for taking moves back:
+// exactly the values a save file holds, and no more.
+struct SavedValues {
+  std::vector<num> numbers;
+  std::vector<std::string> names;
+  bool operator==(const SavedValues&) const = default;
+};
+
+SavedValues copy_saved_part(const GameState& s);
+// Puts values taken from a state of the same world back into `s`.
+void put_back_saved_part(const SavedValues& values, GameState& s);
 
 }  // namespace qv

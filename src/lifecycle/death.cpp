@@ -51,6 +51,7 @@ void score_report(Game& g) {
 }
 
 Next death(Game& g) {
+  g.undo.clear();
   g.out.print_line();
   g.out.print_line("Unfortunately you seem to have had a sudden attack of death!");
   score_report(g);
@@ -78,6 +79,7 @@ void begin_again(Game& g) {
   if (report.result != ReadResult::loaded) {
     fatal_error(g, "cannot restart from " + file.string() + ": " + report.detail);
   }
+  g.undo.clear();
   s.moves = static_cast<num>(s.moves - 1);
   for (int r = 1; r <= max_rooms; ++r) s.room_visited[r] = false;
   resume_imp_mode(s);

@@ -79,6 +79,7 @@ bool restore_game(Game& g) {
     g.s.redescribe_flag = false;
     return false;
   }
+  g.undo.clear();
   resume_imp_mode(g.s);
   g.out.print_line();
   return true;

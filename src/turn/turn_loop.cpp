@@ -3,6 +3,7 @@
 #include "console/status_line.h"
 #include "core/prompt.h"
 #include "lifecycle/death.h"
+#include "lifecycle/undo.h"
 #include "parser/command_route.h"
 #include "parser/command_split.h"
 #include "state/catalogue.h"
@@ -41,16 +42,33 @@ Next say(Game& g, const std::string& line) {
   return Next::top;
 }
 
+// A new line at the prompt. The state before it is kept for "undo", which
+// is answered here and leaves nothing to recognise (false).
+bool read_new_line(Game& g) {
+  GameState& s = g.s;
+  SavedValues before = copy_saved_part(s);
+  const std::string current_before = s.current_line;
+  const std::string previous_before = s.previous_line;
+  read_command_line(g);
+  if (asks_for_undo(s)) {
+    undo_move(g, current_before, previous_before);
+    return false;
+  }
+  g.undo.push(std::move(before));
+  return true;
+}
+
 }  // namespace
 
-void begin_pass(Game& g) {
+bool begin_pass(Game& g) {
   GameState& s = g.s;
   g.out.print_line();
   ++s.moves;
   draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
   s.replaying = false;
-  if (!take_pending_command(s)) read_command_line(g);
+  if (!take_pending_command(s) && !read_new_line(g)) return false;
   tidy_and_cut(s);
+  return true;
 }
 
 Next parse_command(Game& g) {
@@ -88,7 +106,7 @@ Next parse_command(Game& g) {
 }
 
 void run_pass(Game& g) {
-  begin_pass(g);
+  if (!begin_pass(g)) return;
   Next next = Next::parse;
   while (next == Next::parse) next = parse_command(g);
   if (next == Next::death) death(g);

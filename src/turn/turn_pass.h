@@ -8,8 +8,8 @@ namespace qv {
 
 // TOP: an empty line, one more move, the status line, then the next
 // command (the rest of the line, or a new line at the prompt), tidied and
-// cut from its line.
-void begin_pass(Game& g);
+// cut from its line. False when the line was "undo", already answered.
+bool begin_pass(Game& g);
 
 // PARSE: recognises command_text and runs the one handler it calls for.
 // Next::parse asks for command_text to be recognised again at once.

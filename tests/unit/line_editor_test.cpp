@@ -179,3 +179,74 @@ TEST(LineEditor, EnterWithTheBlockInColumn80EndsOnTheVeryNextRow) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+const std::string up = "\0H"s;
+const std::string down = "\0P"s;
+
+struct RecallCase {
+  const char* what;
+  std::vector<std::string> earlier;  // lines already in the history, oldest first
+  std::string keys;
+  bool digits_only;
+  std::string line;   // returned
+  std::string shown;  // row 1 from column 2 afterwards
+};
+
+void PrintTo(const RecallCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class LineEditorRecall : public testing::TestWithParam<RecallCase> {};
+
+TEST_P(LineEditorRecall, RecallsEarlierLinesByTheEditorsRules) {
+  const RecallCase& c = GetParam();
+  LineHistory history;
+  for (const std::string& line : c.earlier) history.add(line);
+  Screen screen;
+  screen.move_to(1, 2);
+  ScriptedKeyboard keyboard(c.keys);
+  EXPECT_EQ(edit_line(screen, keyboard, c.digits_only, &history), c.line);
+  EXPECT_EQ(screen.text_of_row(1).substr(1), c.shown);
+}
+
+const std::vector<std::string> three = {"take lamp", "n", "open door"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEditorRecall,
+    testing::Values(
+        RecallCase{"Up recalls the newest", three, up + "\r", false, "open door", "OPEN DOOR"},
+        RecallCase{"Up twice the one before", three, up + up + "\r", false, "n", "N"},
+        RecallCase{"Up stops at the oldest", three, up + up + up + up + up + "\r", false,
+                   "take lamp", "TAKE LAMP"},
+        RecallCase{"Down comes back", three, up + up + up + down + "\r", false, "n", "N"},
+        RecallCase{"Down past the newest empties the line", three, up + down + "x\r", false, "x",
+                   "X"},
+        RecallCase{"Down alone keeps what is typed", three, "ab" + down + "\r", false, "ab", "AB"},
+        RecallCase{"a recalled line edited", three, up + "\b\b\b\bwindow\r", false, "open window",
+                   "OPEN WINDOW"},
+        RecallCase{"typing replaced by the recalled line", three, "xyz" + up + "\r", false,
+                   "open door", "OPEN DOOR"},
+        RecallCase{"nothing to recall", {}, up + "n\r", false, "n", "N"},
+        RecallCase{"a full recalled line still refuses more", {a75}, up + "b\r", false, a75, A75},
+        RecallCase{"digits only: no recall", {"12"}, up + "3\r", true, "3", "3"}));
+
+TEST(LineHistory, KeepsTheLastFiftyAndARepeatOnce) {
+  LineHistory history;
+  for (int i = 1; i <= 60; ++i) history.add("line " + std::to_string(i));
+  history.add("line 60");
+  ASSERT_EQ(history.size(), LineHistory::capacity);
+  EXPECT_EQ(history.back(1), "line 60");
+  EXPECT_EQ(history.back(50), "line 11");
+}
+
+// Without a history (the save and restore names) the arrows do nothing.
+TEST(LineEditor, NoHistoryNoRecall) {
+  const Edited e = edit(up + "n\r");
+  EXPECT_EQ(e.line, "n");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,124 @@
+// "undo": each command line taken back exactly, as far as the history
+// reaches, and the history gone after a restore, a restart or a death.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/save_file.h"
+#include "describe/room.h"
+#include "lifecycle_fixture.h"
+#include "turn/turn_pass.h"
+
+namespace qv {
+namespace {
+
+using lifecycle_test::LifecycleGame;
+using lifecycle_test::saved_text;
+
+constexpr const char* none_left = "You can't undo any further.";
+
+class UndoTest : public testing::Test {
+ protected:
+  UndoTest() {
+    describe_room(t.g);
+    t.output();
+  }
+
+  // One pass of the turn loop on one typed line, with the keys its
+  // questions read after it; its output.
+  std::vector<std::string> pass(const std::string& line, const std::string& answers = "") {
+    t.type(line + "\n" + answers);
+    run_pass(t.g);
+    return t.output();
+  }
+
+  bool says(const std::vector<std::string>& lines, const std::string& what) {
+    for (const std::string& line : lines) {
+      if (line.find(what) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  LifecycleGame t;
+};
+
+// After each undo the saved part of the state is what it was before the
+// line taken back, so the next prompt shows the same moves and score.
+TEST_F(UndoTest, TakesBackLineAfterLineExactly) {
+  const std::vector<std::string> lines = {"take lamp", "take crown", "e", "w", "drop crown", "s"};
+  std::vector<std::string> before;
+  for (const std::string& line : lines) {
+    before.push_back(saved_text(t.g.s));
+    pass(line);
+  }
+  for (auto it = before.rbegin(); it != before.rend(); ++it) {
+    const std::vector<std::string> shown = pass("undo");
+    EXPECT_TRUE(saved_text(t.g.s) == *it) << "not the state before the line";
+    // The cellar is dark: it is described as dark, unnamed.
+    EXPECT_TRUE(says(shown, t.g.s.vocab.room_name[t.g.s.current_room]) || says(shown, "dark"))
+        << "the room is not described afresh";
+  }
+  EXPECT_TRUE(says(pass("undo"), none_left));
+}
+
+TEST_F(UndoTest, ReachesTwentyLinesBack) {
+  const std::string first = saved_text(t.g.s);
+  for (int i = 0; i < 21; ++i) pass("z");
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(says(pass("undo"), none_left)) << i;
+  // Twenty back from 21 waits is one wait after the start.
+  GameState s = t.g.s;
+  --s.moves;
+  EXPECT_TRUE(saved_text(s) == first);
+  EXPECT_TRUE(says(pass("undo"), none_left));
+}
+
+TEST_F(UndoTest, RestoreRestartAndDeathClearTheHistory) {
+  pass("take lamp");
+  pass("save", "lobby\n");
+  pass("drop lamp");
+  pass("restore", "lobby\n");
+  EXPECT_EQ(t.g.s.location(1), loc::carried) << "the restore did not happen";
+  EXPECT_TRUE(says(pass("undo"), none_left)) << "after a restore";
+
+  pass("take crown");
+  pass("restart", "yes\n");
+  EXPECT_TRUE(says(pass("undo"), none_left)) << "after a restart";
+
+  pass("n");
+  pass("jump", "b");
+  EXPECT_TRUE(says(pass("undo"), none_left)) << "after a death";
+}
+
+// While the Number Imp waits for a number, "undo" is his to hear (it can
+// only be typed once a quit question has lifted the digits-only mode).
+TEST_F(UndoTest, NotOfferedWhileTheImpWaits) {
+  pass("take lamp");
+  t.g.s.imp_active = true;
+  EXPECT_FALSE(says(pass("undo"), none_left));
+  EXPECT_EQ(t.g.s.location(1), loc::carried);
+}
+
+// The saved part alone, taken and put back: a state of its own world is
+// reproduced value for value.
+TEST_F(UndoTest, KeepsOnlyWhatASaveHolds) {
+  const SavedValues part = copy_saved_part(t.g.s);
+  // As many numbers as the save file's number lines hold, commas and all.
+  std::istringstream file(saved_text(t.g.s));
+  std::size_t values = 0;
+  std::string line;
+  for (int i = 0; i < saved_number_lines && std::getline(file, line); ++i) {
+    values += 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+  }
+  EXPECT_EQ(part.numbers.size(), values);
+  EXPECT_EQ(part.names.size(), static_cast<std::size_t>(t.g.s.vocab.object_count));
+  const std::string text = saved_text(t.g.s);
+  pass("take lamp");
+  put_back_saved_part(part, t.g.s);
+  EXPECT_TRUE(saved_text(t.g.s) == text);
+}
+
+}  // namespace
+}  // namespace qv
