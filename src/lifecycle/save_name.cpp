@@ -1,5 +1,7 @@
 #include "lifecycle/save_name.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -11,16 +13,17 @@ bool allowed(char c) {
 }  // namespace
 
 SaveFileName save_file_name(std::string_view typed) {
-  const std::size_t end = typed.find_last_not_of(' ');
+  // Only the first eight characters name the file, so only they must be
+  // fit for a file name; the rest of what was typed is ignored.
+  const std::string_view first = typed.substr(0, std::min(typed.size(), save_name_length));
+  const std::size_t end = first.find_last_not_of(' ');
   const std::string_view name =
-      end == std::string_view::npos ? std::string_view{} : typed.substr(0, end + 1);
+      end == std::string_view::npos ? std::string_view{} : first.substr(0, end + 1);
   if (name.empty()) return {{}, SaveNameFault::empty};
   for (char c : name) {
     if (!allowed(c)) return {{}, SaveNameFault::bad_character};
   }
-  std::string file(name.substr(0, save_name_length));
-  file += save_suffix;
-  return {file, SaveNameFault::none};
+  return {std::string(name) + std::string(save_suffix), SaveNameFault::none};
 }
 
 std::string_view save_name_message(SaveNameFault fault) {

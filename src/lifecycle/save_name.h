@@ -19,9 +19,9 @@ struct SaveFileName {
 };
 
 // The file for a typed name: its first eight characters followed by
-// ".SAV". Trailing blanks are dropped; the rest of the name may hold only
-// letters, digits, "-" and "_", so no name can reach a file outside the
-// game's own folder.
+// ".SAV"; what follows them is ignored. Trailing blanks of the eight are
+// dropped, and the rest may hold only letters, digits, "-" and "_", so no
+// name can reach a file outside the game's own folder.
 SaveFileName save_file_name(std::string_view typed);
 
 // The player's one-line explanation of a fault.

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a\\b", "", SaveNameFault::bad_character},
                       NameCase{"cave.sav", "", SaveNameFault::bad_character},
                       NameCase{"my game", "", SaveNameFault::bad_character},
-                      NameCase{"abcdefgh/", "", SaveNameFault::bad_character},
+                      // Only the first eight characters must be fit for a name.
+                      NameCase{"adventurer's", "adventur.SAV", SaveNameFault::none},
+                      NameCase{"abcdefgh/../x", "abcdefgh.SAV", SaveNameFault::none},
+                      NameCase{"cave    x.y", "cave.SAV", SaveNameFault::none},
+                      NameCase{"        x", "", SaveNameFault::empty},
+                      NameCase{"abcdefg/", "", SaveNameFault::bad_character},
                       NameCase{"~", "", SaveNameFault::bad_character}));
 
 TEST(SaveNameMessageTest, EveryFaultHasAOneLineMessage) {
