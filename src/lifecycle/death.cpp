@@ -46,7 +46,7 @@ void score_report(Game& g) {
   g.out.print_text("out of");
   g.out.print_number(g.s.max_score);
   g.out.print_text("in");
-  g.out.print_number(g.s.moves + 1);
+  g.out.print_number(clamp_num(g.s.moves + 1));
   g.out.print_line("moves.");
 }
 

@@ -63,7 +63,7 @@ bool read_new_line(Game& g) {
 bool begin_pass(Game& g) {
   GameState& s = g.s;
   g.out.print_line();
-  ++s.moves;
+  s.moves = clamp_num(s.moves + 1);  // held at its largest, never wrapped
   draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
   s.replaying = false;
   if (!take_pending_command(s) && !read_new_line(g)) return false;

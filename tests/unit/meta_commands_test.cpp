@@ -8,6 +8,7 @@
 #include "core/credits.h"
 #include "describe/room.h"
 #include "lifecycle_fixture.h"
+#include "turn/turn_pass.h"
 
 namespace qv {
 namespace {
@@ -79,6 +80,21 @@ TEST(MetaCommandTest, ScoreCountsTheMoveBeingMade) {
   t.g.s.moves = 0;
   run_meta_command(t.g, 5);
   EXPECT_EQ(t.text(), "You have scored-10 out of 500 in 1 moves.\n");
+}
+
+TEST(MetaCommandTest, TheMoveCountStopsAtItsLargestValue) {
+  LifecycleGame t;
+  t.g.s.moves = 32766;
+  for (int pass = 0; pass < 3; ++pass) {
+    t.type("score\n");
+    begin_pass(t.g);
+    EXPECT_EQ(t.g.s.moves, 32767);
+    EXPECT_NE(t.g.screen.text_of_row(1).find("Moves: 32767"), std::string::npos)
+        << t.g.screen.text_of_row(1);
+  }
+  t.output();
+  run_meta_command(t.g, 5);
+  EXPECT_EQ(t.text(), "You have scored 0 out of 500 in 32767 moves.\n");
 }
 
 TEST(MetaCommandTest, JumpingFromAHighPlaceIsDeath) {
