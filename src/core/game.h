@@ -53,6 +53,8 @@ class Game {
   LineHistory lines_typed;    // the ">" prompt's lines, for Up and Down
   UndoHistory undo;
   bool fatal_seen = false;  // the fatal error path has run
+  // Start-up checks the restart file, except in the one run that makes it.
+  bool restart_file_made = true;
 };
 
 }  // namespace qv

@@ -4,8 +4,10 @@
 #include "core/fixed_tables.h"
 #include "core/game.h"
 #include "data/data_error.h"
+#include "data/save_file.h"
 #include "data/word_file.h"
 #include "data/world_check.h"
+#include "lifecycle/state_file.h"
 #include "state/catalogue.h"
 #include "turn/introduction.h"
 #include "turn/program.h"
@@ -45,6 +47,16 @@ void apply_initial_placements(GameState& s) {
   for (int room : locked_at_start) s.door_locked[room] = true;
 }
 
+// story.beg is first read at a restart or a death, when a bad one would
+// end the game in progress: it is read and checked before the game begins.
+void check_restart_file(const Game& g) {
+  GameState probe = g.s;
+  const ReadReport report = read_state_file(g.dir / restart_file_name, probe);
+  if (report.result != ReadResult::loaded) {
+    throw DataError(restart_file_name, "a new game cannot be restarted from it: " + report.detail);
+  }
+}
+
 void show_title(Game& g) {
   g.screen.move_to(3, 1);
   g.out.print_line(game_title);
@@ -74,6 +86,7 @@ void prepare_new_game(Game& g) {
   // first move.
   s.player_weight = static_cast<num>(s.carried_weight + player_own_weight);
   s.current_room = static_cast<num>(rooms::start);
+  if (g.restart_file_made) check_restart_file(g);
 }
 
 void start_up(Game& g) {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "data/record_files.h"
+#include "data/save_file.h"
 #include "data/word_file.h"
 #include "scratch_folder.h"
 #include "state/catalogue.h"
 #include "state/game_state.h"
+#include "world/story_file.h"
 
 namespace qv::describe_test {
 
@@ -86,6 +88,11 @@ class WorldBuilder {
       texts += encode_text_record(found == texts_.end() ? blank : found->second);
     }
     test::write_file(dir / text_file_name, texts);
+    // The restart file, as the world compiler makes it: the game itself,
+    // run to its first prompt on these files. A world made too broken to
+    // start has none.
+    const world::StoryFile story = world::make_story_file(dir, 1);
+    if (story.fault.empty()) test::write_file(dir / restart_file_name, story.text);
   }
 
   WordFile words;

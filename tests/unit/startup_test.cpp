@@ -214,6 +214,17 @@ TEST_F(StartUp, ADamagedDataFileTakesTheFatalPath) {
        }},
       {"Text.Dat without the introduction", "Text.Dat",
        [](const auto& d, auto&) { truncate_file(d / "Text.Dat", 3 * 602); }},
+      // The restart file is checked before the game begins, not found bad
+      // at the first death.
+      {"missing story.beg", "story.beg",
+       [](const auto& d, auto&) { std::filesystem::remove(d / "story.beg"); }},
+      {"story.beg cut short", "story.beg",
+       [](const auto& d, auto&) { truncate_file(d / "story.beg", 100); }},
+      {"story.beg a folder", "story.beg",
+       [](const auto& d, auto&) {
+         std::filesystem::remove(d / "story.beg");
+         std::filesystem::create_directory(d / "story.beg");
+       }},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);

@@ -51,6 +51,7 @@ StoryFile make_story_file(const std::filesystem::path& dir, std::uint32_t seed) 
   Screen screen;
   FirstPromptKeys keys;
   auto game = std::make_unique<Game>(screen, keys, seed, dir);
+  game->restart_file_made = false;  // this run makes it
   keys.watch(*game);
   try {
     const ProgramEnd end = run(*game);
