@@ -42,10 +42,11 @@ test-packages:
 
 # Plays in a folder of its own, outside build/, so saved games survive
 # rebuilds and `make clean`. Only the world files are refreshed there.
+# Ctrl-C is a player's way out (status 130), not a failure of make.
 play: all
 	@mkdir -p $(PLAYDIR)
 	@cp $(BUILD)/world/Word.Fil $(BUILD)/world/ROOM.DAT $(BUILD)/world/Text.Dat $(BUILD)/world/story.beg $(PLAYDIR)/
-	@cd $(PLAYDIR) && ../$(BUILD)/quorvane
+	@cd $(PLAYDIR) && { ../$(BUILD)/quorvane || [ $$? -eq 130 ]; }
 
 # Warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-packages

@@ -40,3 +40,11 @@ add_test(NAME terminal.faults
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
 set_tests_properties(terminal.faults PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# Centring, the console's colours, NO_COLOR, recall, undo and a key typed
+# ahead of the death question, in the real terminal.
+add_test(NAME terminal.console_comfort
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/console_comfort_test.sh
+          $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world ${CMAKE_BINARY_DIR}/tests/worlds/lifecycle)
+set_tests_properties(terminal.console_comfort PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

@@ -40,6 +40,10 @@ class Keyboard {
   virtual ~Keyboard() = default;
   // Blocks until a key is available.
   virtual Key read_key() = 0;
+  // Drops the keys typed before now, so that a question answered by a
+  // single key takes no key meant for an earlier line. A script's keys
+  // are all meant, so by default nothing is dropped.
+  virtual void discard_typeahead() {}
 };
 
 // Plays back a byte stream: LF and CR are Return, BS and DEL are

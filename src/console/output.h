@@ -36,9 +36,9 @@ class Output {
 
   // Discards keys until Return arrives.
   void wait_for_return();
-  // Returns the next key as a one-character string; a key that cannot be
-  // a command character (a two-character key, a control or non-ASCII byte)
-  // gives an empty string.
+  // Returns the next key typed after the question was shown, as a
+  // one-character string; a key that cannot be a command character (a
+  // two-character key, a control or non-ASCII byte) gives an empty string.
   std::string wait_for_key();
   // The pause between pages: blank line, prompt in the key-prompt colours,
   // wait for Return, then the cursor goes back to the blank line so the next

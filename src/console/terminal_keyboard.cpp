@@ -16,6 +16,9 @@ namespace {
 // file), not a key still being assembled.
 constexpr int lost_terminal_reads = 3;
 
+// Ctrl-C, which the terminal hands over as a key (see the presenter).
+constexpr int interrupt_key = 3;
+
 }  // namespace
 
 void TerminalKeyboard::end_by_signal(int signal_number) {
@@ -44,6 +47,7 @@ int TerminalKeyboard::next_code() {
     const InterruptSignals::Hold hold(signals_);
     if (const int s = signals_.caught()) end_by_signal(s);
     const int code = getch();  // non-blocking
+    if (code == interrupt_key) end_by_signal(SIGINT);
     if (code != ERR) {
       empty_reads_ = 0;
       return code;
@@ -67,6 +71,19 @@ Key TerminalKeyboard::read_key() {
     // meanwhile are dropped.
     if (presenter_.too_small()) continue;
     if (const auto key = key_from_curses(code)) return *key;
+  }
+}
+
+// The question is shown first: only keys typed before it can be seen go.
+void TerminalKeyboard::discard_typeahead() {
+  presenter_.present(screen_);
+  for (;;) {
+    const InterruptSignals::Hold hold(signals_);
+    if (const int s = signals_.caught()) end_by_signal(s);
+    const int code = getch();  // non-blocking
+    if (code == ERR) return;
+    if (code == interrupt_key) end_by_signal(SIGINT);
+    if (code == KEY_RESIZE) presenter_.resized();
   }
 }
 

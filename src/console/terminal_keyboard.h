@@ -19,6 +19,8 @@ class TerminalKeyboard : public Keyboard {
   // the loss of the terminal, ends the program (KeyboardClosed, status
   // 128 + signal).
   Key read_key() override;
+  // Shows the screen, then drops every key already typed.
+  void discard_typeahead() override;
 
  private:
   int next_code();

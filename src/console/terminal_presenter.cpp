@@ -1,6 +1,7 @@
 #include "console/terminal_presenter.h"
 
 #include <curses.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "console/colour_match.h"
+#include "console/palette.h"
+#include "console/size_notice.h"
+
 namespace qv {
 namespace {
 
@@ -16,6 +21,11 @@ namespace {
 // 6 brown, 7 light grey; 8 to 15 the bright forms) in curses' numbering.
 constexpr std::array<short, 8> curses_colour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// A terminal with this many colours takes them as 24-bit RGB numbers.
+constexpr int direct_colour_count = 1 << 24;
+constexpr int indexed_colour_count = 256;
+constexpr int ansi_colour_count = 16;
 
 SCREEN* as_screen(void* p) {
   return static_cast<SCREEN*>(p);
@@ -34,6 +44,12 @@ std::string describe_term(const char* term) {
          "\" (is TERM set to your terminal's type?)";
 }
 
+// The player's wish for no colours at all (any non-empty NO_COLOR).
+bool colours_declined() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour != nullptr && *no_colour != '\0';
+}
+
 // A terminal such as "dumb" prints line after line and cannot place the
 // cursor, so the game's screen would come out as garbage.
 bool moves_cursor() {
@@ -45,6 +61,17 @@ std::string describe_unaddressable(const char* term) {
   return std::string("TERM is \"") + term +
          "\", a terminal that cannot move its cursor; the game needs one that can "
          "(such as xterm or linux)";
+}
+
+// Ctrl-C comes to the game as a key rather than as SIGINT to every process
+// of the job: a `make play` around the game would take the signal as its
+// own failure. The keyboard ends the game on that key as on the signal;
+// endwin() gives the terminal its own interrupt key back.
+void take_interrupt_key() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_cc[VINTR] = _POSIX_VDISABLE;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
 }
 
 }  // namespace
@@ -68,7 +95,8 @@ TerminalPresenter::TerminalPresenter() {
   screen_ = screen;
   active_ = true;
 
-  cbreak();  // keys one at a time; Ctrl-C still raises SIGINT
+  cbreak();  // keys one at a time
+  take_interrupt_key();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -91,13 +119,28 @@ void TerminalPresenter::restore() {
   screen_ = nullptr;
 }
 
+// The console's own colours where the terminal can show them: exactly by
+// RGB, else the nearest of 256, and the terminal's own eight or sixteen
+// (whose yellow often stands in for brown) only where nothing better exists.
 void TerminalPresenter::set_up_colours() {
-  if (!has_colors() || start_color() == ERR) return;
-  mode_ = COLORS >= 16 ? ColourMode::sixteen : ColourMode::eight;
+  if (colours_declined() || !has_colors() || start_color() == ERR) return;
+  if (COLORS >= direct_colour_count) {
+    mode_ = ColourMode::direct;
+  } else if (COLORS >= indexed_colour_count) {
+    mode_ = ColourMode::nearest_256;
+  } else if (COLORS >= ansi_colour_count) {
+    mode_ = ColourMode::sixteen;
+  } else {
+    mode_ = ColourMode::eight;
+  }
 }
 
 void TerminalPresenter::measure() {
-  too_small_ = getmaxy(stdscr) < screen_rows || getmaxx(stdscr) < screen_cols;
+  const int height = getmaxy(stdscr);
+  const int width = getmaxx(stdscr);
+  too_small_ = height < screen_rows || width < screen_cols;
+  top_ = std::max(0, (height - screen_rows) / 2);
+  left_ = std::max(0, (width - screen_cols) / 2);
 }
 
 void TerminalPresenter::resized() {
@@ -106,13 +149,33 @@ void TerminalPresenter::resized() {
   clearok(stdscr, TRUE);  // the terminal may have reflowed what it showed
 }
 
-short TerminalPresenter::pair_for(short fg, short bg) {
+// The terminal's number for console colour `index` (0..15).
+int TerminalPresenter::terminal_colour(int index) const {
+  const Rgb& rgb = console_palette[static_cast<std::size_t>(index)];
+  switch (mode_) {
+    case ColourMode::direct:
+      return direct_colour(rgb);
+    case ColourMode::nearest_256:
+      return nearest_of_256(rgb);
+    case ColourMode::sixteen:
+      return curses_colour[index & 7] + (index >= 8 ? 8 : 0);
+    case ColourMode::eight:
+    case ColourMode::none:
+      break;
+  }
+  return curses_colour[index & 7];
+}
+
+int TerminalPresenter::pair_for(int fg, int bg) {
   const auto found = pairs_.find({fg, bg});
   if (found != pairs_.end()) return found->second;
   // Pairs are made as colours are first used; the game uses few of them.
   const int limit = std::min(COLOR_PAIRS, 256);
-  short pair = 0;
-  if (next_pair_ < limit && init_pair(next_pair_, fg, bg) == OK) pair = next_pair_++;
+  int pair = 0;
+  if (next_pair_ < limit &&
+      init_extended_pair(next_pair_, terminal_colour(fg), terminal_colour(bg)) == OK) {
+    pair = next_pair_++;
+  }
   pairs_[{fg, bg}] = pair;
   return pair;
 }
@@ -123,13 +186,15 @@ unsigned long TerminalPresenter::attributes_of(const Cell& cell) {
   const bool bright = fg >= 8;
   switch (mode_) {
     case ColourMode::none:
-      // No colours: backgrounds in reverse video, bright colours in bold.
+      // No colours: backgrounds (the status bar, the block cursor) in
+      // reverse video, bright colours (the prompt, the typing) in bold.
       return (bg != 0 ? A_REVERSE : 0) | (bright ? A_BOLD : 0);
     case ColourMode::eight:
-      return COLOR_PAIR(pair_for(curses_colour[fg & 7], curses_colour[bg])) | (bright ? A_BOLD : 0);
+      return COLOR_PAIR(pair_for(fg & 7, bg)) | (bright ? A_BOLD : 0);
     case ColourMode::sixteen:
-      return COLOR_PAIR(pair_for(static_cast<short>(curses_colour[fg & 7] + (bright ? 8 : 0)),
-                                 curses_colour[bg]));
+    case ColourMode::nearest_256:
+    case ColourMode::direct:
+      return COLOR_PAIR(pair_for(fg, bg));
   }
   return 0;
 }
@@ -137,19 +202,14 @@ unsigned long TerminalPresenter::attributes_of(const Cell& cell) {
 void TerminalPresenter::show_notice() {
   const int height = getmaxy(stdscr);
   const int width = getmaxx(stdscr);
-  const std::string lines[] = {
-      "Quorvane needs a terminal of at least " + std::to_string(screen_cols) + " x " +
-          std::to_string(screen_rows) + ".",
-      "This one is " + std::to_string(width) + " x " + std::to_string(height) +
-          ": please make it larger.",
-  };
+  const std::vector<std::string> lines = size_notice(width, height);
   erase();
-  const int top = std::max(0, (height - 2) / 2);
-  for (int i = 0; i < 2 && top + i < height; ++i) {
-    const int length = std::min<int>(static_cast<int>(lines[i].size()), width);
-    const int left = std::max(0, (width - length) / 2);
+  const int top = std::max(0, (height - static_cast<int>(lines.size())) / 2);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int length = static_cast<int>(lines[i].size());
     attron(A_BOLD);
-    mvaddnstr(top + i, left, lines[i].c_str(), length);
+    mvaddnstr(top + static_cast<int>(i), std::max(0, (width - length) / 2), lines[i].c_str(),
+              length);
     attroff(A_BOLD);
   }
 }
@@ -165,9 +225,9 @@ void TerminalPresenter::present(const Screen& screen) {
       for (int c = 0; c < screen_cols; ++c) {
         row[c] = shown_char(cells[c].ch) | static_cast<chtype>(attributes_of(cells[c]));
       }
-      mvaddchnstr(r - 1, 0, row.data(), screen_cols);
+      mvaddchnstr(top_ + r - 1, left_, row.data(), screen_cols);
     }
-    move(screen.row() - 1, screen.col() - 1);
+    move(top_ + screen.row() - 1, left_ + screen.col() - 1);
   }
   if (screen.bells() > bells_seen_) beep();
   bells_seen_ = screen.bells();

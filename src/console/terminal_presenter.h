@@ -24,9 +24,10 @@ class TerminalPresenter {
   TerminalPresenter(const TerminalPresenter&) = delete;
   TerminalPresenter& operator=(const TerminalPresenter&) = delete;
 
-  // Copies the model onto the terminal (ncurses sends only the cells that
-  // changed) and rings the bell if the model rang it since last time. While
-  // the terminal is smaller than the model, shows a notice instead.
+  // Copies the model onto the middle of the terminal (ncurses sends only
+  // the cells that changed) and rings the bell if the model rang it since
+  // last time. While the terminal is smaller than the model, shows a
+  // notice instead.
   void present(const Screen& screen);
   // After KEY_RESIZE: measure again and repaint everything.
   void resized();
@@ -35,20 +36,24 @@ class TerminalPresenter {
   void restore();
 
  private:
-  enum class ColourMode { none, eight, sixteen };
+  // How the sixteen console colours reach the terminal, best first.
+  enum class ColourMode { none, eight, sixteen, nearest_256, direct };
 
   void set_up_colours();
+  int terminal_colour(int index) const;
   unsigned long attributes_of(const Cell& cell);
-  short pair_for(short fg, short bg);
+  int pair_for(int fg, int bg);
   void show_notice();
   void measure();
 
   void* screen_ = nullptr;  // the ncurses SCREEN, kept opaque here
   bool active_ = false;
   bool too_small_ = false;
+  int top_ = 0;  // where the model's first row and column stand
+  int left_ = 0;
   ColourMode mode_ = ColourMode::none;
-  std::map<std::pair<short, short>, short> pairs_;
-  short next_pair_ = 1;
+  std::map<std::pair<int, int>, int> pairs_;
+  int next_pair_ = 1;
   long bells_seen_ = 0;
 };
 

@@ -4,10 +4,12 @@
 # sessions. Source this file and call tmux_stop in your EXIT trap.
 #
 #   tmux_start DIR COMMAND...    start COMMAND in DIR in a new 80 x 25 pane
+#                                (QV_TMUX_COLS and QV_TMUX_ROWS for another size)
 #   tmux_keys KEY...             send keys by tmux name (Enter, C-c, Up, ...)
 #   tmux_type TEXT               send TEXT literally
 #   tmux_screen                  print the 25 rows of the pane
 #   tmux_row N                   print row N (from 1)
+#   tmux_escapes                 print the pane with its colour escape codes
 #   tmux_pane FORMAT             a tmux format of the pane (#{alternate_on}, ...)
 #   tmux_wait_for TEXT [SECS]    wait until the screen contains TEXT
 #   tmux_wait_row N REGEX [SECS] wait until row N matches the extended REGEX
@@ -26,7 +28,7 @@ qv_tmux() { tmux -L "$QV_TMUX_SOCKET" -f /dev/null "$@"; }
 tmux_start() {
   local dir=$1
   shift
-  qv_tmux new-session -d -s "$QV_TMUX_SESSION" -x 80 -y 25 -c "$dir" "$@" || return 1
+  qv_tmux new-session -d -s "$QV_TMUX_SESSION" -x "${QV_TMUX_COLS:-80}" -y "${QV_TMUX_ROWS:-25}" -c "$dir" "$@" || return 1
   qv_tmux set-option -t "$QV_TMUX_SESSION" remain-on-exit on >/dev/null
 }
 
@@ -34,6 +36,7 @@ tmux_keys() { qv_tmux send-keys -t "$QV_TMUX_SESSION" "$@"; }
 tmux_type() { qv_tmux send-keys -t "$QV_TMUX_SESSION" -l "$1"; }
 tmux_screen() { qv_tmux capture-pane -p -t "$QV_TMUX_SESSION"; }
 tmux_row() { tmux_screen | sed -n "${1}p"; }
+tmux_escapes() { qv_tmux capture-pane -p -e -t "$QV_TMUX_SESSION"; }
 tmux_pane() { qv_tmux display-message -p -t "$QV_TMUX_SESSION" "$1"; }
 
 tmux_stop() { qv_tmux kill-server >/dev/null 2>&1 || true; }

@@ -1,0 +1,117 @@
+// The console's colours on a 256-colour terminal, and the notice of a
+// terminal too small for the game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "console/colour_match.h"
+#include "console/output.h"
+#include "console/palette.h"
+#include "console/size_notice.h"
+
+namespace qv {
+namespace {
+
+// The xterm 256-colour set from 16 on: a 6 x 6 x 6 cube, then 24 greys.
+Rgb xterm_colour(int index) {
+  constexpr int levels[] = {0, 95, 135, 175, 215, 255};
+  if (index >= 232) {
+    const auto v = static_cast<std::uint8_t>(8 + 10 * (index - 232));
+    return {v, v, v};
+  }
+  const int i = index - 16;
+  return {static_cast<std::uint8_t>(levels[i / 36]), static_cast<std::uint8_t>(levels[i / 6 % 6]),
+          static_cast<std::uint8_t>(levels[i % 6])};
+}
+
+double luminance(const Rgb& c) {
+  const auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+double contrast(const Rgb& a, const Rgb& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb shown_on_256(int console_colour) {
+  return xterm_colour(nearest_of_256(console_palette[static_cast<std::size_t>(console_colour)]));
+}
+
+TEST(TerminalColours, TheSixteenStayApartOnA256ColourTerminal) {
+  std::set<int> used;
+  for (const Rgb& c : console_palette) {
+    const int index = nearest_of_256(c);
+    EXPECT_GE(index, 16) << "the first sixteen follow the terminal's theme";
+    used.insert(index);
+  }
+  EXPECT_EQ(used.size(), console_palette.size());
+  EXPECT_EQ(nearest_of_256(console_palette[6]), 130) << "brown";
+  EXPECT_EQ(nearest_of_256(console_palette[14]), 227) << "yellow";
+}
+
+// Every role's text keeps most of the contrast the console's own colours
+// give it (yellow on brown about 4.9 to 1) and never falls below 3 to 1,
+// where the terminal's own yellow for brown gave 1.6 to 1.
+TEST(TerminalColours, EveryRoleReadsWellOnA256ColourTerminal) {
+  struct Role {
+    const char* what;
+    int fg, bg;
+  };
+  for (const Role& r : {Role{"game text", colours::text_fg, colours::text_bg},
+                        Role{"prompt", colours::prompt_fg, colours::prompt_bg},
+                        Role{"typed text", colours::typed_fg, colours::typed_bg},
+                        Role{"status bar", colours::status_fg, colours::status_bg},
+                        Role{"key prompts", colours::key_prompt_fg, colours::key_prompt_bg}}) {
+    const double exact = contrast(console_palette[static_cast<std::size_t>(r.fg)],
+                                  console_palette[static_cast<std::size_t>(r.bg)]);
+    const double shown = contrast(shown_on_256(r.fg), shown_on_256(r.bg));
+    EXPECT_GE(shown, 3.0) << r.what;
+    EXPECT_GE(shown, 0.85 * exact) << r.what;
+  }
+}
+
+TEST(TerminalColours, YellowOnBrownReadsAsTheConsoleShowsIt) {
+  EXPECT_NEAR(contrast(console_palette[14], console_palette[6]), 4.9, 0.1);
+}
+
+TEST(TerminalColours, DirectColourIsTheRgbValueItself) {
+  EXPECT_EQ(direct_colour(console_palette[6]), 0xAA5500);
+  EXPECT_EQ(direct_colour(console_palette[15]), 0xFFFFFF);
+}
+
+// Down to 20 x 5 the notice fits and names the size wanted; below that it
+// is cut to fit.
+TEST(SizeNotice, FitsEveryTerminalItIsShownOn) {
+  for (int width = 1; width < 80; ++width) {
+    for (int height = 1; height < 25; ++height) {
+      const std::vector<std::string> lines = size_notice(width, height);
+      ASSERT_LE(lines.size(), static_cast<std::size_t>(height)) << width << " x " << height;
+      std::string all;
+      for (const std::string& line : lines) {
+        ASSERT_LE(line.size(), static_cast<std::size_t>(width)) << width << " x " << height;
+        all += line + " ";
+      }
+      if (width >= 20 && height >= 5) {
+        EXPECT_NE(all.find("80 x 25"), std::string::npos) << width << " x " << height;
+      }
+    }
+  }
+}
+
+TEST(SizeNotice, SaysItAllWhereThereIsRoom) {
+  const std::vector<std::string> lines = size_notice(40, 10);
+  std::string all;
+  for (const std::string& line : lines) all += line + " ";
+  EXPECT_EQ(all,
+            "Quorvane needs a terminal of at least 80 x 25. This one is 40 x 10: please make "
+            "it larger. ");
+}
+
+}  // namespace
+}  // namespace qv
