@@ -27,6 +27,7 @@
   };
   const SINGLE = { Enter: RETURN, Backspace: BACKSPACE, Tab: '\t', Escape: '\x1b' };
   const MIN_FONT_PX = 7;  // below this 80 columns are no longer readable
+  const STORAGE_WAIT_MS = 5000;
 
   const queue = [];  // whole keys, each one or two characters
   let wake = null;   // resolves the game's wait for keys
@@ -35,6 +36,7 @@
   let stored = false;
   let savedSignature = '';
   let fs = null;
+  let folder = null;  // the saved games' folder in the game's file system
   const settledWaiters = [];
 
   function settle() {
@@ -45,12 +47,12 @@
     waiting: false,   // the game waits for a key
     ended: false,     // a run has ended; "Play again" is shown
     presents: 0,
-    fitted: null,
-    bells: 0,         // the bells the game has rung     // the window size the screen was last fitted to
-    firstScreenMs: null,
-    keyToScreenMs: [],
+    fitted: null,     // the window size the screen was last fitted to
+    bells: 0,         // the bells the game has rung
+    firstScreenMs: null,  // since the page began to load
+    keyToScreenMs: [],    // for each key, until the frame that shows it
     keyAt: null,
-    status: null,
+    status: null,     // the exit status of the run that ended
     spoken: [],       // every line given to the live region
     screenText: () => presenter.text(),
     // Resolves once the game waits for a key or the run has ended.
@@ -133,11 +135,16 @@
   // keys and the input is emptied again (a blank stays, so a Backspace on
   // it is still seen).
   keysEl.addEventListener('beforeinput', (e) => {
+    if (e.inputType === 'insertCompositionText') return;  // taken whole when it ends
     e.preventDefault();
     if (tooSmall || hook.ended) return;
     if (e.inputType === 'deleteContentBackward') feed([BACKSPACE]);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') feed([RETURN]);
     else if (e.data) feed(textToKeys(e.data));
+  });
+  keysEl.addEventListener('compositionend', (e) => {
+    keysEl.value = ' ';
+    if (!tooSmall && !hook.ended) feed(textToKeys(e.data || ''));
   });
   document.addEventListener('paste', (e) => {
     e.preventDefault();
@@ -195,14 +202,35 @@
   }
 
   function folderSignature() {
-    return fs.readdir('/play').filter((n) => n !== '.' && n !== '..').map((n) => {
-      const st = fs.stat('/play/' + n);
+    return fs.readdir(folder).filter((n) => n !== '.' && n !== '..').map((n) => {
+      const st = fs.stat(`${folder}/${n}`);
       return `${n}:${st.size}:${st.mtime.getTime()}`;
     }).join('/');
   }
 
   function sync(populate) {
     return new Promise((resolve) => fs.syncfs(populate, (err) => resolve(err || null)));
+  }
+
+  // The runtime also writes the folder to storage when the game flushes a
+  // save, and waits for the answer (though it drops a failure): a storage
+  // that throws or never answers must not leave the game waiting for ever.
+  function answering(syncfs) {
+    return (mount, populate, callback) => {
+      let answered = false;
+      const answer = (err) => {
+        if (answered) return;
+        answered = true;
+        clearTimeout(timer);
+        callback(err);
+      };
+      const timer = setTimeout(() => answer(new Error('the storage did not answer')), STORAGE_WAIT_MS);
+      try {
+        syncfs(mount, populate, answer);
+      } catch (err) {
+        answer(err);
+      }
+    };
   }
 
   function storageLost(message) {
@@ -245,15 +273,14 @@
       },
 
       // The saved games' folder on IndexedDB, loaded from an earlier visit.
-      // False when the browser refuses storage (or never answers).
-      async mountSaves(folder, FS, IDBFS) {
+      // False when the browser refuses storage.
+      async mountSaves(path, FS, IDBFS) {
         fs = FS;
+        folder = path;
         try {
+          IDBFS.syncfs = answering(IDBFS.syncfs);
           FS.mount(IDBFS, {}, folder);
-          const err = await Promise.race([
-            sync(true),
-            new Promise((resolve) => setTimeout(() => resolve(new Error('no answer')), 5000)),
-          ]);
+          const err = await sync(true);
           if (err) throw err;
           stored = true;
           savedSignature = folderSignature();
@@ -264,8 +291,8 @@
         return stored;
       },
 
-      // After a save (or anything else that changed the folder) the folder
-      // is written to IndexedDB before the game reads another key.
+      // Whatever changed the folder is written to IndexedDB before the game
+      // reads another key; a failure here is the first that is seen.
       async syncSaves() {
         if (!stored) return;
         const signature = folderSignature();
@@ -273,7 +300,7 @@
         const err = await sync(false);
         if (err) {
           storageLost('This browser stopped keeping saved games: the last save is lost on reload.');
-          fs.chmod('/play', 0o555);
+          fs.chmod(folder, 0o555);
           console.error('IndexedDB:', err);
           return;
         }

@@ -43,10 +43,11 @@ async function idle(page) {
 
 // Types a stream in the replay tool's key format and waits for the game.
 async function keys(page, stream) {
-  await page.evaluate(async (s) => {
+  await page.evaluate(async ([s, ms]) => {
     window.quorvane.type(s);
-    await window.quorvane.settled();
-  }, stream);
+    await Promise.race([window.quorvane.settled(), new Promise((_, fail) =>
+      setTimeout(() => fail(new Error(`the game did not wait for a key within ${ms} ms`)), ms))]);
+  }, [stream, WAIT_MS]);
 }
 
 const line = (page, text) => keys(page, text + '\r');
@@ -249,12 +250,13 @@ try {
     const stream = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1');
     const began = Date.now();
     // Line by line, so that every page is shown (and spoken) on the way.
-    await page.evaluate(async (parts) => {
+    await page.evaluate(async ([parts, ms]) => {
       for (const part of parts) {
         window.quorvane.type(part);
-        await window.quorvane.settled();
+        await Promise.race([window.quorvane.settled(), new Promise((_, fail) =>
+          setTimeout(() => fail(new Error(`stuck after ${JSON.stringify(part)}`)), ms))]);
       }
-    }, stream.split(/(?<=\n)/));
+    }, [stream.split(/(?<=\n)/), WAIT_MS]);
     report.walkthroughMs = Date.now() - began;
     report.walkthroughKeys = stream.length;
     const state = await page.evaluate(() => ({
@@ -350,6 +352,31 @@ try {
     contains(await screenText(refusing), 'knapsack', 'the inventory after the failed save');
     contains(await statusRow(refusing), 'Moves: 5', 'the status bar after the failed save');
     await refusing.close();
+  });
+
+  await check('storage that fails during play is reported; later saves get the warning', async () => {
+    const failing = await context.newPage();
+    failing.on('pageerror', (err) => pageErrors.push(String(err)));
+    await failing.addInitScript(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.failWrites) throw new DOMException('full', 'QuotaExceededError');
+        return put.apply(this, args);
+      };
+    });
+    await start(failing, base);
+    await failing.evaluate(() => { window.failWrites = true; });
+    await line(failing, 'save');
+    await line(failing, 'late');
+    expect(await failing.evaluate(() => !document.getElementById('storage').hidden), 'no storage notice');
+    await line(failing, 'save');
+    await line(failing, 'later');
+    contains(await screenText(failing), 'Warning - output disk is write-protected!', 'the second save');
+    // The first save still restores for the rest of the visit.
+    await line(failing, 'restore');
+    await line(failing, 'late');
+    contains(await screenText(failing), 'The Front Drive', 'the game after the failed save');
+    await failing.close();
   });
 
   await check('the page also plays when opened from disk', async () => {
