@@ -282,6 +282,8 @@ try {
 
   await check('the key-to-screen time, median of 100 keys', async () => {
     await start(page, base);
+    // The keys that started the run are counted in their frame: let it pass.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     await page.evaluate(() => { window.quorvane.keyToScreenMs = []; });
     for (let i = 0; i < KEY_SAMPLES; ++i) {
       await page.keyboard.press(i % 2 ? 'Backspace' : 'x');
