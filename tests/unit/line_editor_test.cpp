@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"plain", "take lamp\r", false, "take lamp", "TAKE LAMP"},
                     LineCase{"line feed is Return too", "n\n", false, "n", "N"},
                     LineCase{"capitals refused", "Look\r", false, "ook", "OOK"},
+                    LineCase{"capitals refused from A to Z, and only they", "@AZ[x\r", false, "@[x",
+                             "@[X"},
                     LineCase{"digits and punctuation unchanged", "say \"hi\", 42!\r", false,
                              "say \"hi\", 42!", "SAY \"HI\", 42!"},
                     LineCase{"leading blank refused", "  n\r", false, "n", "N"},

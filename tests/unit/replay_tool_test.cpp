@@ -27,9 +27,16 @@ std::string slurp(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Runs the tool in an empty folder (no data files), with `keys` as input.
-ReplayRun replay(const std::string& options, const std::string& keys) {
+// Runs the tool in a folder of its own (with no data files unless the
+// files of `world` are copied there), with `keys` as input.
+ReplayRun replay(const std::string& options, const std::string& keys,
+                 const std::filesystem::path& world = {}) {
   const test::ScratchFolder dir;
+  if (!world.empty()) {
+    for (const auto& e : std::filesystem::directory_iterator(world)) {
+      if (e.is_regular_file()) std::filesystem::copy(e.path(), dir.path());
+    }
+  }
   dir.write("keys", keys);
   const std::string command =
       "cd '" + dir.path().string() + "' && '" QV_REPLAY_TOOL "' " + options + " <keys >out 2>err";
@@ -83,6 +90,17 @@ TEST(ReplayTool, TheProgramsEndPrintsTheRowsGoneThenTheFinalScreen) {
   EXPECT_EQ(lines[27], "fg:" + std::string(80, '3'));  // cleared in the text colours
   EXPECT_EQ(lines[28], "bg:" + std::string(80, '0'));
   EXPECT_NE(run.err.find("Word.Fil"), std::string::npos);
+}
+
+// DEL (127) is the Backspace of a key stream, in the middle of a line as
+// anywhere: "nx", DEL, Return plays exactly as "n", Return.
+TEST(ReplayTool, DelInTheMiddleOfALineTakesBackTheLastKey) {
+  const ReplayRun edited = replay("--seed 1", "\n\nnx\x7f\n", QV_SHIPPED_WORLD);
+  const ReplayRun plain = replay("--seed 1", "\n\nn\n", QV_SHIPPED_WORLD);
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_NE(plain.out.find(">N\n"), std::string::npos) << plain.out;
+  EXPECT_EQ(edited.status, plain.status);
+  EXPECT_EQ(edited.out, plain.out);
 }
 
 }  // namespace
