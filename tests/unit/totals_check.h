@@ -8,14 +8,36 @@
 
 #include "state/catalogue.h"
 #include "state/game_state.h"
-#include "transfer/containers.h"
 
 namespace qv::test {
 
-// The objects that hold others (object 54 keeps a tally of its own).
-inline constexpr int holders[] = {objects::knapsack,   objects::socket,    objects::surface_11,
-                                  objects::surface_37, objects::hatch_box, objects::container_62,
-                                  objects::altar};
+// The objects that hold others and the location code of what they hold
+// (object 54 keeps a tally of its own), written out here rather than taken
+// from the game, so that a fault in the game's own mapping is not mirrored.
+struct Holder {
+  int object;
+  int code;
+};
+inline constexpr Holder holders[] = {
+    {objects::knapsack, 500},   {objects::socket, 501},    {objects::surface_11, 502},
+    {objects::surface_37, 504}, {objects::hatch_box, 505}, {objects::container_62, 506},
+    {objects::altar, 507},
+};
+
+// What lies at `code`: how many objects, and their sizes added up.
+struct Contents {
+  int count = 0;
+  int load = 0;
+};
+inline Contents contents_at(const GameState& s, int code) {
+  Contents c;
+  for (int i = 1; i <= max_objects; ++i) {
+    if (s.obj(i, col::location) != code) continue;
+    ++c.count;
+    c.load += s.obj(i, col::size);
+  }
+  return c;
+}
 
 // `awards` is the part of the score not owed to carried objects.
 inline ::testing::AssertionResult totals_match_recount(const GameState& s, int awards) {
@@ -37,9 +59,10 @@ inline ::testing::AssertionResult totals_match_recount(const GameState& s, int a
   compare("carried_weight", s.carried_weight, weight);
   compare("player_weight", s.player_weight, weight + player_own_weight);
   compare("score", s.score, points + awards);
-  for (int h : holders) {
-    compare("count of " + std::to_string(h), s.container_count[h], count_at(s, holder_code(h)));
-    compare("load of " + std::to_string(h), s.container_load[h], load_at(s, holder_code(h)));
+  for (const Holder& h : holders) {
+    const Contents inside = contents_at(s, h.code);
+    compare("count of " + std::to_string(h.object), s.container_count[h.object], inside.count);
+    compare("load of " + std::to_string(h.object), s.container_load[h.object], inside.load);
   }
   return ok ? ::testing::AssertionSuccess() : failure;
 }

@@ -73,8 +73,8 @@ class TransferGame : public test::ScriptedGame {
     ASSERT_NE(g.s.location(i), loc::carried) << "use hold() for the hands";
     const int was = g.s.location(i);
     g.s.location(i) = static_cast<num>(where);
-    for (int h : holders) {
-      if (holder_code(h) == was || holder_code(h) == where) recount_contents(g.s, h);
+    for (const test::Holder& h : holders) {
+      if (h.code == was || h.code == where) recount_contents(g.s, h.object);
     }
   }
 

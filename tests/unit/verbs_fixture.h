@@ -73,8 +73,8 @@ class Play {
     if (was == loc::carried) account_release(s, i);
     s.location(i) = static_cast<num>(where);
     if (where == loc::carried) account_pick_up(s, i);
-    for (int h : holders) {
-      if (holder_code(h) == was || holder_code(h) == where) recount_contents(s, h);
+    for (const test::Holder& h : holders) {
+      if (h.code == was || h.code == where) recount_contents(s, h.object);
     }
   }
   void hold(int i) { place(i, loc::carried); }
