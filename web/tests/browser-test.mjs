@@ -178,6 +178,16 @@ try {
     contains(await statusRow(page), 'Moves: 2', 'the status bar after look');
   });
 
+  await check('the arrow keys reach the game as in the terminal: Up recalls the last line', async () => {
+    await page.keyboard.press('ArrowUp');
+    await idle(page);
+    const last = (await screenText(page)).split('\n').filter(Boolean).pop();
+    expect(last === '>LOOK', `Up did not recall "look": the prompt row is "${last}"`);
+    await page.keyboard.press('ArrowDown');
+    await idle(page);
+    expect((await screenText(page)).split('\n').filter(Boolean).pop() === '>', 'Down did not clear the line');
+  });
+
   await check('the 76th character rings the bell and is refused', async () => {
     const before = await page.evaluate(() => window.quorvane.bells);
     await keys(page, 'x'.repeat(76));
