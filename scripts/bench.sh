@@ -1,132 +1,123 @@
 #!/usr/bin/env bash
-# Commands per second and peak memory of the game, headless: a long
-# script of walking, looking and inventory replayed through
-# quorvane-replay. Usage: scripts/bench.sh BUILD_DIR [COMMANDS]
+# Speed and footprint of the game, headless, as whole processes through
+# quorvane-replay on the shipped world, side by side with a static "hello"
+# built here. Usage: scripts/bench.sh BUILD_DIR
 #
-# The route is scripts/bench-routes/shipped.txt on the shipped world when
-# that file exists, otherwise the round trip of the walking fixture world
-# (compiled here by the build's quorvane-world). A route starts and ends
-# in room 2, so it can be repeated as often as the count asks. The count
-# is run twice, once at a quarter of its length, so a cost that grows with
-# the moves shows as a falling rate.
-#
-# When docs/walkthrough.keys exists, a second figure: the winning route
-# replayed whole on the shipped world, one program run after another
-# (WALKTHROUGH_RUNS times, default 200: start-up, the route and the
-# ending each time), as commands per second.
+# Every figure is the median of interleaved runs (scripts/bench/runner.cpp:
+# each round runs every case once, in turn), so a busy machine shows as a
+# wide spread rather than a wrong figure. A command's cost is marginal: a
+# run's time less the two-Return run's (start-up, introduction, first
+# prompt, end), divided by its commands.
+#   BENCH_ROUNDS  rounds of the short cases (default 31)
+#   BENCH_LONG_ROUNDS  rounds of the 1,000,000-command case (default 5)
 set -euo pipefail
-build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR [COMMANDS]}" && pwd)
-commands=${2:-100000}
+build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR}" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
 replay=$build/quorvane-replay
-routes=$top/scripts/bench-routes
+rounds=${BENCH_ROUNDS:-31}
+long_rounds=${BENCH_LONG_ROUNDS:-5}
+walk_keys=$top/docs/walkthrough.keys
+route=$top/scripts/bench-routes/shipped.txt
+short_count=10000
+long_count=1000000
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+world=$scratch/world
+mkdir -p "$world"
+cp "$build/world"/* "$world"/
 
-if [ -f "$routes/shipped.txt" ] && [ -f "$build/world/Word.Fil" ]; then
-  world_name="shipped world"
-  cp "$build/world"/* "$scratch"/
-  route=$routes/shipped.txt
-else
-  world_name="walking fixture (tests/worlds/loop)"
-  "$build/quorvane-world" build "$top/tests/worlds/loop" "$scratch" >/dev/null
-  route=$routes/loop.txt
+g++ -O2 -std=c++20 -static -o "$scratch/runner" "$top/scripts/bench/runner.cpp"
+printf '#include <cstdio>\nint main() { std::puts("hello"); }\n' >"$scratch/hello.cpp"
+hello_kind=static
+if ! g++ -O2 -static -o "$scratch/hello" "$scratch/hello.cpp" 2>/dev/null; then
+  hello_kind="dynamic (no static C library here)"
+  g++ -O2 -o "$scratch/hello" "$scratch/hello.cpp"
 fi
 
-mapfile -t steps < <(grep -v '^#' "$route" | grep -v '^$')
-[ ${#steps[@]} -gt 0 ] || { echo "bench: the route $route is empty" >&2; exit 1; }
-
-# Two Returns for the introduction, then the route again and again.
-make_keys() {
+# Keys: two Returns for the introduction, then COUNT commands of the round
+# trip (which starts and ends in room 2) again and again.
+round_trip_keys() {
   printf '\r\r'
-  printf '%s\n' "${steps[@]}" | awk -v n="$1" '{ step[NR] = $0 }
+  grep -v -e '^#' -e '^$' "$route" | awk -v n="$1" '{ step[NR] = $0 }
     END { for (i = 0; i < n; i++) print step[i % NR + 1] }'
 }
+printf '\r\r' >"$scratch/two.keys"
+round_trip_keys $short_count >"$scratch/short.keys"
+round_trip_keys $long_count >"$scratch/long.keys"
+walk_lines=$(wc -l <"$walk_keys")
 
-# Runs COUNT commands; prints "seconds peak_kib".
-measure() {
-  local count=$1
-  make_keys "$count" >"$scratch/keys"
-  (cd "$scratch" && /usr/bin/time -f '%e %M' -o "$scratch/time" \
-     "$replay" --seed 1 <"$scratch/keys" >"$scratch/transcript") || {
-    echo "bench: the replay failed (status $?)" >&2
-    exit 1
-  }
-  if grep -q 'sudden attack of death' "$scratch/transcript"; then
-    echo "bench: the route killed the player; fix $route" >&2
-    exit 1
+# The routes must still do what they are timed for.
+(cd "$world" && "$replay" --seed 1 <"$walk_keys" >"$scratch/walk.out") || true
+grep -qF 'You have scored 500 out of 500' "$scratch/walk.out" || {
+  echo "bench: the winning route no longer wins; see make test" >&2
+  exit 1
+}
+(cd "$world" && "$replay" --seed 1 <"$scratch/short.keys" >"$scratch/short.out") || true
+if grep -q 'sudden attack of death' "$scratch/short.out" || [ "$(grep -c '^>' "$scratch/short.out")" -lt $short_count ]; then
+  echo "bench: the round trip no longer runs its $short_count commands; fix $route" >&2
+  exit 1
+fi
+
+# name, folder, stdin, program and arguments, split by tabs.
+case_line() { printf '%s\t%s\t%s\t%s' "$1" "$world" "$2" "$3"; shift 3; printf '\t%s' "$@"; echo; }
+{
+  case_line hello "$scratch/two.keys" "$scratch/hello"
+  case_line two "$scratch/two.keys" "$replay" --seed 1
+  case_line walk "$walk_keys" "$replay" --seed 1
+  case_line short "$scratch/short.keys" "$replay" --seed 1
+} >"$scratch/short.cases"
+{
+  case_line two "$scratch/two.keys" "$replay" --seed 1
+  case_line long "$scratch/long.keys" "$replay" --seed 1
+} >"$scratch/long.cases"
+
+"$scratch/runner" "$rounds" "$scratch/short.cases" >"$scratch/short.res"
+"$scratch/runner" "$long_rounds" "$scratch/long.cases" | sed 's/^two/two_long/' >"$scratch/long.res"
+
+linkage() {
+  if ldd "$1" >/dev/null 2>&1; then
+    ldd "$1" | awk '{ print $1 }' | grep -v -e vdso -e ld-linux | sed 's/\.so.*//' | paste -sd' ' | sed 's/^/shared: /'
+  else
+    echo "static"
   fi
-  cat "$scratch/time"
 }
 
-report() {
-  local count=$1 seconds=$2 kib=$3
-  awk -v n="$count" -v t="$seconds" -v k="$kib" 'BEGIN {
-    rate = t > 0 ? n / t : 0
-    printf "%8d commands  %7.2f s  %10.0f commands/s  peak %6.1f MiB\n", n, t, rate, k / 1024
-  }'
-}
-
-# Start-up to the first prompt, averaged over several runs.
-startup_ms() {
-  local runs=20 i start end
-  printf '\r\r' >"$scratch/keys"
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do
-    (cd "$scratch" && "$replay" --seed 1 <"$scratch/keys" >/dev/null)
-  done
-  end=$(date +%s%N)
-  awk -v ns=$((end - start)) -v n=$runs 'BEGIN { printf "%.1f", ns / n / 1e6 }'
-}
-
-echo "Benchmark on the $world_name, route of ${#steps[@]} commands ($replay)"
-echo "   start-up to the first prompt: $(startup_ms) ms (mean of 20 runs)"
-read -r short_s short_kib < <(measure $((commands / 4)))
-report $((commands / 4)) "$short_s" "$short_kib"
-read -r long_s long_kib < <(measure "$commands")
-report "$commands" "$long_s" "$long_kib"
-
-# The winning route, start to end, many times over; then as many runs
-# that stop at the first prompt, whose time is taken off for the rate of
-# the commands alone.
-walkthrough_figure() {
-  local keys=$top/docs/walkthrough.keys runs=${WALKTHROUGH_RUNS:-200}
-  local play=$scratch/walkthrough commands walk_ns start_ns
-  [ -f "$keys" ] || { echo "   (no docs/walkthrough.keys: no walkthrough figure)"; return 0; }
-  [ -f "$build/world/Word.Fil" ] || { echo "bench: no shipped world in $build/world" >&2; exit 1; }
-  mkdir -p "$play"
-  cp "$build/world"/* "$play"/
-  (cd "$play" && "$replay" --seed 1 <"$keys" >"$scratch/walkthrough.out") || {
-    echo "bench: the walkthrough replay failed (status $?)" >&2
-    exit 1
+cpu=$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
+echo "Benchmark of $replay on the shipped world"
+echo "Machine: nproc $(nproc), CPU ${cpu:-unknown}; $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "quorvane-replay: $(linkage "$replay"); quorvane: $(linkage "$build/quorvane")"
+echo "Medians of $rounds interleaved rounds ($long_rounds for the 1,000,000 commands); spread = lowest..highest"
+echo
+cat "$scratch/short.res" "$scratch/long.res" | awk -F'\t' \
+  -v walk_lines="$walk_lines" -v short_n=$short_count -v long_n=$long_count -v hello_kind="$hello_kind" '
+  { ms[$1] = $2; lo[$1] = $3; hi[$1] = $4; kib[$1] = $5 }
+  function row(label, name, extra) {
+    printf "%-34s %9.3f ms  %8.3f..%-9.3f %6.2f MiB  %s\n", label, ms[name], lo[name], hi[name],
+      kib[name] / 1024, extra
   }
-  if ! grep -qF 'You have scored 500 out of 500' "$scratch/walkthrough.out"; then
-    echo "bench: the walkthrough no longer wins; see make test" >&2
-    exit 1
-  fi
-  commands=$(grep -c '^>' "$scratch/walkthrough.out")  # every line typed at the prompt
-  printf '\r\r' >"$scratch/intro.keys"
-  walk_ns=$(time_runs "$play" "$keys" "$runs")
-  start_ns=$(time_runs "$play" "$scratch/intro.keys" "$runs")
-  awk -v walk="$walk_ns" -v up="$start_ns" -v runs="$runs" -v n="$commands" 'BEGIN {
-    t = walk / 1e9; net = (walk - up) / 1e9
-    printf "Walkthrough: %d commands a run, %d runs in %.2f s: %.0f commands/s, start-up included\n",
-      n, runs, t, n * runs / t
-    rate = (net > 0) ? sprintf("%.0f", n * runs / net) : "(too fast to tell)"
-    printf "   %.2f ms a run, %.2f ms of it start-up; the commands alone: %s commands/s\n",
-      t / runs * 1000, up / 1e6 / runs, rate
+  function per_command(name, base, n) { return (ms[name] - ms[base]) * 1000 / n }
+  function verdict(ok) { return ok ? "met" : "NOT met" }
+  END {
+    printf "%-34s %12s  %-18s %10s  %s\n", "", "median", "spread", "peak", "per command"
+    row("\"hello\", " hello_kind, "hello", "")
+    row("two-Return run", "two", sprintf("%.2f x hello", ms["two"] / ms["hello"]))
+    walk = per_command("walk", "two", walk_lines)
+    row("winning route, " walk_lines " lines", "walk", sprintf("%.2f us", walk))
+    short = per_command("short", "two", short_n)
+    row("round trip, 10,000 commands", "short", sprintf("%.2f us", short))
+    long = per_command("long", "two_long", long_n)
+    row("round trip, 1,000,000 commands", "long", sprintf("%.2f us", long))
+    print ""
+    printf "Goals:\n"
+    printf "  winning route at most 2 us a command: %.2f us, %s\n", walk, verdict(walk <= 2)
+    printf "  two-Return run at most 1.0 ms: %.3f ms, %s\n", ms["two"], verdict(ms["two"] <= 1.0)
+    printf "  two-Return run within 1.5 x hello: %.2f x, %s\n", ms["two"] / ms["hello"],
+      verdict(ms["two"] <= 1.5 * ms["hello"])
+    printf "  peak of the winning route at most 2.0 MiB: %.2f MiB, %s\n", kib["walk"] / 1024,
+      verdict(kib["walk"] <= 2048)
+    printf "  peak of 1,000,000 commands at most 2.0 MiB: %.2f MiB, %s\n", kib["long"] / 1024,
+      verdict(kib["long"] <= 2048)
+    printf "  per command flat from 10,000 to 1,000,000: %.2f us and %.2f us (%+.0f%%)\n", short, long,
+      (short > 0) ? (long - short) / short * 100 : 0
   }'
-}
-
-# time_runs DIR KEYS RUNS: nanoseconds for RUNS replays of KEYS in DIR.
-time_runs() {
-  local dir=$1 keys=$2 runs=$3 i start end
-  start=$(date +%s%N)
-  for ((i = 0; i < runs; i++)); do
-    (cd "$dir" && "$replay" --seed 1 <"$keys" >/dev/null)
-  done
-  end=$(date +%s%N)
-  echo $((end - start))
-}
-walkthrough_figure

@@ -1,6 +1,8 @@
 // Single keystrokes, from the terminal or from a script.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace qv {
@@ -53,6 +55,8 @@ class ScriptedKeyboard : public Keyboard {
  public:
   explicit ScriptedKeyboard(std::string bytes) : bytes_(std::move(bytes)) {}
   Key read_key() override;
+  // The next byte, or -1 when there is none.
+  int next_byte() { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_++]) : -1; }
   bool exhausted() const { return pos_ >= bytes_.size(); }
   // More keys after the ones already given (tests feed a game in steps).
   void append(const std::string& bytes) { bytes_ += bytes; }
@@ -60,6 +64,25 @@ class ScriptedKeyboard : public Keyboard {
  private:
   std::string bytes_;
   std::size_t pos_ = 0;
+};
+
+// The same key stream read from a descriptor as the game asks for keys, a
+// buffer at a time, so a stream of any length needs no more memory than a
+// short one. The end of the stream, or a fault reading it, is the end of
+// the keys.
+class StreamKeyboard : public Keyboard {
+ public:
+  explicit StreamKeyboard(int fd) : fd_(fd) {}
+  Key read_key() override;
+  int next_byte();
+
+ private:
+  static constexpr std::size_t buffer_size = 16 * 1024;
+  int fd_;
+  bool ended_ = false;
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  std::array<char, buffer_size> buffer_{};
 };
 
 }  // namespace qv

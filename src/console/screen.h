@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ inline constexpr int screen_cols = 80;
 
 using ScreenRow = std::array<Cell, screen_cols>;
 
+// How many characters of a row are left when its trailing blanks go.
+std::size_t row_length(const ScreenRow& row);
 // Text of a row with its trailing blanks removed.
 std::string row_text(const ScreenRow& row);
 
@@ -66,9 +69,16 @@ class Screen {
  private:
   void advance_row();
   void scroll_up();
-  ScreenRow blank_row() const;
+  void blank(ScreenRow& row) const;
+  // Rows are kept in a ring: scrolling moves where row 1 starts, not the
+  // cells.
+  ScreenRow& at(int row) { return rows_[static_cast<std::size_t>((top_ + row - 1) % screen_rows)]; }
+  const ScreenRow& at(int row) const {
+    return rows_[static_cast<std::size_t>((top_ + row - 1) % screen_rows)];
+  }
 
-  std::array<ScreenRow, screen_rows> cells_{};
+  std::array<ScreenRow, screen_rows> rows_{};
+  int top_ = 0;  // where row 1 lies in rows_
   int row_ = 1;
   int col_ = 1;
   int fg_ = 7;

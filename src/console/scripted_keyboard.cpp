@@ -1,11 +1,19 @@
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "console/keyboard.h"
 
 namespace qv {
+namespace {
 
-Key ScriptedKeyboard::read_key() {
-  if (pos_ >= bytes_.size()) throw InputExhausted{};
-  const auto byte = static_cast<unsigned char>(bytes_[pos_++]);
+// One key from a byte stream; `keys.next_byte()` gives -1 at its end.
+template <typename Stream>
+Key decode_key(Stream& keys) {
+  const int byte = keys.next_byte();
   switch (byte) {
+    case -1:
+      throw InputExhausted{};
     case '\n':
     case '\r':
       return Key{key_return};
@@ -13,13 +21,38 @@ Key ScriptedKeyboard::read_key() {
     case 127:
       return Key{key_backspace};
     case 0: {
-      if (pos_ >= bytes_.size()) throw InputExhausted{};
-      const auto second = static_cast<unsigned char>(bytes_[pos_++]);
+      const int second = keys.next_byte();
+      if (second < 0) throw InputExhausted{};
       return Key{0, second};
     }
     default:
       return Key{byte};
   }
+}
+
+}  // namespace
+
+Key ScriptedKeyboard::read_key() {
+  return decode_key(*this);
+}
+
+Key StreamKeyboard::read_key() {
+  return decode_key(*this);
+}
+
+int StreamKeyboard::next_byte() {
+  while (pos_ == len_ && !ended_) {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ended_ = true;
+    } else {
+      pos_ = 0;
+      len_ = static_cast<std::size_t>(got);
+    }
+  }
+  if (pos_ == len_) return -1;
+  return static_cast<unsigned char>(buffer_[pos_++]);
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "console/transcript.h"
 
+#include <array>
+
 namespace qv {
 namespace {
 
@@ -16,11 +18,16 @@ std::string colour_line(const char* label, const ScreenRow& row, bool foreground
 }  // namespace
 
 void Transcript::add_row(const ScreenRow& row) {
-  if (stream_ != nullptr) {
-    *stream_ << row_text(row) << '\n';
-  } else {
+  if (stream_ == nullptr) {
     gone_.push_back(row_text(row));
+    return;
   }
+  // Straight from the cells, trimmed once, with no string in between.
+  std::array<char, screen_cols + 1> line;
+  const std::size_t n = row_length(row);
+  for (std::size_t i = 0; i < n; ++i) line[i] = row[i].ch;
+  line[n] = '\n';
+  std::fwrite(line.data(), 1, n + 1, stream_);
 }
 
 void Transcript::attach(Screen& screen) {

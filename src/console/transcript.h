@@ -2,7 +2,7 @@
 // the final screen. The replay tool prints it; golden tests compare it.
 #pragma once
 
-#include <ostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,7 +24,7 @@ class Transcript {
   // Writes each departing row to `out` at once instead of keeping it, so a
   // long run needs no more memory than a short one; format() then starts at
   // the separator.
-  void stream_to(std::ostream& out) { stream_ = &out; }
+  void stream_to(std::FILE* out) { stream_ = out; }
   void add_row(const ScreenRow& row);
   const std::vector<std::string>& rows_gone() const { return gone_; }
 
@@ -35,7 +35,7 @@ class Transcript {
 
  private:
   std::vector<std::string> gone_;
-  std::ostream* stream_ = nullptr;
+  std::FILE* stream_ = nullptr;
 };
 
 }  // namespace qv

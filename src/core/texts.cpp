@@ -19,7 +19,7 @@ void print_buffer(Game& g) {
 }
 
 void load_text(Game& g, int t) {
-  g.s.text = g.records.read_text(t);
+  g.records.read_text_into(t, g.s.text);
 }
 
 void show_text(Game& g, int t) {

@@ -1,12 +1,8 @@
 #include "data/record_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <limits>
-#include <system_error>
 
 #include "data/data_error.h"
-#include "data/data_file_open.h"
 #include "data/scramble.h"
 
 namespace qv {
@@ -51,21 +47,17 @@ void put(std::string& bytes, std::size_t at, num value) {
   bytes[at + 1] = static_cast<char>(u >> 8);
 }
 
-num get(const std::string& bytes, std::size_t at) {
+num get(std::string_view bytes, std::size_t at) {
   const auto lo = static_cast<unsigned char>(bytes[at]);
   const auto hi = static_cast<unsigned char>(bytes[at + 1]);
   return static_cast<num>(static_cast<std::uint16_t>(lo | (hi << 8)));
 }
 
-void check_size(const std::string& bytes, int size, const char* file) {
+void check_size(std::string_view bytes, int size, const char* file) {
   if (bytes.size() != static_cast<std::size_t>(size)) {
     throw DataError(file, "a record must be " + std::to_string(size) + " bytes, not " +
                               std::to_string(bytes.size()));
   }
-}
-
-std::string system_reason() {
-  return std::generic_category().message(errno);
 }
 
 }  // namespace
@@ -78,12 +70,20 @@ std::string encode_room_record(const RoomRecord& r) {
   return bytes;
 }
 
-RoomRecord decode_room_record(const std::string& bytes) {
+void decode_room_numbers(std::string_view bytes, RoomRecord& r) {
   check_size(bytes, room_record_size, room_file_name);
-  RoomRecord r;
-  r.lines = unscramble_lines(std::string_view(bytes).substr(0, record_text_size));
   for (int d = 1; d <= direction_count; ++d) r.exits[d] = get(bytes, exit_at(d));
   for (const RoomNumber& n : room_numbers) r.*n.field = get(bytes, n.at);
+}
+
+void decode_room_record_into(std::string_view bytes, RoomRecord& r) {
+  decode_room_numbers(bytes, r);
+  unscramble_lines_into(bytes.substr(0, record_text_size), r.lines);
+}
+
+RoomRecord decode_room_record(std::string_view bytes) {
+  RoomRecord r;
+  decode_room_record_into(bytes, r);
   return r;
 }
 
@@ -94,11 +94,19 @@ std::string encode_text_record(const TextRecord& t) {
   return bytes;
 }
 
-TextRecord decode_text_record(const std::string& bytes) {
+num decode_text_alternate(std::string_view bytes) {
   check_size(bytes, text_record_size, text_file_name);
+  return get(bytes, 0);
+}
+
+void decode_text_record_into(std::string_view bytes, TextRecord& t) {
+  t.alternate = decode_text_alternate(bytes);
+  unscramble_lines_into(bytes.substr(text_lines_at, record_text_size), t.lines);
+}
+
+TextRecord decode_text_record(std::string_view bytes) {
   TextRecord t;
-  t.alternate = get(bytes, 0);
-  t.lines = unscramble_lines(std::string_view(bytes).substr(text_lines_at, record_text_size));
+  decode_text_record_into(bytes, t);
   return t;
 }
 
@@ -107,41 +115,32 @@ void RecordFile::open(const std::filesystem::path& path, int record_size) {
   record_size_ = record_size;
   name_ = path.filename().string();
 
-  FileDescriptor fd = open_data_file(path, name_);
-  std::unique_ptr<std::FILE, Closer> file(fdopen(fd.get(), "rb"));
-  if (!file) throw DataError(name_, "cannot open " + path.string() + ": " + system_reason());
-  fd.release();  // the stream closes it now
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-    throw DataError(name_, "cannot read " + path.string() + ": " + system_reason());
-  }
-  const long size = std::ftell(file.get());
-  if (size < 0) throw DataError(name_, "cannot read " + path.string() + ": " + system_reason());
-  if (size % record_size != 0) {
+  WholeFile file;
+  file.open(path, name_);
+  const std::size_t size = file.bytes().size();
+  if (size % static_cast<std::size_t>(record_size) != 0) {
     throw DataError(name_, "its size of " + std::to_string(size) +
                                " bytes is not a whole number of " + std::to_string(record_size) +
                                "-byte records");
   }
-  if (size / record_size > std::numeric_limits<num>::max()) {
+  if (size / static_cast<std::size_t>(record_size) >
+      static_cast<std::size_t>(std::numeric_limits<num>::max())) {
     throw DataError(name_, "holds more records than a 16-bit record number can reach");
   }
-  count_ = static_cast<int>(size / record_size);
+  count_ = static_cast<int>(size / static_cast<std::size_t>(record_size));
   file_ = std::move(file);
 }
 
-std::string RecordFile::read(int number) {
-  if (!file_) throw DataError(name_.empty() ? "record file" : name_, "the file is not open");
+std::string_view RecordFile::read(int number) const {
+  if (!file_.is_open()) {
+    throw DataError(name_.empty() ? "record file" : name_, "the file is not open");
+  }
   if (number < 1 || number > count_) {
     throw DataError(name_, "record " + std::to_string(number) + " asked for, but the file holds " +
                                std::to_string(count_) + " records");
   }
-  std::string bytes(static_cast<std::size_t>(record_size_), '\0');
-  const long offset = static_cast<long>(number - 1) * record_size_;
-  std::clearerr(file_.get());
-  if (std::fseek(file_.get(), offset, SEEK_SET) != 0 ||
-      std::fread(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) {
-    throw DataError(name_, "cannot read record " + std::to_string(number));
-  }
-  return bytes;
+  const auto size = static_cast<std::size_t>(record_size_);
+  return file_.bytes().substr(static_cast<std::size_t>(number - 1) * size, size);
 }
 
 void RecordFiles::open(const std::filesystem::path& dir) {

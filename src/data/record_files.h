@@ -1,11 +1,11 @@
 // ROOM.DAT and Text.Dat: fixed-length binary records read by number.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
+#include <string_view>
 
+#include "data/whole_file.h"
 #include "state/game_state.h"
 
 namespace qv {
@@ -19,33 +19,37 @@ inline constexpr int text_record_size = 602;
 // A record's bytes from its fields and back: the lines scrambled as one
 // chain, the numbers as little-endian 16-bit values, the reserved bytes
 // 634..639 of a room record zero. The decoders throw DataError when the
-// bytes are not exactly one record long.
+// bytes are not exactly one record long. The _into forms reuse the lines
+// already in `into`, so a record read allocates nothing.
 std::string encode_room_record(const RoomRecord& record);
-RoomRecord decode_room_record(const std::string& bytes);
+RoomRecord decode_room_record(std::string_view bytes);
+void decode_room_record_into(std::string_view bytes, RoomRecord& into);
+// Only the numbers of a room record; the lines are left as they are.
+void decode_room_numbers(std::string_view bytes, RoomRecord& into);
 std::string encode_text_record(const TextRecord& record);
-TextRecord decode_text_record(const std::string& bytes);
+TextRecord decode_text_record(std::string_view bytes);
+void decode_text_record_into(std::string_view bytes, TextRecord& into);
+num decode_text_alternate(std::string_view bytes);
 
-// One open record file.
+// One open record file, read whole when it is opened; the descriptor stays
+// open until close().
 class RecordFile {
  public:
   // Throws DataError when the file cannot be opened or is not a whole
   // number of records.
   void open(const std::filesystem::path& path, int record_size);
-  bool is_open() const { return file_ != nullptr; }
+  bool is_open() const { return file_.is_open(); }
   int record_count() const { return count_; }
-  // Throws DataError for a record number outside 1..record_count(), or when
-  // the record cannot be read.
-  std::string read(int number);
+  // The bytes of a record, valid until the file is closed. Throws DataError
+  // for a record number outside 1..record_count().
+  std::string_view read(int number) const;
   void close() {
-    file_.reset();
+    file_.close();
     count_ = 0;
   }
 
  private:
-  struct Closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  WholeFile file_;
   std::string name_;  // the file's name, for messages
   int record_size_ = 0;
   int count_ = 0;
@@ -56,8 +60,22 @@ class RecordFiles {
   // Opens dir/ROOM.DAT and dir/Text.Dat; throws DataError (and leaves both
   // closed) when either cannot be used.
   void open(const std::filesystem::path& dir);
-  RoomRecord read_room(int r) { return decode_room_record(rooms_.read(r)); }
-  TextRecord read_text(int t) { return decode_text_record(texts_.read(t)); }
+  RoomRecord read_room(int r) const { return decode_room_record(rooms_.read(r)); }
+  TextRecord read_text(int t) const { return decode_text_record(texts_.read(t)); }
+  void read_room_into(int r, RoomRecord& into) const {
+    decode_room_record_into(rooms_.read(r), into);
+  }
+  void read_text_into(int t, TextRecord& into) const {
+    decode_text_record_into(texts_.read(t), into);
+  }
+  // A room record's numbers only, for checks that need no lines.
+  RoomRecord read_room_numbers(int r) const {
+    RoomRecord numbers;
+    decode_room_numbers(rooms_.read(r), numbers);
+    return numbers;
+  }
+  // A text record's alternate record number only.
+  int text_alternate(int t) const { return decode_text_alternate(texts_.read(t)); }
   int room_records() const { return rooms_.record_count(); }
   int text_records() const { return texts_.record_count(); }
   void close() {

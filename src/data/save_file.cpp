@@ -1,8 +1,6 @@
 #include "data/save_file.h"
 
-#include <istream>
-#include <iterator>
-#include <ostream>
+#include <charconv>
 #include <string>
 
 #include "data/item_reader.h"
@@ -126,21 +124,23 @@ constexpr const char* line_end = "\r\n";
 
 class Writer {
  public:
-  explicit Writer(std::ostream& out) : out_(out) {}
+  explicit Writer(std::string& out) : out_(out) {}
   void operator()(num value, Name, Range) {
-    if (!fresh_line_) out_ << ',';
-    out_ << value;
+    if (!fresh_line_) out_ += ',';
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
     fresh_line_ = false;
   }
   // A flag is written as 0 or 1.
   void operator()(bool flag, Name name, Range range) { (*this)(num{flag}, name, range); }
   void end_line() {
-    out_ << line_end;
+    out_ += line_end;
     fresh_line_ = true;
   }
 
  private:
-  std::ostream& out_;
+  std::string& out_;
   bool fresh_line_ = true;
 };
 
@@ -310,20 +310,20 @@ void put_back_saved_part(const SavedValues& values, GameState& s) {
   for (const std::string& name : values.names) s.object_name[++i] = name;
 }
 
-void write_state(std::ostream& out, const GameState& s) {
+std::string state_text(const GameState& s) {
+  std::string out;
   Writer writer(out);
   visit_saved_numbers(s, writer);
   for (int i = 1; i <= s.vocab.object_count; ++i) {
-    out << '"' << s.object_name[i] << '"' << line_end;
+    out += '"';
+    out += s.object_name[i];
+    out += '"';
+    out += line_end;
   }
+  return out;
 }
 
-SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error) {
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = "the file cannot be read";
-    return SaveFit::damaged;
-  }
+SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error) {
   try {
     Reader reader(text, into.vocab.room_count);
     visit_saved_numbers(into, reader);
@@ -335,10 +335,6 @@ SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error) {
     error = fault.message;
     return SaveFit::damaged;
   }
-}
-
-bool read_state(std::istream& in, GameState& into, std::string& error) {
-  return read_saved_game(in, into, error) == SaveFit::fits;
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/game_state.h"
@@ -24,8 +25,11 @@ inline constexpr const char* restart_file_name = "story.beg";
 // The number of lines a saved game holds before the object names.
 inline constexpr int saved_number_lines = 1907;
 
-// Writes the saved part of the state. Object names must hold no double
-// quote or line break (the Word.Fil reader refuses such names).
+// The text of the saved part of the state. Object names must hold no
+// double quote or line break (the Word.Fil reader refuses such names).
+std::string state_text(const GameState& s);
+// The same written to a stream (save_file_streams.cpp, kept apart so that
+// a program without streams links none).
 void write_state(std::ostream& out, const GameState& s);
 
 // Reads a saved state into `into`, which must hold the loaded vocabulary
@@ -34,7 +38,7 @@ void write_state(std::ostream& out, const GameState& s);
 // stand on; anything after the last name is ignored. Checks the format and
 // the range of every value; on failure returns false, sets `error` to one
 // line saying where and what, and leaves `into` partly written, so callers
-// read into a copy.
+// read into a copy. Reads the stream to its end (save_file_streams.cpp).
 bool read_state(std::istream& in, GameState& into, std::string& error);
 
 // How a saved game fits the world loaded.
@@ -49,6 +53,8 @@ enum class SaveFit {
 // differ from `into`'s was saved against another world; that is told
 // before any value out of range, which such a file is likely to hold.
 SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
+// The same for the text of a saved game already in memory.
+SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error);
 
 // The saved part of the state held in memory, for taking moves back:
 // exactly the values a save file holds, and no more.

@@ -46,22 +46,28 @@ std::string scramble_lines(const RecordLines& lines) {
   return stored;
 }
 
-RecordLines unscramble_lines(std::string_view stored) {
+void unscramble_lines_into(std::string_view stored, RecordLines& lines) {
   if (stored.size() != static_cast<std::size_t>(record_text_size)) {
     throw std::invalid_argument("record text must be 600 bytes, not " +
                                 std::to_string(stored.size()));
   }
-  RecordLines lines;
-  unsigned char running = scramble_key;
+  // Each output byte depends only on two stored bytes, so the lines need
+  // no running value carried through a loop.
+  const auto* in = reinterpret_cast<const unsigned char*>(stored.data());
   for (int k = 1; k <= record_lines; ++k) {
-    std::string line(line_width, ' ');
-    for (int i = 0; i < line_width; ++i) {
-      const char c = stored[static_cast<std::size_t>((k - 1) * line_width + i)];
-      line[static_cast<std::size_t>(i)] = byte_xor(c, running);
-      running = static_cast<unsigned char>(c);
-    }
-    lines[k] = std::move(line);
+    std::string& line = lines[k];
+    line.resize(line_width);
+    const unsigned char* from = in + static_cast<std::ptrdiff_t>((k - 1) * line_width);
+    const unsigned char first_key = k == 1 ? scramble_key : from[-1];
+    line[0] = static_cast<char>(from[0] ^ first_key);
+    for (int i = 1; i < line_width; ++i)
+      line[static_cast<std::size_t>(i)] = static_cast<char>(from[i] ^ from[i - 1]);
   }
+}
+
+RecordLines unscramble_lines(std::string_view stored) {
+  RecordLines lines;
+  unscramble_lines_into(stored, lines);
   return lines;
 }
 

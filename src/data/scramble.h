@@ -39,5 +39,7 @@ std::string scramble_lines(const RecordLines& lines);
 // The inverse: 600 stored bytes to eight lines of exactly 75 characters.
 // Throws std::invalid_argument when `stored` is not 600 bytes long.
 RecordLines unscramble_lines(std::string_view stored);
+// The same into lines that already exist, reusing their storage.
+void unscramble_lines_into(std::string_view stored, RecordLines& lines);
 
 }  // namespace qv

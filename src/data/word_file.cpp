@@ -1,26 +1,39 @@
 #include "data/word_file.h"
 
+#include <concepts>
 #include <cstdio>
 #include <limits>
 
 #include "data/data_error.h"
-#include "data/data_file_open.h"
 #include "data/item_reader.h"
 #include "data/scramble.h"
+#include "data/whole_file.h"
 
 namespace qv {
 
 namespace {
+
+// What an item is, for the message of a fault: a text, or a function that
+// makes it, so that a file without faults builds no names at all.
+std::string label(const std::string& what) {
+  return what;
+}
+template <std::invocable F>
+std::string label(const F& what) {
+  return what();
+}
 
 // Reads items one by one, naming each for the message of a fault.
 class WordReader {
  public:
   WordReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
 
-  int number(const std::string& what) {
+  template <typename Label>
+  int number(const Label& what) {
     return guarded(what, [&] { return static_cast<int>(items_.read_number()); });
   }
-  std::string string(const std::string& what) {
+  template <typename Label>
+  std::string string(const Label& what) {
     return guarded(what, [&] { return unscramble_word(items_.read_string()); });
   }
   int count(const std::string& what, int limit) {
@@ -46,12 +59,12 @@ class WordReader {
   }
 
  private:
-  template <typename F>
-  auto guarded(const std::string& what, F read) -> decltype(read()) {
+  template <typename Label, typename F>
+  auto guarded(const Label& what, F read) -> decltype(read()) {
     try {
       return read();
     } catch (const ItemFault& fault) {
-      fail(what, fault.what());
+      fail(label(what), fault.what());
     }
   }
 
@@ -66,13 +79,13 @@ bool holds_any(const std::string& s, std::string_view chars) {
 void read_verbs(WordReader& in, WordFile& f) {
   const int n = in.count("the verb word count", max_verb_words);
   for (int i = 1; i <= n; ++i) {
-    const std::string which = "verb word " + std::to_string(i);
+    const auto which = [i] { return "verb word " + std::to_string(i); };
     WordFile::Word w;
     w.word = in.string(which);
-    if (w.word.empty()) in.fail(which, "the word is empty");
-    w.number = in.number("the verb number of " + which);
+    if (w.word.empty()) in.fail(which(), "the word is empty");
+    w.number = in.number([&] { return "the verb number of " + which(); });
     if (w.number < 1 || w.number > max_verb_number) {
-      in.fail("the verb number of " + which + " " + show_raw(w.word),
+      in.fail("the verb number of " + which() + " " + show_raw(w.word),
               std::to_string(w.number) + " is outside 1.." + std::to_string(max_verb_number));
     }
     f.verbs.push_back(std::move(w));
@@ -86,11 +99,11 @@ std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
   std::vector<WordReader::Place> object_items;
   const int n = in.count("the noun word count", max_noun_words);
   for (int i = 1; i <= n; ++i) {
-    const std::string which = "noun word " + std::to_string(i);
+    const auto which = [i] { return "noun word " + std::to_string(i); };
     WordFile::Word w;
     w.word = in.string(which);
-    if (w.word.empty()) in.fail(which, "the word is empty");
-    w.number = in.number("the object number of " + which);
+    if (w.word.empty()) in.fail(which(), "the word is empty");
+    w.number = in.number([&] { return "the object number of " + which(); });
     object_items.push_back(in.place());
     f.nouns.push_back(std::move(w));
   }
@@ -100,18 +113,21 @@ std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
 void read_objects(WordReader& in, WordFile& f) {
   const int n = in.count("the object count", max_objects);
   for (int i = 1; i <= n; ++i) {
-    const std::string which = "object " + std::to_string(i);
+    const auto which = [i] { return "object " + std::to_string(i); };
     WordFile::Object o;
-    o.name = in.string("the name of " + which);
+    o.name = in.string([&] { return "the name of " + which(); });
     // The name is written into every saved game between double quotes, one
     // to a line.
     if (holds_any(o.name, "\"\r\n")) {
-      in.fail("the name of " + which, "an object name may not hold a double quote or a line break");
+      in.fail("the name of " + which(),
+              "an object name may not hold a double quote or a line break");
     }
-    o.heading = in.string("the heading of " + which);
+    o.heading = in.string([&] { return "the heading of " + which(); });
     for (int c = 1; c <= object_columns; ++c) {
-      o.columns[static_cast<std::size_t>(c - 1)] = in.number(
-          "column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " + which);
+      o.columns[static_cast<std::size_t>(c - 1)] = in.number([&] {
+        return "column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " +
+               which();
+      });
     }
     f.objects.push_back(std::move(o));
   }
@@ -120,7 +136,7 @@ void read_objects(WordReader& in, WordFile& f) {
 void read_rooms(WordReader& in, WordFile& f) {
   const int n = in.count("the room count", max_rooms);
   for (int r = 1; r <= n; ++r) {
-    f.room_names.push_back(in.string("the name of room " + std::to_string(r)));
+    f.room_names.push_back(in.string([r] { return "the name of room " + std::to_string(r); }));
   }
 }
 
@@ -137,10 +153,6 @@ void check_noun_objects(const WordReader& in, const WordFile& f,
                      " (the file's object count)");
     }
   }
-}
-
-std::string read_whole_file(const std::filesystem::path& path, const std::string& name) {
-  return read_rest(open_data_file(path, name), path, name);
 }
 
 }  // namespace

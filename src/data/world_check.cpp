@@ -29,54 +29,67 @@ void check_objects(const GameState& s) {
   }
 }
 
-void check_room_target(int r, const std::string& what, int target, int rooms) {
-  if (target < 0 || target > rooms) {
-    throw DataError(room_file_name, room_label(r) + ": " + what + " leads to room " +
-                                        std::to_string(target) + ", outside 0.." +
-                                        std::to_string(rooms));
-  }
+bool is_room_or_none(int target, int rooms) {
+  return target >= 0 && target <= rooms;
 }
 
-void check_text_number(const std::string& file, const std::string& where, const std::string& what,
-                       int t, int texts) {
-  if (t < 0 || t > texts) {
-    throw DataError(file, where + ": " + what + " " + std::to_string(t) +
-                              " is beyond Text.Dat, which holds " + std::to_string(texts) +
-                              " records");
-  }
+bool is_text_or_none(int t, int texts) {
+  return t >= 0 && t <= texts;
 }
 
-void check_room(const GameState& s, RecordFiles& files, int r) {
+// The messages are built only for a fault: the check runs at every start.
+[[noreturn]] void bad_room_target(int r, const std::string& what, int target, int rooms) {
+  throw DataError(room_file_name, room_label(r) + ": " + what + " leads to room " +
+                                      std::to_string(target) + ", outside 0.." +
+                                      std::to_string(rooms));
+}
+
+[[noreturn]] void bad_text_number(const std::string& file, const std::string& where,
+                                  const std::string& what, int t, int texts) {
+  throw DataError(file, where + ": " + what + " " + std::to_string(t) +
+                            " is beyond Text.Dat, which holds " + std::to_string(texts) +
+                            " records");
+}
+
+void check_room(const GameState& s, const RecordFiles& files, int r) {
   const int rooms = s.vocab.room_count;
   const int texts = files.text_records();
-  const RoomRecord rec = files.read_room(r);
+  const RoomRecord rec = files.read_room_numbers(r);
   for (int d = 1; d <= direction_count; ++d) {
-    check_room_target(r, "the exit " + std::string(directions::long_names[d - 1]), rec.exits[d],
+    if (!is_room_or_none(rec.exits[d], rooms)) {
+      bad_room_target(r, "the exit " + std::string(directions::long_names[d - 1]), rec.exits[d],
                       rooms);
+    }
   }
   if (rec.has_door == 1) {
     if (rec.door_direction < 1 || rec.door_direction > direction_count) {
       throw DataError(room_file_name, room_label(r) + ": the door direction " +
                                           std::to_string(rec.door_direction) + " is outside 1..12");
     }
-    check_room_target(r, "the door", rec.door_destination, rooms);
+    if (!is_room_or_none(rec.door_destination, rooms)) {
+      bad_room_target(r, "the door", rec.door_destination, rooms);
+    }
   }
   if (!is_location_code(rec.landing_location, rooms)) {
     throw DataError(room_file_name, room_label(r) + ": the landing location " +
                                         std::to_string(rec.landing_location) +
                                         " is no location code");
   }
-  check_text_number(room_file_name, room_label(r), "the extra text", rec.extra_text, texts);
+  if (!is_text_or_none(rec.extra_text, texts)) {
+    bad_text_number(room_file_name, room_label(r), "the extra text", rec.extra_text, texts);
+  }
   if (rec.extra_text > 0) {
-    const TextRecord text = files.read_text(rec.extra_text);
-    check_text_number(text_file_name, "record " + std::to_string(rec.extra_text),
-                      "the alternate record", text.alternate, texts);
+    const int alternate = files.text_alternate(rec.extra_text);
+    if (!is_text_or_none(alternate, texts)) {
+      bad_text_number(text_file_name, "record " + std::to_string(rec.extra_text),
+                      "the alternate record", alternate, texts);
+    }
   }
 }
 
 }  // namespace
 
-void check_world_data(const GameState& s, RecordFiles& files) {
+void check_world_data(const GameState& s, const RecordFiles& files) {
   check_objects(s);
   const int rooms = s.vocab.room_count;
   if (files.room_records() < rooms) {

@@ -17,6 +17,6 @@ namespace qv {
 // - an extra text or its alternate beyond the end of Text.Dat, or negative;
 // - a Text.Dat without the records the start-up always reads (1..4, 11);
 // - an object placed at a location that is no location code.
-void check_world_data(const GameState& s, RecordFiles& files);
+void check_world_data(const GameState& s, const RecordFiles& files);
 
 }  // namespace qv

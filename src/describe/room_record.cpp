@@ -26,7 +26,7 @@ void open_way_beyond(GameState& s) {
 }
 
 void read_room_record(Game& g, int room) {
-  g.s.room = g.records.read_room(room);
+  g.records.read_room_into(room, g.s.room);
 }
 
 bool has_light(const Game& g) {

@@ -1,11 +1,10 @@
 #include "lifecycle/state_file.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
+#include "data/data_error.h"
 #include "data/save_file.h"
+#include "data/whole_file.h"
 
 namespace qv {
 namespace {
@@ -24,15 +23,16 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
   if (ec) return {ReadResult::unreadable, ec.message()};
   if (size > largest_saved_game) return {ReadResult::damaged, "far too large"};
 
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {ReadResult::unreadable, "cannot be opened"};
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return {ReadResult::unreadable, "cannot be read"};
+  std::string text;
+  try {
+    text = read_whole_file(path, path.filename().string());
+  } catch (const DataError&) {
+    return {ReadResult::unreadable, "cannot be read"};
+  }
 
-  std::istringstream in(text);
   GameState candidate = s;
   std::string error;
-  switch (read_saved_game(in, candidate, error)) {
+  switch (parse_saved_game(text, candidate, error)) {
     case SaveFit::fits:
       break;
     case SaveFit::damaged:
@@ -45,9 +45,7 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
 }
 
 std::string state_file_text(const GameState& s) {
-  std::ostringstream out;
-  write_state(out, s);
-  return std::move(out).str();
+  return state_text(s);
 }
 
 }  // namespace qv

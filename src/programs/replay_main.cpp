@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,13 +72,16 @@ std::uint32_t clock_seed() {
 
 int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
-  std::string keys{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
 
+  // The keys are read as the game asks for them and the rows written as
+  // they leave the screen, so a run of any length stays small.
+  static char out_buffer[64 * 1024];
+  std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
   qv::Screen screen;
   qv::Transcript transcript;
-  transcript.stream_to(std::cout);
+  transcript.stream_to(stdout);
   transcript.attach(screen);
-  qv::ScriptedKeyboard keyboard(std::move(keys));
+  qv::StreamKeyboard keyboard(0);
   qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()));
 
   int status = 0;
@@ -97,7 +98,9 @@ int main(int argc, char** argv) {
   }
   if (g.fatal_seen && status == 0) status = 1;
 
-  std::cout << transcript.format(screen, options.attrs) << std::flush;
-  if (!diagnostic.empty()) std::cerr << diagnostic << '\n';
+  const std::string final_screen = transcript.format(screen, options.attrs);
+  std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
+  std::fflush(stdout);
+  if (!diagnostic.empty()) std::fprintf(stderr, "%s\n", diagnostic.c_str());
   return status;
 }

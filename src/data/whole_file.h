@@ -1,0 +1,31 @@
+// A data file read whole, with one read, so that every later look-up is
+// an index into memory rather than a seek and a read.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/data_file_open.h"
+
+namespace qv {
+
+class WholeFile {
+ public:
+  // Opens `path` through open_data_file() and reads all of it; throws
+  // DataError naming `name` when it cannot be opened or read. The
+  // descriptor stays open until close().
+  void open(const std::filesystem::path& path, const std::string& name);
+  bool is_open() const { return file_.get() >= 0; }
+  std::string_view bytes() const { return bytes_; }
+  void close();
+
+ private:
+  FileDescriptor file_;
+  std::string bytes_;
+};
+
+// Reads a data file whole and closes it at once.
+std::string read_whole_file(const std::filesystem::path& path, const std::string& name);
+
+}  // namespace qv
