@@ -14,7 +14,7 @@ BUILD_PACKAGES := g++ make cmake pkg-config libncurses-dev libyaml-cpp-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 MAP_PACKAGES   := graphviz
-BENCH_PACKAGES := time
+BENCH_PACKAGES := binutils libc6-dev
 # The browser build and its tests; each counts as present when its command
 # is (node's own npm, a chromium from elsewhere). The page's first font is
 # DejaVu Sans Mono.

@@ -6,8 +6,10 @@
 # Every figure is the median of interleaved runs (scripts/bench/runner.cpp:
 # each round runs every case once, in turn), so a busy machine shows as a
 # wide spread rather than a wrong figure. A command's cost is marginal: a
-# run's time less the two-Return run's (start-up, introduction, first
-# prompt, end), divided by its commands.
+# run's time less the two-Return run's of the same round (start-up,
+# introduction, first prompt, end), divided by its commands. CPU time (user
+# and system) stands beside the wall time: on a shared machine it moves
+# far less.
 #   BENCH_ROUNDS  rounds of the short cases (default 31)
 #   BENCH_LONG_ROUNDS  rounds of the 1,000,000-command case (default 5)
 set -euo pipefail
@@ -27,6 +29,8 @@ world=$scratch/world
 mkdir -p "$world"
 cp "$build/world"/* "$world"/
 
+# The runner is static and small, so its own pages do not count in the
+# peak of the programs it starts.
 g++ -O2 -std=c++20 -static -o "$scratch/runner" "$top/scripts/bench/runner.cpp"
 printf '#include <cstdio>\nint main() { std::puts("hello"); }\n' >"$scratch/hello.cpp"
 hello_kind=static
@@ -59,65 +63,75 @@ if grep -q 'sudden attack of death' "$scratch/short.out" || [ "$(grep -c '^>' "$
   exit 1
 fi
 
-# name, folder, stdin, program and arguments, split by tabs.
-case_line() { printf '%s\t%s\t%s\t%s' "$1" "$world" "$2" "$3"; shift 3; printf '\t%s' "$@"; echo; }
+# name, base, folder, stdin, program and arguments, split by tabs.
+case_line() {
+  printf '%s\t%s\t%s\t%s\t%s' "$1" "$2" "$world" "$3" "$4"
+  shift 4
+  printf '\t%s' "$@"
+  echo
+}
 {
-  case_line hello "$scratch/two.keys" "$scratch/hello"
-  case_line two "$scratch/two.keys" "$replay" --seed 1
-  case_line walk "$walk_keys" "$replay" --seed 1
-  case_line short "$scratch/short.keys" "$replay" --seed 1
+  case_line hello - "$scratch/two.keys" "$scratch/hello"
+  case_line two - "$scratch/two.keys" "$replay" --seed 1
+  case_line walk two "$walk_keys" "$replay" --seed 1
+  case_line short two "$scratch/short.keys" "$replay" --seed 1
 } >"$scratch/short.cases"
 {
-  case_line two "$scratch/two.keys" "$replay" --seed 1
-  case_line long "$scratch/long.keys" "$replay" --seed 1
+  case_line two_long - "$scratch/two.keys" "$replay" --seed 1
+  case_line long two_long "$scratch/long.keys" "$replay" --seed 1
 } >"$scratch/long.cases"
 
 "$scratch/runner" "$rounds" "$scratch/short.cases" >"$scratch/short.res"
-"$scratch/runner" "$long_rounds" "$scratch/long.cases" | sed 's/^two/two_long/' >"$scratch/long.res"
+"$scratch/runner" "$long_rounds" "$scratch/long.cases" >"$scratch/long.res"
 
+# The shared libraries a program names, or "static".
 linkage() {
-  if ldd "$1" >/dev/null 2>&1; then
-    ldd "$1" | awk '{ print $1 }' | grep -v -e vdso -e ld-linux | sed 's/\.so.*//' | paste -sd' ' | sed 's/^/shared: /'
-  else
-    echo "static"
-  fi
+  local needed
+  needed=$(readelf -d "$1" 2>/dev/null | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | sed 's/\.so.*//' | paste -sd' ')
+  if [ -n "$needed" ]; then echo "shared: $needed"; else echo "static"; fi
 }
 
 cpu=$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ *//')
 echo "Benchmark of $replay on the shipped world"
-echo "Machine: nproc $(nproc), CPU ${cpu:-unknown}; $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "Machine: nproc $(nproc), CPU ${cpu:-unknown}, load $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "quorvane-replay: $(linkage "$replay"); quorvane: $(linkage "$build/quorvane")"
-echo "Medians of $rounds interleaved rounds ($long_rounds for the 1,000,000 commands); spread = lowest..highest"
+echo "Medians of $rounds interleaved rounds ($long_rounds for 1,000,000 commands); spread = lowest..highest wall time."
+echo "A command's cost is the median, over rounds, of the run less the two-Return run of the same round."
 echo
 cat "$scratch/short.res" "$scratch/long.res" | awk -F'\t' \
   -v walk_lines="$walk_lines" -v short_n=$short_count -v long_n=$long_count -v hello_kind="$hello_kind" '
-  { ms[$1] = $2; lo[$1] = $3; hi[$1] = $4; kib[$1] = $5 }
-  function row(label, name, extra) {
-    printf "%-34s %9.3f ms  %8.3f..%-9.3f %6.2f MiB  %s\n", label, ms[name], lo[name], hi[name],
-      kib[name] / 1024, extra
+  { wall[$1] = $2; lo[$1] = $3; hi[$1] = $4; cpu[$1] = $5; kib[$1] = $6; dwall[$1] = $7; dcpu[$1] = $8 }
+  function row(label, name, n) {
+    per = ""
+    if (n > 0) per = sprintf("%6.2f us   %6.2f us", dwall[name] * 1000 / n, dcpu[name] * 1000 / n)
+    printf "%-31s %10.3f ms %9.3f..%-9.3f %9.3f ms %6.2f MiB  %s\n", label, wall[name], lo[name],
+      hi[name], cpu[name], kib[name] / 1024, per
   }
-  function per_command(name, base, n) { return (ms[name] - ms[base]) * 1000 / n }
   function verdict(ok) { return ok ? "met" : "NOT met" }
   END {
-    printf "%-34s %12s  %-18s %10s  %s\n", "", "median", "spread", "peak", "per command"
-    row("\"hello\", " hello_kind, "hello", "")
-    row("two-Return run", "two", sprintf("%.2f x hello", ms["two"] / ms["hello"]))
-    walk = per_command("walk", "two", walk_lines)
-    row("winning route, " walk_lines " lines", "walk", sprintf("%.2f us", walk))
-    short = per_command("short", "two", short_n)
-    row("round trip, 10,000 commands", "short", sprintf("%.2f us", short))
-    long = per_command("long", "two_long", long_n)
-    row("round trip, 1,000,000 commands", "long", sprintf("%.2f us", long))
+    printf "%-31s %13s %-20s %12s %10s  %s\n", "", "wall", "  spread", "CPU", "peak",
+      "a command: wall, CPU"
+    row("\"hello\", " hello_kind, "hello", 0)
+    row("two-Return run", "two", 0)
+    row("winning route, " walk_lines " lines", "walk", walk_lines)
+    row("round trip, 10,000 commands", "short", short_n)
+    row("round trip, 1,000,000 commands", "long", long_n)
+    walk = dwall["walk"] * 1000 / walk_lines
+    short = dwall["short"] * 1000 / short_n
+    long = dwall["long"] * 1000 / long_n
+    ratio = wall["two"] / wall["hello"]
     print ""
-    printf "Goals:\n"
-    printf "  winning route at most 2 us a command: %.2f us, %s\n", walk, verdict(walk <= 2)
-    printf "  two-Return run at most 1.0 ms: %.3f ms, %s\n", ms["two"], verdict(ms["two"] <= 1.0)
-    printf "  two-Return run within 1.5 x hello: %.2f x, %s\n", ms["two"] / ms["hello"],
-      verdict(ms["two"] <= 1.5 * ms["hello"])
-    printf "  peak of the winning route at most 2.0 MiB: %.2f MiB, %s\n", kib["walk"] / 1024,
+    printf "Goals (wall time):\n"
+    printf "  winning route at most 2 us a command:        %6.2f us    %s\n", walk, verdict(walk <= 2)
+    printf "  two-Return run at most 1.0 ms:               %6.3f ms    %s\n", wall["two"],
+      verdict(wall["two"] <= 1.0)
+    printf "  two-Return run within 1.5 x \"hello\":         %6.2f x     %s\n", ratio,
+      verdict(ratio <= 1.5)
+    printf "  peak of the winning route at most 2.0 MiB:   %6.2f MiB   %s\n", kib["walk"] / 1024,
       verdict(kib["walk"] <= 2048)
-    printf "  peak of 1,000,000 commands at most 2.0 MiB: %.2f MiB, %s\n", kib["long"] / 1024,
+    printf "  peak of 1,000,000 commands at most 2.0 MiB:  %6.2f MiB   %s\n", kib["long"] / 1024,
       verdict(kib["long"] <= 2048)
-    printf "  per command flat from 10,000 to 1,000,000: %.2f us and %.2f us (%+.0f%%)\n", short, long,
-      (short > 0) ? (long - short) / short * 100 : 0
+    change = (short > 0) ? (long - short) / short * 100 : 0
+    printf "  a command flat from 10,000 to 1,000,000:     %.2f us and %.2f us (%+.0f%%)\n", short, long,
+      change
   }'

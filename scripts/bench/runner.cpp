@@ -4,10 +4,13 @@
 // its peak memory from the child's rusage.
 //
 // Usage: runner ROUNDS CASEFILE
-// CASEFILE: one case a line, fields split by tabs: name, folder, stdin
-// file, program, arguments... Standard output of every run goes to
-// /dev/null. Prints, per case: name, median, lowest and highest ms, and the
-// median peak in KiB, split by tabs.
+// CASEFILE: one case a line, fields split by tabs: name, base, folder,
+// stdin file, program, arguments... where base names an earlier case (or
+// is "-"). Standard output of every run goes to /dev/null. Prints, per
+// case, split by tabs: name; the median, lowest and highest wall ms; the
+// median CPU ms (user and system); the median peak in KiB; and the median
+// over rounds of this run's wall and CPU ms less its base's in the same
+// round, which keeps out most of what a busy machine adds to both.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,10 +27,14 @@
 namespace {
 
 struct Case {
-  std::vector<std::string> fields;  // name, folder, stdin, program, args
+  std::vector<std::string> fields;  // name, base, folder, stdin, program, args
+  int base = -1;                    // index of the base case
   std::vector<double> ms;
+  std::vector<double> cpu_ms;
   std::vector<long> kib;
 };
+
+enum Field { name_field, base_field, folder_field, stdin_field, program_field };
 
 [[noreturn]] void die(const char* what, const char* detail) {
   std::fprintf(stderr, "runner: %s %s: %s\n", what, detail, std::strerror(errno));
@@ -47,14 +54,21 @@ std::vector<Case> read_cases(const char* path) {
          field = std::strtok(nullptr, "\t")) {
       c.fields.emplace_back(field);
     }
-    if (c.fields.size() < 4) {
-      std::fprintf(stderr, "runner: a case needs name, folder, stdin and program\n");
+    if (c.fields.size() <= program_field) {
+      std::fprintf(stderr, "runner: a case needs name, base, folder, stdin and program\n");
       std::exit(1);
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (cases[i].fields[name_field] == c.fields[base_field]) c.base = static_cast<int>(i);
     }
     cases.push_back(std::move(c));
   }
   std::fclose(f);
   return cases;
+}
+
+double ms_of(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
 }
 
 double now_ms() {
@@ -65,15 +79,15 @@ double now_ms() {
 
 void run_once(Case& c) {
   std::vector<char*> argv;
-  for (std::size_t i = 3; i < c.fields.size(); ++i) argv.push_back(c.fields[i].data());
+  for (std::size_t i = program_field; i < c.fields.size(); ++i) argv.push_back(c.fields[i].data());
   argv.push_back(nullptr);
   const double start = now_ms();
   const pid_t pid = fork();
-  if (pid < 0) die("cannot fork for", c.fields[0].c_str());
+  if (pid < 0) die("cannot fork for", c.fields[name_field].c_str());
   if (pid == 0) {
-    const int in = open(c.fields[2].c_str(), O_RDONLY);
+    const int in = open(c.fields[stdin_field].c_str(), O_RDONLY);
     const int out = open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0 || chdir(c.fields[1].c_str()) != 0) _exit(126);
+    if (in < 0 || out < 0 || chdir(c.fields[folder_field].c_str()) != 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     execv(argv[0], argv.data());
@@ -81,13 +95,14 @@ void run_once(Case& c) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) die("cannot wait for", c.fields[0].c_str());
+  if (wait4(pid, &status, 0, &usage) != pid) die("cannot wait for", c.fields[name_field].c_str());
   const double elapsed = now_ms() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-    std::fprintf(stderr, "runner: %s failed (status %d)\n", c.fields[0].c_str(), status);
+    std::fprintf(stderr, "runner: %s failed (status %d)\n", c.fields[name_field].c_str(), status);
     std::exit(1);
   }
   c.ms.push_back(elapsed);
+  c.cpu_ms.push_back(ms_of(usage.ru_utime) + ms_of(usage.ru_stime));
   c.kib.push_back(usage.ru_maxrss);
 }
 
@@ -106,14 +121,26 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int rounds = std::atoi(argv[1]);
+  if (rounds < 1) {
+    std::fprintf(stderr, "runner: ROUNDS must be at least 1\n");
+    return 2;
+  }
   std::vector<Case> cases = read_cases(argv[2]);
   for (int r = 0; r < rounds; ++r) {
     for (Case& c : cases) run_once(c);
   }
   for (const Case& c : cases) {
-    std::printf("%s\t%.4f\t%.4f\t%.4f\t%ld\n", c.fields[0].c_str(), median(c.ms),
-                *std::min_element(c.ms.begin(), c.ms.end()),
-                *std::max_element(c.ms.begin(), c.ms.end()), median(c.kib));
+    std::vector<double> wall_less_base;
+    std::vector<double> cpu_less_base;
+    for (std::size_t r = 0; r < c.ms.size(); ++r) {
+      const Case* base = c.base >= 0 ? &cases[static_cast<std::size_t>(c.base)] : nullptr;
+      wall_less_base.push_back(base ? c.ms[r] - base->ms[r] : c.ms[r]);
+      cpu_less_base.push_back(base ? c.cpu_ms[r] - base->cpu_ms[r] : c.cpu_ms[r]);
+    }
+    std::printf("%s\t%.4f\t%.4f\t%.4f\t%.4f\t%ld\t%.4f\t%.4f\n", c.fields[name_field].c_str(),
+                median(c.ms), *std::min_element(c.ms.begin(), c.ms.end()),
+                *std::max_element(c.ms.begin(), c.ms.end()), median(c.cpu_ms), median(c.kib),
+                median(wall_less_base), median(cpu_less_base));
   }
   return 0;
 }

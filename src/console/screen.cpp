@@ -1,21 +1,29 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
 
 std::size_t row_length(const ScreenRow& row) {
-  std::size_t n = row.size();
-  while (n > 0 && row[n - 1].ch == ' ') --n;
+  // Eight blanks at a time from the end, then one by one: most rows are
+  // short.
+  constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+  std::size_t n = row.chars.size();
+  static_assert(screen_cols % 8 == 0);
+  while (n > 0) {
+    std::uint64_t word;
+    std::memcpy(&word, row.chars.data() + n - 8, 8);
+    if (word != eight_blanks) break;
+    n -= 8;
+  }
+  while (n > 0 && row.chars[n - 1] == ' ') --n;
   return n;
 }
 
 std::string row_text(const ScreenRow& row) {
-  const std::size_t n = row_length(row);
-  std::string text(n, ' ');
-  for (std::size_t i = 0; i < n; ++i) text[i] = row[i].ch;
-  return text;
+  return std::string(row.chars.data(), row_length(row));
 }
 
 Screen::Screen() {
@@ -27,24 +35,36 @@ void Screen::set_colour(int fg, int bg) {
   bg_ = std::clamp(bg, 0, 7);
 }
 
-void Screen::blank(ScreenRow& row) const {
-  row.fill(Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)});
+void Screen::blank(ScreenRow& row, std::size_t from, std::size_t n) const {
+  std::memset(row.chars.data() + from, ' ', n);
+  std::memset(row.fgs.data() + from, fg_, n);
+  std::memset(row.bgs.data() + from, bg_, n);
 }
 
 void Screen::put_char(char c) {
-  write(std::string_view(&c, 1));
+  ScreenRow& row = at(row_);
+  const auto at_col = static_cast<std::size_t>(col_ - 1);
+  row.chars[at_col] = c;
+  row.fgs[at_col] = static_cast<std::uint8_t>(fg_);
+  row.bgs[at_col] = static_cast<std::uint8_t>(bg_);
+  if (col_ < screen_cols) {
+    ++col_;
+  } else {
+    advance_row();
+  }
 }
 
 // A run at a time: as much of the text as the cursor's row still holds.
 // The character written in column 80 moves the cursor on to the next row.
 void Screen::write(std::string_view text) {
-  const auto fg = static_cast<std::uint8_t>(fg_);
-  const auto bg = static_cast<std::uint8_t>(bg_);
   while (!text.empty()) {
     const auto room = static_cast<std::size_t>(screen_cols - col_ + 1);
     const std::size_t n = std::min(room, text.size());
-    Cell* cell = at(row_).data() + (col_ - 1);
-    for (std::size_t i = 0; i < n; ++i) cell[i] = Cell{text[i], fg, bg};
+    ScreenRow& row = at(row_);
+    const auto from = static_cast<std::size_t>(col_ - 1);
+    std::memcpy(row.chars.data() + from, text.data(), n);
+    std::memset(row.fgs.data() + from, fg_, n);
+    std::memset(row.bgs.data() + from, bg_, n);
     text.remove_prefix(n);
     if (n == room) {
       advance_row();
@@ -93,8 +113,9 @@ void Screen::retire_row(int row) {
   if (sink_) sink_(row_cells(row));
 }
 
-const Cell& Screen::cell(int row, int col) const {
-  return row_cells(row).at(static_cast<std::size_t>(col - 1));
+Cell Screen::cell(int row, int col) const {
+  if (col < 1 || col > screen_cols) throw std::out_of_range("no such screen column");
+  return row_cells(row)[static_cast<std::size_t>(col - 1)];
 }
 
 const ScreenRow& Screen::row_cells(int row) const {

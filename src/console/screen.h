@@ -22,7 +22,18 @@ struct Cell {
 inline constexpr int screen_rows = 25;
 inline constexpr int screen_cols = 80;
 
-using ScreenRow = std::array<Cell, screen_cols>;
+// One row, kept as three arrays (characters, foregrounds, backgrounds) so
+// that writing a run of text is a copy and two fills, and a row's text is
+// its characters as they stand.
+struct ScreenRow {
+  std::array<char, screen_cols> chars;
+  std::array<std::uint8_t, screen_cols> fgs;
+  std::array<std::uint8_t, screen_cols> bgs;
+
+  // The cell in column c + 1.
+  Cell operator[](std::size_t c) const { return Cell{chars[c], fgs[c], bgs[c]}; }
+  static constexpr std::size_t size() { return screen_cols; }
+};
 
 // How many characters of a row are left when its trailing blanks go.
 std::size_t row_length(const ScreenRow& row);
@@ -62,14 +73,15 @@ class Screen {
   void bell() { ++bells_; }
   long bells() const { return bells_; }
 
-  const Cell& cell(int row, int col) const;
+  Cell cell(int row, int col) const;
   const ScreenRow& row_cells(int row) const;
   std::string text_of_row(int row) const { return row_text(row_cells(row)); }
 
  private:
   void advance_row();
   void scroll_up();
-  void blank(ScreenRow& row) const;
+  void blank(ScreenRow& row) const { blank(row, 0, screen_cols); }
+  void blank(ScreenRow& row, std::size_t from, std::size_t n) const;
   // Rows are kept in a ring: scrolling moves where row 1 starts, not the
   // cells.
   ScreenRow& at(int row) { return rows_[static_cast<std::size_t>((top_ + row - 1) % screen_rows)]; }

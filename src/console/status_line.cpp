@@ -1,5 +1,6 @@
 #include "console/status_line.h"
 
+#include <array>
 #include <string_view>
 
 #include "console/output.h"
@@ -9,6 +10,12 @@ namespace {
 
 constexpr int name_column = 2;
 constexpr int score_column = 50;
+// A whole row of blanks, written without building a string each turn.
+constexpr std::array<char, screen_cols> blank_row_text = [] {
+  std::array<char, screen_cols> blanks{};
+  blanks.fill(' ');
+  return blanks;
+}();
 
 }  // namespace
 
@@ -18,14 +25,14 @@ void draw_status_line(Screen& screen, const std::string& room_name, int score, i
 
   // Text that scrolled up into row 1 leaves the screen here, not by a
   // scroll, so it reaches the transcript as every departing row does.
-  const bool holds_text = !screen.text_of_row(1).empty();
+  const bool holds_text = row_length(screen.row_cells(1)) > 0;
   if (holds_text && screen.cell(1, 1).bg != colours::status_fill_bg) screen.retire_row(1);
 
   // Writing row 1 only: the 80th blank takes the cursor to row 2, which never
   // scrolls.
   screen.set_colour(colours::status_fill_fg, colours::status_fill_bg);
   screen.move_to(1, 1);
-  screen.write(std::string(screen_cols, ' '));
+  screen.write(std::string_view(blank_row_text.data(), blank_row_text.size()));
 
   // A name too long for the row is cut at column 80 rather than running on
   // into row 2; from column 50 the score text covers it anyway.

@@ -1,6 +1,6 @@
 #include "console/transcript.h"
 
-#include <array>
+#include <cstdint>
 
 namespace qv {
 namespace {
@@ -11,7 +11,8 @@ char hex_digit(int value) {
 
 std::string colour_line(const char* label, const ScreenRow& row, bool foreground) {
   std::string line = label;
-  for (const Cell& cell : row) line.push_back(hex_digit(foreground ? cell.fg : cell.bg));
+  for (const std::uint8_t colour : foreground ? row.fgs : row.bgs)
+    line.push_back(hex_digit(colour));
   return line;
 }
 
@@ -22,12 +23,9 @@ void Transcript::add_row(const ScreenRow& row) {
     gone_.push_back(row_text(row));
     return;
   }
-  // Straight from the cells, trimmed once, with no string in between.
-  std::array<char, screen_cols + 1> line;
-  const std::size_t n = row_length(row);
-  for (std::size_t i = 0; i < n; ++i) line[i] = row[i].ch;
-  line[n] = '\n';
-  std::fwrite(line.data(), 1, n + 1, stream_);
+  // Straight from the row's characters, trimmed once.
+  std::fwrite(row.chars.data(), 1, row_length(row), stream_);
+  std::fputc('\n', stream_);
 }
 
 void Transcript::attach(Screen& screen) {

@@ -5,7 +5,10 @@
 namespace qv {
 
 bool is_blank_line(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
+  for (const char c : line) {
+    if (c != ' ') return false;
+  }
+  return true;
 }
 
 void print_lines(Game& g, const RecordLines& lines) {

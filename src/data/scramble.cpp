@@ -1,5 +1,7 @@
 #include "data/scramble.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace qv {
@@ -21,6 +23,10 @@ std::string scramble_word(std::string_view plain) {
 std::string unscramble_word(std::string_view stored) {
   // The XOR is its own inverse.
   return scramble_word(stored);
+}
+
+void unscramble_word_in_place(std::string& stored) {
+  for (char& c : stored) c = byte_xor(c, scramble_key);
 }
 
 bool word_survives_scrambling(std::string_view plain) {
@@ -46,22 +52,38 @@ std::string scramble_lines(const RecordLines& lines) {
   return stored;
 }
 
+namespace {
+
+// to[i] = from[i] XOR from[i - 1], with `before` standing for from[-1]:
+// eight bytes at a time, as each output byte needs no running value.
+void unchain(const unsigned char* from, unsigned char before, unsigned char* to, int n) {
+  to[0] = static_cast<unsigned char>(from[0] ^ before);
+  int i = 1;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t here;
+    std::uint64_t previous;
+    std::memcpy(&here, from + i, 8);
+    std::memcpy(&previous, from + i - 1, 8);
+    here ^= previous;
+    std::memcpy(to + i, &here, 8);
+  }
+  for (; i < n; ++i) to[i] = static_cast<unsigned char>(from[i] ^ from[i - 1]);
+}
+
+}  // namespace
+
 void unscramble_lines_into(std::string_view stored, RecordLines& lines) {
   if (stored.size() != static_cast<std::size_t>(record_text_size)) {
     throw std::invalid_argument("record text must be 600 bytes, not " +
                                 std::to_string(stored.size()));
   }
-  // Each output byte depends only on two stored bytes, so the lines need
-  // no running value carried through a loop.
   const auto* in = reinterpret_cast<const unsigned char*>(stored.data());
   for (int k = 1; k <= record_lines; ++k) {
     std::string& line = lines[k];
     line.resize(line_width);
-    const unsigned char* from = in + static_cast<std::ptrdiff_t>((k - 1) * line_width);
-    const unsigned char first_key = k == 1 ? scramble_key : from[-1];
-    line[0] = static_cast<char>(from[0] ^ first_key);
-    for (int i = 1; i < line_width; ++i)
-      line[static_cast<std::size_t>(i)] = static_cast<char>(from[i] ^ from[i - 1]);
+    const unsigned char* from = in + (k - 1) * line_width;
+    unchain(from, k == 1 ? scramble_key : from[-1], reinterpret_cast<unsigned char*>(line.data()),
+            line_width);
   }
 }
 

@@ -14,23 +14,23 @@ namespace {
 
 // A regular file's size is known, so one read normally takes it all; the
 // loop only covers a read cut short.
-std::string read_all(const FileDescriptor& file, const std::filesystem::path& path,
-                     const std::string& name) {
+WholeFile::Bytes read_all(const FileDescriptor& file, const std::filesystem::path& path,
+                          const std::string& name) {
   const auto fault = [&] {
     return DataError(name, "cannot read " + path.string() + ": " + std::strerror(errno));
   };
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) throw fault();
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-  std::size_t have = 0;
-  while (have < bytes.size()) {
-    const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
+  const auto size = static_cast<std::size_t>(status.st_size);
+  // Not filled first: the read writes every byte that is kept.
+  WholeFile::Bytes bytes{std::make_unique_for_overwrite<char[]>(size), 0};
+  while (bytes.size < size) {
+    const ssize_t got = ::read(file.get(), bytes.data.get() + bytes.size, size - bytes.size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw fault();
     if (got == 0) break;  // the file shrank since fstat
-    have += static_cast<std::size_t>(got);
+    bytes.size += static_cast<std::size_t>(got);
   }
-  bytes.resize(have);
   return bytes;
 }
 
@@ -45,11 +45,12 @@ void WholeFile::open(const std::filesystem::path& path, const std::string& name)
 
 void WholeFile::close() {
   file_.reset();
-  bytes_.clear();
+  bytes_ = {};
 }
 
 std::string read_whole_file(const std::filesystem::path& path, const std::string& name) {
-  return read_all(open_data_file(path, name), path, name);
+  const WholeFile::Bytes bytes = read_all(open_data_file(path, name), path, name);
+  return std::string(bytes.data.get(), bytes.size);
 }
 
 }  // namespace qv

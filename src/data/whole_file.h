@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,17 @@ class WholeFile {
   // descriptor stays open until close().
   void open(const std::filesystem::path& path, const std::string& name);
   bool is_open() const { return file_.get() >= 0; }
-  std::string_view bytes() const { return bytes_; }
+  std::string_view bytes() const { return {bytes_.data.get(), bytes_.size}; }
   void close();
+
+  struct Bytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+  };
 
  private:
   FileDescriptor file_;
-  std::string bytes_;
+  Bytes bytes_;
 };
 
 // Reads a data file whole and closes it at once.

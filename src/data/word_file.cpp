@@ -34,7 +34,11 @@ class WordReader {
   }
   template <typename Label>
   std::string string(const Label& what) {
-    return guarded(what, [&] { return unscramble_word(items_.read_string()); });
+    return guarded(what, [&] {
+      std::string word = items_.read_string();
+      unscramble_word_in_place(word);
+      return word;
+    });
   }
   int count(const std::string& what, int limit) {
     const int n = number(what);
@@ -78,6 +82,7 @@ bool holds_any(const std::string& s, std::string_view chars) {
 
 void read_verbs(WordReader& in, WordFile& f) {
   const int n = in.count("the verb word count", max_verb_words);
+  f.verbs.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
     const auto which = [i] { return "verb word " + std::to_string(i); };
     WordFile::Word w;
@@ -98,6 +103,8 @@ void read_verbs(WordReader& in, WordFile& f) {
 std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
   std::vector<WordReader::Place> object_items;
   const int n = in.count("the noun word count", max_noun_words);
+  f.nouns.reserve(static_cast<std::size_t>(n));
+  object_items.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
     const auto which = [i] { return "noun word " + std::to_string(i); };
     WordFile::Word w;
@@ -112,6 +119,7 @@ std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
 
 void read_objects(WordReader& in, WordFile& f) {
   const int n = in.count("the object count", max_objects);
+  f.objects.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
     const auto which = [i] { return "object " + std::to_string(i); };
     WordFile::Object o;
@@ -135,6 +143,7 @@ void read_objects(WordReader& in, WordFile& f) {
 
 void read_rooms(WordReader& in, WordFile& f) {
   const int n = in.count("the room count", max_rooms);
+  f.room_names.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
     f.room_names.push_back(in.string([r] { return "the name of room " + std::to_string(r); }));
   }
@@ -242,6 +251,16 @@ std::string format_word_file(const WordFile& f) {
   return std::move(out).text();
 }
 
+std::string three_digits(int n) {
+  if (n < 0 || n > 999) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", n);
+    return digits;
+  }
+  return {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+          static_cast<char>('0' + n % 10)};
+}
+
 std::string noun_key(const std::string& word) {
   std::string key = word;
   auto raise = [](char& c) {
@@ -278,9 +297,8 @@ void apply_word_file(const WordFile& f, GameState& s) {
     v.noun_word[i] = w.word;
     v.noun_object[i] = static_cast<num>(w.number);
     v.noun_key[i] = noun_key(w.word);
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%03d", w.number);
-    v.noun_dictionary += digits + v.noun_key[i];
+    v.noun_dictionary += three_digits(w.number);
+    v.noun_dictionary += v.noun_key[i];
   }
 
   v.object_count = static_cast<num>(f.objects.size());

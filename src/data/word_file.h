@@ -64,6 +64,10 @@ std::string format_word_file(const WordFile& contents);
 // names and headings, room names and the two counts.
 void apply_word_file(const WordFile& contents, GameState& s);
 
+// An object number as noun_dictionary holds it: three digits with leading
+// zeros ("%03d").
+std::string three_digits(int n);
+
 // noun_key: first and last letter to upper case ("lamp" -> "LamP", "x" ->
 // "X"); only "a" to "z" change.
 std::string noun_key(const std::string& word);

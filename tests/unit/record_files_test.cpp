@@ -127,6 +127,19 @@ TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
   EXPECT_THROW(file.read(1), DataError);
 }
 
+// Read whole when opened: later changes to the file, or its removal, leave
+// the records as they were.
+TEST(RecordFile, ReadsTheFileOnceWhenItOpens) {
+  test::ScratchFolder dir;
+  RecordFile file;
+  const auto path = dir.write("Text.Dat", text_records(3));
+  file.open(path, text_record_size);
+  dir.write("Text.Dat", std::string(text_record_size * 3, '\0'));
+  EXPECT_EQ(decode_text_record(file.read(2)).alternate, 102);
+  std::filesystem::remove(path);
+  EXPECT_EQ(decode_text_record(file.read(3)).lines[1].substr(0, 6), "Text 3");
+}
+
 TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
   test::ScratchFolder dir;
   RecordFile file;

@@ -1,7 +1,9 @@
 // The replay tool's command line and its transcript, run as other tests run
 // it: in a folder of its own, keys on standard input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -101,6 +103,45 @@ TEST(ReplayTool, DelInTheMiddleOfALineTakesBackTheLastKey) {
   EXPECT_NE(plain.out.find(">N\n"), std::string::npos) << plain.out;
   EXPECT_EQ(edited.status, plain.status);
   EXPECT_EQ(edited.out, plain.out);
+}
+
+// Keys are read as the game asks for them: a run that ends the program ends
+// while its standard input is still open, where a tool that read all of
+// its input first would wait for the end of it for good.
+TEST(ReplayTool, ReadsKeysAsTheGameAsksForThem) {
+  const test::ScratchFolder dir;
+  const std::string out = (dir.path() / "out").string();
+  int keys[2];
+  ASSERT_EQ(::pipe(keys), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int to = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (to < 0 || nowhere < 0 || ::chdir(dir.path().c_str()) != 0) ::_exit(126);
+    ::dup2(keys[0], 0);
+    ::dup2(to, 1);
+    ::dup2(nowhere, 2);
+    ::close(keys[1]);
+    ::execl(QV_REPLAY_TOOL, QV_REPLAY_TOOL, "--seed", "1", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(keys[0]);
+  // No data files: Return answers the fatal path, which ends the program.
+  ASSERT_EQ(::write(keys[1], "\n", 1), 1);
+  int status = 0;
+  bool ended = false;
+  for (int waited_ms = 0; waited_ms < 20000 && !ended; waited_ms += 10) {
+    ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) ::usleep(10000);
+  }
+  ::close(keys[1]);
+  if (!ended) ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(ended) << "the tool waited for the end of its input";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  const auto lines = lines_of(slurp(out));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], fatal_line);
 }
 
 }  // namespace

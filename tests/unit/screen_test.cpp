@@ -78,6 +78,34 @@ TEST(Screen, ClearGivesAwayRowsTopFirstAndBlanksInTheCurrentBackground) {
   EXPECT_EQ(screen.cell(13, 40), (Cell{' ', 14, 6}));
 }
 
+// Rows scroll round and round; whatever the scrolling, a clear gives the
+// rows away top first and a long text wraps row after row.
+TEST(Screen, KeepsRowOrderThroughManyScrolls) {
+  Screen screen;
+  std::vector<std::string> gone;
+  screen.set_row_sink([&](const ScreenRow& r) { gone.push_back(row_text(r)); });
+  for (int i = 1; i <= 60; ++i) {
+    screen.write("line " + std::to_string(i));
+    screen.new_line();
+  }
+  screen.set_colour(3, 1);
+  screen.write(std::string(150, 'w'));
+  EXPECT_EQ(screen.text_of_row(22), "line 59");
+  EXPECT_EQ(screen.text_of_row(23), "line 60");
+  EXPECT_EQ(screen.text_of_row(24), std::string(80, 'w'));
+  EXPECT_EQ(screen.text_of_row(25), std::string(70, 'w'));
+  EXPECT_EQ(screen.cell(25, 70), (Cell{'w', 3, 1}));
+  EXPECT_EQ(screen.cell(25, 71), (Cell{' ', 3, 1}));  // scrolled in blank, in the colours then
+  EXPECT_EQ(screen.cell(23, 71), (Cell{' ', 7, 0}));
+  EXPECT_EQ(screen.col(), 71);
+  screen.clear();
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 60; ++i) expected.push_back("line " + std::to_string(i));
+  expected.push_back(std::string(80, 'w'));
+  expected.push_back(std::string(70, 'w'));
+  EXPECT_EQ(gone, expected);
+}
+
 TEST(Screen, CursorAndColoursStayInRange) {
   Screen screen;
   screen.move_to(0, 99);

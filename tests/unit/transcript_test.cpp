@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "console/screen.h"
@@ -57,6 +59,42 @@ TEST(Transcript, KeepsTheBytesOfARowAsWritten) {
   transcript.attach(screen);
   screen.write(" \t lead and \xe9 ");
   EXPECT_EQ(transcript.format(screen, false).substr(17, 14), " \t lead and \xe9\n");
+}
+
+// Streamed, the rows gone are written as they go, byte for byte as the
+// kept transcript would show them, and format() starts at the separator.
+TEST(Transcript, StreamsTheRowsGoneAsTheyGo) {
+  const auto play = [](Screen& screen) {
+    screen.write(" \t lead and \xe9  ");
+    screen.new_line();
+    for (int i = 1; i <= 30; ++i) {
+      screen.write(std::string(static_cast<std::size_t>(i * 3), i % 2 ? 'x' : ' '));
+      screen.new_line();
+    }
+    screen.clear();
+  };
+  Screen kept_screen;
+  Transcript kept;
+  kept.attach(kept_screen);
+  play(kept_screen);
+
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = ::open_memstream(&buffer, &size);
+  ASSERT_NE(out, nullptr);
+  Screen streamed_screen;
+  Transcript streamed;
+  streamed.stream_to(out);
+  streamed.attach(streamed_screen);
+  play(streamed_screen);
+  std::fclose(out);
+  const std::string rows(buffer, size);
+  std::free(buffer);
+
+  const std::string whole = kept.format(kept_screen, false);
+  const std::string tail = streamed.format(streamed_screen, false);
+  EXPECT_EQ(rows + tail, whole);
+  EXPECT_EQ(tail.rfind("==== screen ====\n", 0), 0u);
 }
 
 }  // namespace
