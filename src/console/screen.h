@@ -33,6 +33,26 @@ struct ScreenRow {
   // The cell in column c + 1.
   Cell operator[](std::size_t c) const { return Cell{chars[c], fgs[c], bgs[c]}; }
   static constexpr std::size_t size() { return screen_cols; }
+
+  // The cells from column 1 to 80, each made up as it is reached.
+  class Cells {
+   public:
+    using value_type = Cell;
+    using difference_type = std::ptrdiff_t;
+    Cells(const ScreenRow* row, std::size_t c) : row_(row), c_(c) {}
+    Cell operator*() const { return (*row_)[c_]; }
+    Cells& operator++() {
+      ++c_;
+      return *this;
+    }
+    bool operator==(const Cells&) const = default;
+
+   private:
+    const ScreenRow* row_;
+    std::size_t c_;
+  };
+  Cells begin() const { return {this, 0}; }
+  Cells end() const { return {this, size()}; }
 };
 
 // How many characters of a row are left when its trailing blanks go.

@@ -23,7 +23,7 @@ WholeFile::Bytes read_all(const FileDescriptor& file, const std::filesystem::pat
   if (::fstat(file.get(), &status) != 0) throw fault();
   const auto size = static_cast<std::size_t>(status.st_size);
   // Not filled first: the read writes every byte that is kept.
-  WholeFile::Bytes bytes{std::make_unique_for_overwrite<char[]>(size), 0};
+  WholeFile::Bytes bytes{std::unique_ptr<char[]>(new char[size]), 0};
   while (bytes.size < size) {
     const ssize_t got = ::read(file.get(), bytes.data.get() + bytes.size, size - bytes.size);
     if (got < 0 && errno == EINTR) continue;

@@ -98,6 +98,9 @@ TEST(Screen, KeepsRowOrderThroughManyScrolls) {
   EXPECT_EQ(screen.cell(25, 71), (Cell{' ', 3, 1}));  // scrolled in blank, in the colours then
   EXPECT_EQ(screen.cell(23, 71), (Cell{' ', 7, 0}));
   EXPECT_EQ(screen.col(), 71);
+  int blanks = 0;
+  for (const Cell& c : screen.row_cells(25)) blanks += c == Cell{' ', 3, 1};
+  EXPECT_EQ(blanks, 10);
   screen.clear();
   std::vector<std::string> expected;
   for (int i = 1; i <= 60; ++i) expected.push_back("line " + std::to_string(i));
