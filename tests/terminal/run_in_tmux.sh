@@ -39,7 +39,12 @@ tmux_row() { tmux_screen | sed -n "${1}p"; }
 tmux_escapes() { qv_tmux capture-pane -p -e -t "$QV_TMUX_SESSION"; }
 tmux_pane() { qv_tmux display-message -p -t "$QV_TMUX_SESSION" "$1"; }
 
-tmux_stop() { qv_tmux kill-server >/dev/null 2>&1 || true; }
+# A new socket name afterwards: a server just killed may still hold the old
+# socket, and a start on it would then fail at once.
+tmux_stop() {
+  qv_tmux kill-server >/dev/null 2>&1 || true
+  QV_TMUX_SOCKET=qv-test-$$-$RANDOM
+}
 
 # qv_wait DESCRIPTION SECS COMMAND...: polls until COMMAND succeeds.
 qv_wait() {
