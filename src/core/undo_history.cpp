@@ -4,7 +4,10 @@ namespace qv {
 
 void UndoHistory::push(SavedValues before) {
   moves_.push_back(std::move(before));
-  if (moves_.size() > depth) moves_.pop_front();
+  if (moves_.size() > depth) {
+    spare_ = std::move(moves_.front());
+    moves_.pop_front();
+  }
 }
 
 std::optional<SavedValues> UndoHistory::pop() {

@@ -16,6 +16,9 @@ class UndoHistory {
 
   // Keeps the state before a command line; the oldest goes beyond depth.
   void push(SavedValues before);
+  // Values to copy the next state into: the last ones to fall off the far
+  // end, so that a full history takes each copy without allocating.
+  SavedValues take_spare() { return std::move(spare_); }
   // The state before the last command line kept, taken off the history.
   std::optional<SavedValues> pop();
   void clear() { moves_.clear(); }
@@ -23,6 +26,7 @@ class UndoHistory {
 
  private:
   std::deque<SavedValues> moves_;
+  SavedValues spare_;
 };
 
 }  // namespace qv

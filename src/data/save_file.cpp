@@ -1,5 +1,6 @@
 #include "data/save_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -270,14 +271,22 @@ std::string read_names(Reader& reader, GameState& into) {
          std::to_string(count);
 }
 
+// Writes over the numbers already there, so a recycled SavedValues takes a
+// copy without allocating.
 class Collector {
  public:
   explicit Collector(std::vector<num>& into) : into_(into) {}
-  void operator()(num value, Name, Range) { into_.push_back(value); }
-  void end_line() {}
+  // Inlined: it runs for every saved value at every command line.
+  [[gnu::always_inline]] void operator()(num value, Name, Range) {
+    if (next_ == into_.size()) into_.resize(next_ * 2 + 64);
+    into_[next_++] = value;
+  }
+  [[gnu::always_inline]] void end_line() {}
+  void finish() { into_.resize(next_); }
 
  private:
   std::vector<num>& into_;
+  std::size_t next_ = 0;
 };
 
 class Applier {
@@ -294,12 +303,19 @@ class Applier {
 
 }  // namespace
 
+void copy_saved_part_into(const GameState& s, SavedValues& into) {
+  Collector collector(into.numbers);
+  visit_saved_numbers(s, collector);
+  collector.finish();
+  into.names.resize(static_cast<std::size_t>(std::max<int>(s.vocab.object_count, 0)));
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    into.names[static_cast<std::size_t>(i - 1)] = s.object_name[i];
+  }
+}
+
 SavedValues copy_saved_part(const GameState& s) {
   SavedValues values;
-  values.numbers.reserve(saved_number_lines);
-  Collector collector(values.numbers);
-  visit_saved_numbers(s, collector);
-  for (int i = 1; i <= s.vocab.object_count; ++i) values.names.push_back(s.object_name[i]);
+  copy_saved_part_into(s, values);
   return values;
 }
 

@@ -65,6 +65,9 @@ struct SavedValues {
 };
 
 SavedValues copy_saved_part(const GameState& s);
+// The same into values kept from before, reusing their storage: taken at
+// every command line, so it should not allocate.
+void copy_saved_part_into(const GameState& s, SavedValues& into);
 // Puts values taken from a state of the same world back into `s`.
 void put_back_saved_part(const SavedValues& values, GameState& s);
 

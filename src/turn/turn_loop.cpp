@@ -46,7 +46,8 @@ Next say(Game& g, const std::string& line) {
 // is answered here and leaves nothing to recognise (false).
 bool read_new_line(Game& g) {
   GameState& s = g.s;
-  SavedValues before = copy_saved_part(s);
+  SavedValues before = g.undo.take_spare();
+  copy_saved_part_into(s, before);
   const std::string current_before = s.current_line;
   const std::string previous_before = s.previous_line;
   read_command_line(g);
