@@ -83,8 +83,32 @@ void ItemReader::fault(const std::string& expected, const std::string& found) co
   throw ItemFault("expected " + expected + ", found " + found);
 }
 
+std::optional<num> ItemReader::plain_number() {
+  constexpr std::size_t most_digits = 5;  // enough for any 16-bit value
+  const std::size_t n = text_.size();
+  std::size_t i = pos_;
+  bool negative = false;
+  if (i < n && (text_[i] == '-' || text_[i] == '+')) negative = text_[i++] == '-';
+  const std::size_t first_digit = i;
+  long value = 0;
+  while (i < n && i - first_digit < most_digits && text_[i] >= '0' && text_[i] <= '9') {
+    value = value * 10 + (text_[i++] - '0');
+  }
+  std::size_t after = i;
+  while (after < n && is_blank(text_[after])) ++after;
+  if (i == first_digit || (after < n && !is_separator(text_[after]))) return std::nullopt;
+  if (negative) value = -value;
+  if (value < std::numeric_limits<num>::min() || value > std::numeric_limits<num>::max()) {
+    return std::nullopt;
+  }
+  pos_ = i;
+  finish_item();
+  return static_cast<num>(value);
+}
+
 num ItemReader::read_number() {
   begin_item();
+  if (const std::optional<num> quick = plain_number()) return *quick;
   if (at_end()) fault("a number", "end of file");
   if (peek() == ',') fault("a number", "an empty item");
   if (peek() == '"') fault("a number", "a string");

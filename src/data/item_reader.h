@@ -4,6 +4,7 @@
 // items are skipped; an empty item between two commas is a fault.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class ItemReader {
   void begin_item();
   // The raw text from here to the next comma, line end or the end.
   std::string_view raw_item() const;
+  // A number as nearly every item is written, digits and a separator, read
+  // in one pass; anything else gives nothing and is left to read_number's
+  // checks, which name the fault.
+  std::optional<num> plain_number();
   void finish_item();
   bool at_end() const { return pos_ >= text_.size(); }
   char peek() const { return text_[pos_]; }

@@ -147,25 +147,26 @@ class Writer {
 
 // Why `value` does not fit `range`, or empty when it does.
 std::string range_fault(num value, Range range, int rooms) {
-  const std::string room_span = std::to_string(rooms);
+  // Built only for a fault: every value of every saved game passes here.
+  const auto room_span = [rooms] { return std::to_string(rooms); };
   switch (range) {
     case Range::any:
       return {};
     case Range::flag:
       return value == 0 || value == 1 ? "" : "expected 0 or 1";
     case Range::room:
-      return value >= 1 && value <= rooms ? "" : "expected a room, 1 to " + room_span;
+      return value >= 1 && value <= rooms ? "" : "expected a room, 1 to " + room_span();
     case Range::room_or_none:
-      return value >= 0 && value <= rooms ? "" : "expected 0 or a room, 1 to " + room_span;
+      return value >= 0 && value <= rooms ? "" : "expected 0 or a room, 1 to " + room_span();
     case Range::location:
       return is_location_code(value, rooms) ? ""
-                                            : "expected a location: 0, a room (1 to " + room_span +
-                                                  "), 500 to 507 but 503, or 1000";
+                                            : "expected a location: 0, a room (1 to " +
+                                                  room_span() + "), 500 to 507 but 503, or 1000";
     case Range::shifting:
       return (value >= rooms::shifting_first && value <= rooms::shifting_last) ||
                      (value >= 1 && value <= rooms)
                  ? ""
-                 : "expected 45 to 48 or a room, 1 to " + room_span;
+                 : "expected 45 to 48 or a room, 1 to " + room_span();
     case Range::question:
       return value >= 1 && value <= imp_question_count ? "" : "expected 1 to 5";
     case Range::mode:

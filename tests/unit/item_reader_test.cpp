@@ -1,0 +1,58 @@
+#include "data/item_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qv {
+namespace {
+
+// Numbers as files write them and as they might be mistyped: each reads
+// to its value, or faults with the reason, whichever way it is read.
+TEST(ItemReader, ReadsNumbersOrNamesTheFault) {
+  struct Case {
+    const char* text;
+    int value;          // when it reads
+    const char* fault;  // otherwise, the start of the fault
+  };
+  const Case cases[] = {
+      {"5", 5, nullptr},
+      {"+5,", 5, nullptr},
+      {"-0\r\n", 0, nullptr},
+      {"  7  ,", 7, nullptr},
+      {"0000001", 1, nullptr},
+      {"32767", 32767, nullptr},
+      {"-32768\n", -32768, nullptr},
+      {"32768", 0, "expected a number from -32768 to 32767, found \"32768\""},
+      {"-99999999", 0, "expected a number from -32768 to 32767"},
+      {"12a", 0, "expected a number, found \"12a\""},
+      {"1 2", 0, "expected a number, found \"1 2\""},
+      {"-", 0, "expected a number, found \"-\""},
+      {",", 0, "expected a number, found an empty item"},
+      {"", 0, "expected a number, found end of file"},
+  };
+  for (const Case& c : cases) {
+    ItemReader in(c.text);
+    try {
+      const num value = in.read_number();
+      EXPECT_EQ(c.fault, nullptr) << c.text;
+      EXPECT_EQ(value, c.value) << c.text;
+    } catch (const ItemFault& fault) {
+      ASSERT_NE(c.fault, nullptr) << c.text << ": " << fault.what();
+      EXPECT_EQ(std::string(fault.what()).rfind(c.fault, 0), 0u) << c.text << ": " << fault.what();
+    }
+  }
+}
+
+// After a number, the next item starts past its separator and line end.
+TEST(ItemReader, AfterANumberTheNextItemFollows) {
+  ItemReader in("12 ,-3\r\n\"word\",4");
+  EXPECT_EQ(in.read_number(), 12);
+  EXPECT_EQ(in.read_number(), -3);
+  EXPECT_EQ(in.read_string(), "word");
+  EXPECT_EQ(in.line(), 2);
+  EXPECT_EQ(in.read_number(), 4);
+}
+
+}  // namespace
+}  // namespace qv
