@@ -58,7 +58,7 @@ void visit_saved_numbers(State& s, Visitor& v) {
   v(s.lamp_lit, {"lamp_lit"}, R::flag);
   v(s.shifting_room, {"shifting_room"}, R::shifting);
   v(s.potion_drunk, {"potion_drunk"}, R::flag);
-  v(s.item21_worn, {"item21_worn"}, R::flag);
+  v(s.garment_worn, {"garment_worn"}, R::flag);
   v.end_line();
   v(s.imp_active, {"imp_active"}, R::flag);
   v(s.rod_inserted, {"rod_inserted"}, R::flag);
@@ -81,7 +81,7 @@ void visit_saved_numbers(State& s, Visitor& v) {
   v.end_line();
   v(s.witch_told_number, {"witch_told_number"}, R::flag);
   v(s.hatch_open, {"hatch_open"}, R::flag);
-  v(s.pyramid_in_62, {"pyramid_in_62"}, R::flag);
+  v(s.pyramid_in_holder, {"pyramid_in_holder"}, R::flag);
   v(s.button_spare, {"button_spare"}, R::flag);
   v(s.button_error, {"button_error"}, R::flag);
   v.end_line();

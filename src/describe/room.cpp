@@ -44,17 +44,17 @@ void gather_balance_group(GameState& s) {
 
 // The pyramid in its container unlocks the door of rooms 23 and 115.
 void check_pyramid(GameState& s) {
-  const bool placed = s.location(objects::pyramid) == loc::in_container_62;
+  const bool placed = s.location(objects::pyramid) == loc::in_pyramid_holder;
   for (int room : {rooms::pyramid_door, rooms::pyramid_door_far}) {
     s.door_locked[room] = placed ? 0 : 1;
     if (!placed) s.door_open[room] = false;
   }
-  s.pyramid_in_62 = placed ? 1 : 0;
+  s.pyramid_in_holder = placed ? 1 : 0;
 }
 
 // Room 51 kills whoever arrives without object 21 worn.
 void check_garment(GameState& s) {
-  const bool protected_ = s.item21_worn;
+  const bool protected_ = s.garment_worn;
   s.room_alt[rooms::garment_needed] = protected_ ? 1 : 0;
   s.player_dead = protected_ ? 0 : 1;
 }

@@ -65,10 +65,10 @@ void read_room_fields(Game& g) {
   s.room_is_high = r.high != 0;
   s.room_has_door = r.has_door == 1;
 
-  place(s, objects::everywhere_13, here);
+  place(s, objects::in_every_room, here);
   if (here == rooms::hatch_above) s.room_alt[here] = s.hatch_open;
-  if (in_room_pair(here, rooms::enterable_59_west, rooms::balance_approach)) {
-    place(s, objects::enterable_59, here);
+  if (in_room_pair(here, rooms::two_way_entrance_west, rooms::balance_approach)) {
+    place(s, objects::two_way_entrance, here);
   }
   if (in_room_pair(here, rooms::chasm_near, rooms::chasm_far)) place(s, objects::chasm, here);
   if (here == rooms::passage_room && s.passage_opened) open_way_beyond(s);

@@ -13,10 +13,10 @@ struct AmbientObject {
 };
 
 inline constexpr AmbientObject ambient_objects[] = {
-    {objects::ambient_9, &RoomRecord::has_object_9},
+    {objects::ambient_trees, &RoomRecord::has_object_9},
     {objects::opening, &RoomRecord::has_object_10},
-    {objects::surface_11, &RoomRecord::has_object_11},
-    {objects::ambient_12, &RoomRecord::has_object_12},
+    {objects::rope_surface, &RoomRecord::has_object_11},
+    {objects::ambient_water, &RoomRecord::has_object_12},
     {objects::window, &RoomRecord::has_object_39},
     {objects::room_button, &RoomRecord::has_object_53},
 };

@@ -51,11 +51,11 @@ namespace loc {
 inline constexpr int carried = 0;
 inline constexpr int in_knapsack = 500;
 inline constexpr int in_socket = 501;
-inline constexpr int on_surface_11 = 502;
+inline constexpr int on_rope_surface = 502;
 inline constexpr int unused_contents_code = 503;  // no holder has it
-inline constexpr int on_surface_37 = 504;
+inline constexpr int on_blade_surface = 504;
 inline constexpr int in_hatch_box = 505;
-inline constexpr int in_container_62 = 506;
+inline constexpr int in_pyramid_holder = 506;
 inline constexpr int on_altar = 507;
 inline constexpr int out_of_play = 1000;
 }  // namespace loc
@@ -168,7 +168,7 @@ struct GameState {
 
   bool lamp_lit = false;
   bool potion_drunk = false;
-  bool item21_worn = false;
+  bool garment_worn = false;
   bool knapsack_worn = false;
   bool rod_inserted = false;
   bool lever_pulled = false;
@@ -182,7 +182,7 @@ struct GameState {
   num dial_setting = 0;
   bool witch_told_number = false;
   bool hatch_open = false;
-  bool pyramid_in_62 = false;
+  bool pyramid_in_holder = false;
   bool button_spare = false;
   bool button_error = false;
   // Indexed by sequence position: buttons 32, 36, 31, 33, 34.

@@ -10,14 +10,14 @@ int holder_code(int holder) {
       return loc::in_knapsack;
     case objects::socket:
       return loc::in_socket;
-    case objects::surface_11:
-      return loc::on_surface_11;
-    case objects::surface_37:
-      return loc::on_surface_37;
+    case objects::rope_surface:
+      return loc::on_rope_surface;
+    case objects::blade_surface:
+      return loc::on_blade_surface;
     case objects::hatch_box:
       return loc::in_hatch_box;
-    case objects::container_62:
-      return loc::in_container_62;
+    case objects::pyramid_holder:
+      return loc::in_pyramid_holder;
     case objects::altar:
       return loc::on_altar;
     case objects::passage_mechanism:

@@ -23,7 +23,7 @@ int code_for(Place place, int t) {
     switch (t) {
       case objects::passage_mechanism:
       case objects::knapsack:
-      case objects::container_62:
+      case objects::pyramid_holder:
       case objects::hatch_box:
       case objects::socket:
         return holder_code(t);
@@ -32,8 +32,8 @@ int code_for(Place place, int t) {
     }
   }
   switch (t) {
-    case objects::surface_11:
-    case objects::surface_37:
+    case objects::rope_surface:
+    case objects::blade_surface:
     case objects::altar:
       return holder_code(t);
     default:
@@ -78,7 +78,7 @@ void open_passage(Game& g) {
 }
 
 void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::in_container_62) s.pyramid_in_62 = true;
+  if (s.location(objects::pyramid) == loc::in_pyramid_holder) s.pyramid_in_holder = true;
 }
 
 // "put all in/on t", with an optional "but"/"except" list.

@@ -36,7 +36,7 @@ void take_out_reported(Game& g, int n, int holder) {
 }
 
 void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_62 = false;
+  if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_holder = false;
 }
 
 Next take_all_from(Game& g, const Command& c, int holder, int code) {

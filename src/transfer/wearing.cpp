@@ -16,7 +16,7 @@ void unwear(GameState& s, int i) {
     s.knapsack_worn = false;
     cut_name(s.object_name[i], knapsack_name_length);
   } else if (i == objects::garment) {
-    s.item21_worn = false;
+    s.garment_worn = false;
     cut_name(s.object_name[i], garment_name_length);
   }
 }

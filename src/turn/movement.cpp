@@ -13,6 +13,19 @@ namespace {
 
 constexpr const char* unseen_force = "An unseen force stops you.";
 
+// Each way onto the Debit pan lets through only a player carrying as many
+// things as the huge figure of the room shows.
+struct PanGate {
+  int from;
+  int to;
+  int figure;
+};
+constexpr PanGate pan_gates[] = {
+    {rooms::balance_approach, rooms::balance_a_first, 2},  // huge figure 2
+    {rooms::balance_137, rooms::balance_a_middle, 3},      // huge figure 3
+    {rooms::balance_136, rooms::balance_a_last, 4},        // huge figure 4
+};
+
 // The rules that keep the player where they are, in the order they are
 // tried. Returns what the command comes to, or nothing when the way is
 // open.
@@ -34,14 +47,10 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
     return say("There's a big black thing blocking the doorway!");
   }
-  if (here == rooms::balance_approach && to == rooms::balance_a_first && s.carried_count != 2) {
-    return say(unseen_force);
-  }
-  if (here == rooms::balance_137 && to == rooms::balance_a_middle && s.carried_count != 3) {
-    return say(unseen_force);
-  }
-  if (here == rooms::balance_136 && to == rooms::balance_a_last && s.carried_count != 4) {
-    return say(unseen_force);
+  for (const PanGate& gate : pan_gates) {
+    if (here == gate.from && to == gate.to && s.carried_count != gate.figure) {
+      return say(unseen_force);
+    }
   }
   if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
     return fatal(texts::leave_panel_room_fatal);

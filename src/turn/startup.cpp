@@ -38,11 +38,11 @@ void apply_initial_placements(GameState& s) {
     s.container_count[holder] = 1;
     s.container_load[holder] = s.obj(held, col::size);
   };
-  holds(objects::surface_37, objects::blade);
-  holds(objects::surface_11, objects::rope);
+  holds(objects::blade_surface, objects::blade);
+  holds(objects::rope_surface, objects::rope);
   holds(objects::hatch_box, objects::strange_key);
-  s.obj(objects::surface_11, col::capacity) = surface_capacity;
-  s.obj(objects::surface_37, col::capacity) = surface_capacity;
+  s.obj(objects::rope_surface, col::capacity) = surface_capacity;
+  s.obj(objects::blade_surface, col::capacity) = surface_capacity;
 
   for (int room : locked_at_start) s.door_locked[room] = true;
 }

@@ -49,7 +49,7 @@ const std::map<int, std::string>& fixed_descriptions() {
       {huge_number_3, huge_number('3')},
       {huge_number_4, huge_number('4')},
       {painting, "It looks beautiful, and was probably painted by Canaletto."},
-      {heavy_object_71, "It looks very heavy."},
+      {very_heavy_object, "It looks very heavy."},
       {grail, "I wonder if this could be the Holy Grail?"},
       {pendulum, "It looks like a real swingin' pendulum."},
       {witch, "She's wearing a pretty silly-looking hat!"},
@@ -157,8 +157,8 @@ Next examine(Game& g, int i) {
       show_text(g, texts::inscription);
       load_text(g, s.lever_pulled ? texts::inscription_room_after : texts::inscription_room_before);
       return Next::top;
-    case described_44:
-      show_record(g, texts::examine_44);
+    case described_by_text:
+      show_record(g, texts::examine_described);
       return Next::top;
     case dial:
       return reply(g, "The dial is set to" + number_text(s.dial_setting));

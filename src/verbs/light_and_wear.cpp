@@ -13,7 +13,7 @@ namespace {
 using namespace objects;
 
 bool* worn_flag(GameState& s, int i) {
-  if (i == garment) return &s.item21_worn;
+  if (i == garment) return &s.garment_worn;
   if (i == knapsack) return &s.knapsack_worn;
   return nullptr;
 }

@@ -16,7 +16,7 @@ Next find(Game& g, int i) {
 }
 
 Next look_inside(Game& g, int i) {
-  if (i == knapsack || i == socket || i == hatch_box || i == container_62) return examine(g, i);
+  if (i == knapsack || i == socket || i == hatch_box || i == pyramid_holder) return examine(g, i);
   if (i == drawer) return reply(g, "There's nothing inside it.");
   if (!is_present(g.s, i)) return not_here(g, i);
   return reply(g, "Presumably you have a reason for trying to look inside " + name_of(g, i) + "?");

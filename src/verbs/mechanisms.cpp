@@ -14,11 +14,12 @@ namespace {
 using namespace objects;
 
 // The panel's buttons in the one order that works.
-constexpr std::array<int, 5> button_sequence = {button_32, button_36, button_31, button_33,
-                                                button_34};
+constexpr std::array<int, button_sequence_length> button_sequence = {
+    panel_button_first, panel_button_second, panel_button_third, panel_button_fourth,
+    panel_button_fifth};
 
 int sequence_position(int i) {
-  for (int p = 0; p < 5; ++p) {
+  for (int p = 0; p < button_sequence_length; ++p) {
     if (button_sequence[p] == i) return p + 1;
   }
   return 0;
@@ -50,7 +51,7 @@ void swap_button_doors(GameState& s) {
 bool press_succeeds(const GameState& s, int position) {
   if (s.button_spare) return false;
   if (position == 1 ? !s.rod_inserted : s.button_error) return false;
-  for (int p = position; p <= 5; ++p) {
+  for (int p = position; p <= button_sequence_length; ++p) {
     if (s.button_done[p]) return false;
   }
   return true;
@@ -67,10 +68,10 @@ void press_button(GameState& s, int position) {
 }
 
 bool sequence_complete(const GameState& s) {
-  for (int p = 1; p <= 5; ++p) {
+  for (int p = 1; p <= button_sequence_length; ++p) {
     if (!s.button_done[p]) return false;
   }
-  return !s.button_error && s.rod_inserted && s.button_presses == 5;
+  return !s.button_error && s.rod_inserted && s.button_presses == button_sequence_length;
 }
 
 Next pull_lever(Game& g) {

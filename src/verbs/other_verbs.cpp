@@ -19,7 +19,7 @@ using namespace objects;
 void spin_dial(Game& g) {
   GameState& s = g.s;
   do {
-    s.dial_setting = static_cast<num>(g.rng.draw(1000));
+    s.dial_setting = static_cast<num>(g.rng.draw(highest_dial_number));
   } while (s.dial_setting == s.dial_combination);
 }
 
@@ -34,11 +34,11 @@ struct EnterRule {
 constexpr EnterRule enter_rules[] = {
     {opening, rooms::transition_92, "d"},
     {opening, rooms::transition_140, "d"},
-    {enterable_14, 0, "in"},
-    {enterable_60, 0, "n"},
-    {enterable_59, rooms::balance_approach, "e"},
-    {enterable_59, 0, "w"},
-    {enterable_19, 0, "s"},
+    {entrance_in, 0, "in"},
+    {entrance_north, 0, "n"},
+    {two_way_entrance, rooms::balance_approach, "e"},
+    {two_way_entrance, 0, "w"},
+    {entrance_south, 0, "s"},
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ WorldBuilder describe_world() {
   w.object(objects::lamp, "a lamp", 2);
   w.object(objects::everything, "everything", 2, 0);
   w.object(objects::door, "a door", 1000, 0);
-  w.object(objects::everywhere_13, "the air", 1000, 0);
+  w.object(objects::in_every_room, "the air", 1000, 0);
   w.object(objects::knapsack, "a knapsack", 1000);
   w.object(objects::pyramid, "a pyramid", 1000);
   w.object(60, "a coin", 3);
@@ -332,7 +332,7 @@ TEST_F(DescribeRoom, Room51KillsWithoutTheGarmentWorn) {
   EXPECT_EQ(arrive(50, 51), (Lines{"Room 51", "A room of fumes.", "The fumes are choking."}));
   EXPECT_EQ(s().player_dead, 1);
 
-  s().item21_worn = 1;
+  s().garment_worn = 1;
   s().description_mode = 0;
   EXPECT_EQ(arrive(50, 51), (Lines{"Room 51", "A room of fumes.", "The fumes slide off your cloak.",
                                    "Beside you there lies a coin."}));
@@ -345,18 +345,18 @@ TEST_F(DescribeRoom, TheImpsRoomGathersRoom56AndListsNothing) {
 }
 
 TEST_F(DescribeRoom, ThePyramidInTheJarUnlocksDoor23) {
-  s().location(objects::pyramid) = loc::in_container_62;
+  s().location(objects::pyramid) = loc::in_pyramid_holder;
   arrive(2, 3);
   EXPECT_EQ(s().door_locked[23], 0);
   EXPECT_EQ(s().door_locked[115], 0);
-  EXPECT_EQ(s().pyramid_in_62, 1);
+  EXPECT_EQ(s().pyramid_in_holder, 1);
   s().door_open[23] = 1;
   s().location(objects::pyramid) = loc::carried;
   arrive(2, 3);
   EXPECT_EQ(s().door_locked[23], 1);
   EXPECT_EQ(s().door_locked[115], 1);
   EXPECT_EQ(s().door_open[23], 0);
-  EXPECT_EQ(s().pyramid_in_62, 0);
+  EXPECT_EQ(s().pyramid_in_holder, 0);
 }
 
 TEST_F(DescribeRoom, RoomFieldsOpenDoorsAndPlaceTheAmbientObjects) {
@@ -415,8 +415,8 @@ TEST_F(DescribeRoom, RoomFieldsKeepThePassageAndPlaceTheRoomsOwnObjects) {
   EXPECT_EQ(s().exits[directions::east], 94);
 
   const std::pair<int, std::vector<int>> placed[] = {
-      {110, {objects::enterable_59}},
-      {129, {objects::enterable_59}},
+      {110, {objects::two_way_entrance}},
+      {129, {objects::two_way_entrance}},
       {87, {objects::chasm, objects::bridge}},
       {88, {objects::chasm, objects::bridge}},
   };

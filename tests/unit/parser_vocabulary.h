@@ -39,7 +39,7 @@ inline WordFile parser_words(std::vector<std::pair<std::string, int>> nouns = {}
              {"everything", objects::everything},
              {"box", objects::knapsack},
              {"rope", objects::rope},
-             {"table", objects::surface_11},
+             {"table", objects::rope_surface},
              {"door", objects::door},
              {"dial", objects::dial},
              {"key", objects::generic_key},

@@ -38,7 +38,7 @@ GameState filled_state() {
   s.lamp_lit = 1;
   s.shifting_room = 46;
   s.potion_drunk = 1;
-  s.item21_worn = 1;
+  s.garment_worn = 1;
   s.imp_active = 1;
   s.rod_inserted = 1;
   s.lever_pulled = 1;
@@ -57,7 +57,7 @@ GameState filled_state() {
   s.player_weight = -32768;
   s.witch_told_number = 1;
   s.hatch_open = 1;
-  s.pyramid_in_62 = 1;
+  s.pyramid_in_holder = 1;
   s.button_spare = 1;
   s.button_error = 1;
   for (int b = 1; b <= 5; ++b) s.button_done[b] = static_cast<num>(b % 2);
@@ -113,13 +113,13 @@ void expect_saved_part_equal(const GameState& a, const GameState& b) {
                                      &GameState::button_presses,
                                      &GameState::description_mode};
   const bool GameState::*flags[] = {
-      &GameState::lamp_lit,       &GameState::potion_drunk,      &GameState::item21_worn,
-      &GameState::imp_active,     &GameState::rod_inserted,      &GameState::lever_pulled,
-      &GameState::scroll_fallen,  &GameState::parchment_read,    &GameState::scroll_read,
-      &GameState::knapsack_worn,  &GameState::brazbor_said,      &GameState::passage_opened,
-      &GameState::kraznya_said,   &GameState::witch_told_number, &GameState::hatch_open,
-      &GameState::pyramid_in_62,  &GameState::button_spare,      &GameState::button_error,
-      &GameState::balance_tipped, &GameState::imp_gift_shown};
+      &GameState::lamp_lit,          &GameState::potion_drunk,      &GameState::garment_worn,
+      &GameState::imp_active,        &GameState::rod_inserted,      &GameState::lever_pulled,
+      &GameState::scroll_fallen,     &GameState::parchment_read,    &GameState::scroll_read,
+      &GameState::knapsack_worn,     &GameState::brazbor_said,      &GameState::passage_opened,
+      &GameState::kraznya_said,      &GameState::witch_told_number, &GameState::hatch_open,
+      &GameState::pyramid_in_holder, &GameState::button_spare,      &GameState::button_error,
+      &GameState::balance_tipped,    &GameState::imp_gift_shown};
   for (std::size_t k = 0; k < std::size(scalars); ++k) {
     EXPECT_EQ(a.*scalars[k], b.*scalars[k]) << "scalar " << k;
   }

@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, int>> saved_values(const GameState& s) {
   add("player_weight", s.player_weight);
   add("lamp_lit", s.lamp_lit);
   add("potion_drunk", s.potion_drunk);
-  add("item21_worn", s.item21_worn);
+  add("garment_worn", s.garment_worn);
   add("knapsack_worn", s.knapsack_worn);
   add("rod_inserted", s.rod_inserted);
   add("lever_pulled", s.lever_pulled);
@@ -63,7 +63,7 @@ std::vector<std::pair<std::string, int>> saved_values(const GameState& s) {
   add("dial_setting", s.dial_setting);
   add("witch_told_number", s.witch_told_number);
   add("hatch_open", s.hatch_open);
-  add("pyramid_in_62", s.pyramid_in_62);
+  add("pyramid_in_holder", s.pyramid_in_holder);
   add("button_spare", s.button_spare);
   add("button_error", s.button_error);
   for (int b = 1; b <= 5; ++b) add("button_done" + std::to_string(b), s.button_done[b]);
@@ -106,11 +106,11 @@ void change_every_value(GameState& s) {
   s.carried_weight = any();
   s.player_weight = any();
   for (bool* flag :
-       {&s.lamp_lit,          &s.potion_drunk,   &s.item21_worn,   &s.knapsack_worn,
-        &s.rod_inserted,      &s.lever_pulled,   &s.scroll_fallen, &s.parchment_read,
-        &s.scroll_read,       &s.brazbor_said,   &s.kraznya_said,  &s.passage_opened,
-        &s.witch_told_number, &s.hatch_open,     &s.pyramid_in_62, &s.button_spare,
-        &s.button_error,      &s.balance_tipped, &s.imp_active,    &s.imp_gift_shown}) {
+       {&s.lamp_lit,          &s.potion_drunk,   &s.garment_worn,      &s.knapsack_worn,
+        &s.rod_inserted,      &s.lever_pulled,   &s.scroll_fallen,     &s.parchment_read,
+        &s.scroll_read,       &s.brazbor_said,   &s.kraznya_said,      &s.passage_opened,
+        &s.witch_told_number, &s.hatch_open,     &s.pyramid_in_holder, &s.button_spare,
+        &s.button_error,      &s.balance_tipped, &s.imp_active,        &s.imp_gift_shown}) {
     flip(*flag);
   }
   s.dial_combination = static_cast<num>(s.dial_combination % 1000 + 1);

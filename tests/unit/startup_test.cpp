@@ -44,8 +44,8 @@ WorldBuilder startup_world() {
   w.describe(2, {"A bare hall."});
   w.object(objects::lamp, "a lamp", 2);
   w.object(objects::book, "a book", 3);
-  w.object(objects::blade, "a blade", loc::on_surface_37);
-  w.object(objects::rope, "a rope", loc::on_surface_11);
+  w.object(objects::blade, "a blade", loc::on_blade_surface);
+  w.object(objects::rope, "a rope", loc::on_rope_surface);
   w.object(objects::strange_key, "a strange key", loc::in_hatch_box);
   return w;
 }
@@ -71,14 +71,14 @@ TEST_F(StartUp, PreparesTheStateOfANewGame) {
   EXPECT_EQ(s.player_weight, 69);
 
   EXPECT_EQ(s.location(objects::book), loc::out_of_play);
-  EXPECT_EQ(s.container_count[objects::surface_37], 1);
-  EXPECT_EQ(s.container_load[objects::surface_37], objects::blade);  // its size
-  EXPECT_EQ(s.container_count[objects::surface_11], 1);
-  EXPECT_EQ(s.container_load[objects::surface_11], objects::rope);
+  EXPECT_EQ(s.container_count[objects::blade_surface], 1);
+  EXPECT_EQ(s.container_load[objects::blade_surface], objects::blade);  // its size
+  EXPECT_EQ(s.container_count[objects::rope_surface], 1);
+  EXPECT_EQ(s.container_load[objects::rope_surface], objects::rope);
   EXPECT_EQ(s.container_count[objects::hatch_box], 1);
   EXPECT_EQ(s.container_load[objects::hatch_box], objects::strange_key);
-  EXPECT_EQ(s.obj(objects::surface_11, col::capacity), 100);
-  EXPECT_EQ(s.obj(objects::surface_37, col::capacity), 100);
+  EXPECT_EQ(s.obj(objects::rope_surface, col::capacity), 100);
+  EXPECT_EQ(s.obj(objects::blade_surface, col::capacity), 100);
   const std::set<int> locked(std::begin(locked_at_start), std::end(locked_at_start));
   for (int r = 1; r <= max_rooms; ++r) {
     EXPECT_EQ(s.door_locked[r], locked.count(r) ? 1 : 0) << "room " << r;

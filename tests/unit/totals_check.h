@@ -19,8 +19,8 @@ struct Holder {
   int code;
 };
 inline constexpr Holder holders[] = {
-    {objects::knapsack, 500},   {objects::socket, 501},    {objects::surface_11, 502},
-    {objects::surface_37, 504}, {objects::hatch_box, 505}, {objects::container_62, 506},
+    {objects::knapsack, 500},      {objects::socket, 501},    {objects::rope_surface, 502},
+    {objects::blade_surface, 504}, {objects::hatch_box, 505}, {objects::pyramid_holder, 506},
     {objects::altar, 507},
 };
 

@@ -200,11 +200,11 @@ TEST(TransferAccounting, ScoreFollowsTheTreasuresCarried) {
 TEST(TransferAccounting, ADriftedHolderCountIsPutRight) {
   TransferGame t;
   GameState& s = t.s();
-  s.container_count[surface_11] = 0;  // the rope still lies on the table
-  s.container_load[surface_11] = 0;
+  s.container_count[rope_surface] = 0;  // the rope still lies on the table
+  s.container_load[rope_surface] = 0;
   EXPECT_EQ(t.reply("take rope from table"), "A coil of rope: Taken.\n");
-  EXPECT_EQ(s.container_count[surface_11], 0);
-  EXPECT_EQ(s.container_load[surface_11], 0);
+  EXPECT_EQ(s.container_count[rope_surface], 0);
+  EXPECT_EQ(s.container_load[rope_surface], 0);
 
   s.location(extra::goblet) = loc::in_knapsack;  // inside, but never counted
   t.run("take knapsack");

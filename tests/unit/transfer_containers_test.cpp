@@ -113,12 +113,12 @@ TEST(TransferContainers, PutIn) {
       {"the worn surcoat",
        [](TransferGame& t) {
          carry(t, {knapsack, garment});
-         t.s().item21_worn = 1;
+         t.s().garment_worn = 1;
          t.s().object_name[garment] += " (being worn)";
        },
        "put surcoat in knapsack", "A surcoat (being worn): Done.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().item21_worn, 0);
+         EXPECT_EQ(t.s().garment_worn, 0);
          EXPECT_EQ(t.s().object_name[garment], "a surcoat");
        }},
       {"the pyramid in the urn",
@@ -128,7 +128,7 @@ TEST(TransferContainers, PutIn) {
        },
        "put pyramid in urn", "A glass pyramid: Done.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().pyramid_in_62, 1);
+         EXPECT_EQ(t.s().pyramid_in_holder, 1);
          EXPECT_EQ(t.s().score, 0);
        }},
       {"the locker with its hatch open",
@@ -147,9 +147,9 @@ TEST(TransferContainers, PutOn) {
       {"onto the table", [](TransferGame& t) { carry(t, {lamp}); }, "put lamp on table",
        "A lamp: Done.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().location(lamp), loc::on_surface_11);
-         EXPECT_EQ(t.s().container_count[surface_11], 2);
-         EXPECT_EQ(t.s().container_load[surface_11], 11);
+         EXPECT_EQ(t.s().location(lamp), loc::on_rope_surface);
+         EXPECT_EQ(t.s().container_count[rope_surface], 2);
+         EXPECT_EQ(t.s().container_load[rope_surface], 11);
        }},
       {"not held", nullptr, "put lamp onto shelf", "A lamp: First you must have it.\n", nullptr},
       {"the key word with two keys held",
@@ -228,8 +228,8 @@ TEST(TransferContainers, TakeFrom) {
   run_cases({
       {"off the table", nullptr, "take rope from table", "A coil of rope: Taken.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().container_count[surface_11], 0);
-         EXPECT_EQ(t.s().container_load[surface_11], 0);
+         EXPECT_EQ(t.s().container_count[rope_surface], 0);
+         EXPECT_EQ(t.s().container_load[rope_surface], 0);
        }},
       {"not there", [](TransferGame& t) { carry(t, {lamp}); }, "take lamp from table",
        "A lamp: It's not there.\n", nullptr},
@@ -282,7 +282,7 @@ TEST(TransferContainers, TakeFrom) {
        },
        "take pyramid from urn", "A glass pyramid: Taken.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().pyramid_in_62, 0);
+         EXPECT_EQ(t.s().pyramid_in_holder, 0);
          EXPECT_EQ(t.s().score, 50);
        }},
       {"the piano out of the locker leaves the hatch alone",

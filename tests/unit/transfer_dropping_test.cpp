@@ -17,7 +17,7 @@ void wear_knapsack(TransferGame& t) {
 
 void wear_surcoat(TransferGame& t) {
   t.hold(garment);
-  t.s().item21_worn = 1;
+  t.s().garment_worn = 1;
   t.s().object_name[garment] += " (being worn)";
 }
 
@@ -46,7 +46,7 @@ TEST(TransferDropping, OneObject) {
        [](TransferGame& t) { EXPECT_EQ(t.s().location(gold_key), rooms::start); }},
       {"the worn surcoat", wear_surcoat, "drop surcoat", "Dropped.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().item21_worn, 0);
+         EXPECT_EQ(t.s().garment_worn, 0);
          EXPECT_EQ(t.s().object_name[garment], "a surcoat");
        }},
       {"the piano opens the hatch in room 112",

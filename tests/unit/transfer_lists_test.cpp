@@ -144,14 +144,14 @@ TEST(TransferLists, CapitalisedNameAndUnwearing) {
 
   s.knapsack_worn = 1;
   s.object_name[knapsack] += " (being worn)";
-  s.item21_worn = 1;
+  s.garment_worn = 1;
   s.object_name[garment] += " (being worn)";
   unwear(s, knapsack);
   unwear(s, garment);
   EXPECT_EQ(s.object_name[knapsack], "a knapsack");
   EXPECT_EQ(s.object_name[garment], "a surcoat");
   EXPECT_EQ(s.knapsack_worn, 0);
-  EXPECT_EQ(s.item21_worn, 0);
+  EXPECT_EQ(s.garment_worn, 0);
   unwear(s, knapsack);  // not worn: nothing changes
   EXPECT_EQ(s.object_name[knapsack], "a knapsack");
   s.object_name[lamp] = "a lamp";

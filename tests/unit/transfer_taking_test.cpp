@@ -59,7 +59,7 @@ TEST(TransferTaking, ByNameOutOfAHolderAtHand) {
       {"off a surface", nullptr, "take blade", "A rusty blade: Taken.\n",
        [](TransferGame& t) {
          EXPECT_EQ(t.s().location(blade), loc::carried);
-         EXPECT_EQ(t.s().container_count[surface_37], 0);
+         EXPECT_EQ(t.s().container_count[blade_surface], 0);
        }},
       {"out of the carried knapsack, points and all",
        [](TransferGame& t) {
@@ -70,9 +70,9 @@ TEST(TransferTaking, ByNameOutOfAHolderAtHand) {
        [](TransferGame& t) { EXPECT_EQ(t.s().score, 25); }},
       {"several named, one from each holder", nullptr, "take rope and blade",
        "A rusty blade: Taken.\nA coil of rope: Taken.\n", nullptr},
-      {"holder elsewhere", [](TransferGame& t) { t.place(surface_37, rooms::witch_room); },
+      {"holder elsewhere", [](TransferGame& t) { t.place(blade_surface, rooms::witch_room); },
        "take blade", "You don't see a rusty blade here.\n",
-       [](TransferGame& t) { EXPECT_EQ(t.s().location(blade), loc::on_surface_37); }},
+       [](TransferGame& t) { EXPECT_EQ(t.s().location(blade), loc::on_blade_surface); }},
       {"too much to carry", [](TransferGame& t) { t.hold(anvil); }, "take blade",
        "A rusty blade: You're carrying too much.\n", nullptr},
       {"out of play", nullptr, "take label", "You don't see a label here.\n", nullptr},
@@ -95,8 +95,8 @@ TEST(TransferTaking, ByNameOutOfAHolderAtHand) {
        [](TransferGame& t) { EXPECT_EQ(t.s().location(strange_key), loc::in_hatch_box); }},
       {"keys in two holders",
        [](TransferGame& t) {
-         t.place(gold_key, loc::on_surface_37);
-         t.place(silver_key, loc::on_surface_11);
+         t.place(gold_key, loc::on_blade_surface);
+         t.place(silver_key, loc::on_rope_surface);
        },
        "take key", "You must say which key you mean.\n", nullptr},
       {"the rod leaves the socket",
@@ -113,11 +113,11 @@ TEST(TransferTaking, ByNameOutOfAHolderAtHand) {
       {"the pyramid frees its door",
        [](TransferGame& t) {
          t.enter(rooms::pyramid_door);
-         t.place(pyramid, loc::in_container_62);
-         t.s().pyramid_in_62 = 1;
+         t.place(pyramid, loc::in_pyramid_holder);
+         t.s().pyramid_in_holder = 1;
        },
        "take pyramid", "A glass pyramid: Taken.\n",
-       [](TransferGame& t) { EXPECT_EQ(t.s().pyramid_in_62, 0); }},
+       [](TransferGame& t) { EXPECT_EQ(t.s().pyramid_in_holder, 0); }},
   });
 }
 

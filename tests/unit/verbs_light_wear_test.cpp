@@ -75,7 +75,7 @@ void knapsack_worn(Play& p) {
 }
 void helmet_worn(Play& p) {
   p.hold(garment);
-  p.s.item21_worn = 1;
+  p.s.garment_worn = 1;
   p.s.object_name[garment] = "a helmet! (being worn)";
 }
 
@@ -92,7 +92,7 @@ TEST(VerbsWear, WearAndRemoveTable) {
       {"the knapsack, worn", knapsack_worn, "wear knapsack", "You're already wearing it!\n"},
       {"the helmet", [](Play& p) { p.hold(garment); }, "wear helmet", "Worn.\n",
        [](Play& p) {
-         EXPECT_EQ(p.s.item21_worn, 1);
+         EXPECT_EQ(p.s.garment_worn, 1);
          EXPECT_EQ(p.s.object_name[garment], "a helmet! (being worn)");
        }},
       {"the helmet, worn", helmet_worn, "wear helmet", "You're already wearing it!\n"},
@@ -110,7 +110,7 @@ TEST(VerbsWear, WearAndRemoveTable) {
        "You're not wearing it!\n"},
       {"removing the helmet", helmet_worn, "remove helmet", "Removed.\n",
        [](Play& p) {
-         EXPECT_EQ(p.s.item21_worn, 0);
+         EXPECT_EQ(p.s.garment_worn, 0);
          EXPECT_EQ(p.s.object_name[garment], "a helmet!");
        }},
       {"removing anything else", [](Play& p) { p.hold(vase); }, "remove vase",

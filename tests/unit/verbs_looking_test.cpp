@@ -32,7 +32,7 @@ TEST(VerbsLooking, LookInsideTable) {
        "It seems to be closed.\n"},
       {"box elsewhere: examine's own test", nullptr, "look inside box",
        "I don't see a box here.\n"},
-      {"casket with things", [](Play& p) { p.place(vase, loc::in_container_62); },
+      {"casket with things", [](Play& p) { p.place(vase, loc::in_pyramid_holder); },
        "look inside casket", "A casket holds:\n  a vase.\n"},
       {"drawer", nullptr, "look inside drawer", "There's nothing inside it.\n"},
       {"drawer from another room", [](Play& p) { p.go_to(3); }, "look inside drawer",

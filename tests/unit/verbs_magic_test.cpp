@@ -223,7 +223,7 @@ TEST(VerbsMagic, TheSphereLeavesEverythingBehind) {
   for (int i : {knapsack, garment, crown, sphere}) EXPECT_EQ(p.s.location(i), 60) << i;
   EXPECT_EQ(p.s.location(pebble), loc::in_knapsack);
   EXPECT_EQ(p.s.knapsack_worn, 0);
-  EXPECT_EQ(p.s.item21_worn, 0);
+  EXPECT_EQ(p.s.garment_worn, 0);
   EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
   EXPECT_EQ(p.s.object_name[garment], "a helmet!");
   EXPECT_EQ(p.s.carried_count, 0);

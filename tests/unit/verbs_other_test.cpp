@@ -105,12 +105,12 @@ TEST(VerbsOther, RedirectTable) {
       {"enter the wardrobe", nullptr, "enter wardrobe", nowhere, handed_on_as("in")},
       {"enter the archway", nullptr, "enter archway", nowhere, handed_on_as("n")},
       {"enter the tunnel", nullptr, "enter tunnel", nowhere, handed_on_as("s")},
-      {"enter the hole in room 110", at(rooms::enterable_59_west), "enter hole",
+      {"enter the hole in room 110", at(rooms::two_way_entrance_west), "enter hole",
        "Room 109\nThe description of room 109.\n", arrives_in(109)},
       {"enter the hole in room 129",
        [](Play& p) {
          p.go_to(rooms::balance_approach);
-         p.place(enterable_59, rooms::balance_approach);
+         p.place(two_way_entrance, rooms::balance_approach);
        },
        "enter hole", "An unseen force stops you.\n", arrives_in(rooms::balance_approach)},
       {"enter the opening in room 92", at(rooms::transition_92), "enter opening", nowhere,

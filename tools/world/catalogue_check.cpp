@@ -14,11 +14,11 @@ namespace {
 
 // A complete world defines at least these.
 constexpr int catalogue_objects = objects::last_special;  // 1..78
-constexpr int catalogue_rooms = rooms::transition_140;    // 1..140
+constexpr int catalogue_rooms = rooms::last_special;      // 1..140
 
 const std::set<int> containers{objects::knapsack, objects::socket, objects::passage_mechanism,
-                               objects::hatch_box, objects::container_62};
-const std::set<int> surfaces{objects::surface_11, objects::surface_37, objects::altar};
+                               objects::hatch_box, objects::pyramid_holder};
+const std::set<int> surfaces{objects::rope_surface, objects::blade_surface, objects::altar};
 
 // Objects that lie on or in a holder at start, and the code that says so.
 struct StartsInside {
@@ -27,8 +27,8 @@ struct StartsInside {
   const char* holder;
 };
 constexpr StartsInside starts_inside[] = {
-    {objects::blade, loc::on_surface_37, "on object 37"},
-    {objects::rope, loc::on_surface_11, "on object 11"},
+    {objects::blade, loc::on_blade_surface, "on object 37"},
+    {objects::rope, loc::on_rope_surface, "on object 11"},
     {objects::strange_key, loc::in_hatch_box, "in object 61"},
 };
 
@@ -147,7 +147,7 @@ class CatalogueCheck {
       diags_.error(key->column_source(col::portable),
                    "object 49 (the word for any key) must not be portable");
     }
-    for (const int n : {objects::everything, objects::everywhere_13}) {
+    for (const int n : {objects::everything, objects::in_every_room}) {
       const ObjectSource* o = index_.object(n);
       if (o && (o->column(col::listed) != 0 || o->column(col::portable) != 0)) {
         diags_.warning(o->pos, object_label(n) +
@@ -240,8 +240,8 @@ class CatalogueCheck {
   // What a verb shows of an object: the heading of a holder's listing.
   void check_shown_strings() {
     for (const int n :
-         {objects::surface_11, objects::knapsack, objects::socket, objects::surface_37,
-          objects::hatch_box, objects::container_62, objects::altar}) {
+         {objects::rope_surface, objects::knapsack, objects::socket, objects::blade_surface,
+          objects::hatch_box, objects::pyramid_holder, objects::altar}) {
       const ObjectSource* o = index_.object(n);
       if (o && o->heading.empty()) {
         diags_.error(o->heading_pos, object_label(n) +
@@ -272,7 +272,7 @@ const std::vector<int>& fixed_text_records() {
     // Room 25, the empty text, transitions, the potion, the label.
     add(texts::potion_reward_after, texts::examine_label);
     // The Imp, transitions, documents, the panel room, the lever, the piano.
-    add(texts::imp_question_base + 1, texts::examine_44);
+    add(texts::imp_question_base + 1, texts::examine_described);
     // The magic words, the chasm, waving, rubbing, the sphere.
     add(texts::brazbor, texts::from_92_to_1);
     add(texts::passage_opens, texts::passage_opens);
