@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "describe/object_list.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
 #include "state/score_events.h"
 
 namespace qv {
@@ -45,18 +46,17 @@ void gather_balance_group(GameState& s) {
 // The pyramid in its container unlocks the door of rooms 23 and 115.
 void check_pyramid(GameState& s) {
   const bool placed = s.location(objects::pyramid) == loc::in_pyramid_holder;
-  for (int room : {rooms::pyramid_door, rooms::pyramid_door_far}) {
-    s.door_locked[room] = placed ? 0 : 1;
-    if (!placed) s.door_open[room] = false;
-  }
-  s.pyramid_in_holder = placed ? 1 : 0;
+  const Door& door = door_worked_by(DoorWork::pyramid);
+  set_locked(s, door, !placed);
+  if (!placed) shut(s, door);
+  s.pyramid_in_holder = placed;
 }
 
 // Room 51 kills whoever arrives without object 21 worn.
 void check_garment(GameState& s) {
   const bool protected_ = s.garment_worn;
   s.room_alt[rooms::garment_needed] = protected_ ? 1 : 0;
-  s.player_dead = protected_ ? 0 : 1;
+  s.player_dead = !protected_;
 }
 
 void arrival_events(Game& g) {

@@ -201,7 +201,4 @@ inline constexpr int games = 20;
 inline constexpr int del = 21;
 }  // namespace meta
 
-// Rooms whose doors are locked when a game starts.
-inline constexpr int locked_at_start[] = {19, 22, 23, 73, 74, 90, 103, 104, 108, 115};
-
 }  // namespace qv

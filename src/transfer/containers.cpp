@@ -1,30 +1,13 @@
 #include "transfer/containers.h"
 
 #include "state/catalogue.h"
+#include "state/holders.h"
 
 namespace qv {
 
 int holder_code(int holder) {
-  switch (holder) {
-    case objects::knapsack:
-      return loc::in_knapsack;
-    case objects::socket:
-      return loc::in_socket;
-    case objects::rope_surface:
-      return loc::on_rope_surface;
-    case objects::blade_surface:
-      return loc::on_blade_surface;
-    case objects::hatch_box:
-      return loc::in_hatch_box;
-    case objects::pyramid_holder:
-      return loc::in_pyramid_holder;
-    case objects::altar:
-      return loc::on_altar;
-    case objects::passage_mechanism:
-      return loc::out_of_play;
-    default:
-      return 0;
-  }
+  const Holder* h = holder_of(holder);
+  return h ? h->contents_code : 0;
 }
 
 int count_at(const GameState& s, int code) {

@@ -4,6 +4,7 @@
 
 #include "parser/typed_number.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
@@ -39,13 +40,10 @@ Next turn_to(Game& g, const Command& c) {
 
   if (n == s.dial_combination) {
     say(g, "From behind the wall you hear a faint click.");
-    s.door_locked[rooms::dial_door] = false;
-    s.door_locked[rooms::dial_door_far] = false;
+    set_locked(s, door_worked_by(DoorWork::dial), false);
   } else {
-    s.door_locked[rooms::dial_door] = true;
-    s.door_locked[rooms::dial_door_far] = true;
-    s.door_open[rooms::dial_door] = false;
-    s.door_open[rooms::dial_door_far] = false;
+    set_locked(s, door_worked_by(DoorWork::dial), true);
+    shut(s, door_worked_by(DoorWork::dial));
   }
   return Next::top;
 }

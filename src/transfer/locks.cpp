@@ -1,9 +1,9 @@
 // Locking and unlocking the door of the current room with a key.
-#include <algorithm>
 #include <optional>
 
 #include "parser/keys.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
 #include "transfer/phrases.h"
@@ -12,28 +12,18 @@
 namespace qv::transfer {
 namespace {
 
-// The doors worked by a button, the dial or the pyramid: no key fits them.
-constexpr int keyless_doors[] = {rooms::button_door_a, rooms::button_door_a_far,
-                                 rooms::dial_door,     rooms::dial_door_far,
-                                 rooms::pyramid_door,  rooms::pyramid_door_far};
-
+// A door locked at start with no key is worked by something else (a
+// button, the dial, the pyramid): no key fits it. Doors that never start
+// locked "cannot be locked".
 bool is_keyless(int room) {
-  return std::find(std::begin(keyless_doors), std::end(keyless_doors), room) !=
-         std::end(keyless_doors);
+  const Door* d = door_in(room);
+  return d && d->locked_at_start && d->key == 0;
 }
 
 // The key of the room's door, or 0 where no key works the lock.
 int key_for(int room) {
-  switch (room) {
-    case rooms::strange_key_door:
-    case rooms::strange_key_door_far:
-      return objects::strange_key;
-    case rooms::gold_key_door:
-    case rooms::gold_key_door_far:
-      return objects::gold_key;
-    default:
-      return 0;
-  }
+  const Door* d = door_in(room);
+  return d ? d->key : 0;
 }
 
 // What both handlers check first. Yields the key object, or nothing once a

@@ -4,6 +4,7 @@
 #include "describe/room.h"
 #include "lifecycle/death.h"
 #include "state/catalogue.h"
+#include "state/holders.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
 #include "transfer/forms.h"
@@ -18,27 +19,11 @@ namespace {
 
 enum class Place { into, onto };
 
+// The contents code of t when it holds things in the way asked, else 0.
 int code_for(Place place, int t) {
-  if (place == Place::into) {
-    switch (t) {
-      case objects::passage_mechanism:
-      case objects::knapsack:
-      case objects::pyramid_holder:
-      case objects::hatch_box:
-      case objects::socket:
-        return holder_code(t);
-      default:
-        return 0;
-    }
-  }
-  switch (t) {
-    case objects::rope_surface:
-    case objects::blade_surface:
-    case objects::altar:
-      return holder_code(t);
-    default:
-      return 0;
-  }
+  const Holder* h = holder_of(t);
+  const HolderKind kind = place == Place::into ? HolderKind::container : HolderKind::surface;
+  return h && h->kind == kind ? h->contents_code : 0;
 }
 
 bool has_room_for(const GameState& s, int t, int n) {

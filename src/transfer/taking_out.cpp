@@ -1,5 +1,6 @@
 // Taking objects out of containers and off surfaces.
 #include "state/catalogue.h"
+#include "state/holders.h"
 #include "transfer/accounting.h"
 #include "transfer/carrying.h"
 #include "transfer/containers.h"
@@ -14,7 +15,8 @@ namespace {
 
 // The holders things can be taken from; object 54 is not one of them.
 int code_to_take_from(int holder) {
-  return holder == objects::passage_mechanism ? 0 : holder_code(holder);
+  const Holder* h = holder_of(holder);
+  return h && has_own_code(*h) ? h->contents_code : 0;
 }
 
 void take_out(GameState& s, int n, int holder) {

@@ -9,14 +9,13 @@
 #include "data/world_check.h"
 #include "lifecycle/state_file.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
+#include "state/holders.h"
 #include "turn/introduction.h"
 #include "turn/program.h"
 
 namespace qv {
 namespace {
-
-// What each of the two surfaces can bear; the data files leave it open.
-constexpr int surface_capacity = 100;
 
 // The random puzzle values; the dial never starts at its combination.
 void draw_puzzle_values(Game& g) {
@@ -34,17 +33,16 @@ void draw_puzzle_values(Game& g) {
 void apply_initial_placements(GameState& s) {
   s.location(objects::book) = loc::out_of_play;
 
-  const auto holds = [&s](int holder, int held) {
-    s.container_count[holder] = 1;
-    s.container_load[holder] = s.obj(held, col::size);
-  };
-  holds(objects::blade_surface, objects::blade);
-  holds(objects::rope_surface, objects::rope);
-  holds(objects::hatch_box, objects::strange_key);
-  s.obj(objects::rope_surface, col::capacity) = surface_capacity;
-  s.obj(objects::blade_surface, col::capacity) = surface_capacity;
-
-  for (int room : locked_at_start) s.door_locked[room] = true;
+  for (const Holder& h : holders) {
+    if (h.starts_holding != 0) {
+      s.container_count[h.object] = 1;
+      s.container_load[h.object] = s.obj(h.starts_holding, col::size);
+    }
+    if (h.capacity != 0) s.obj(h.object, col::capacity) = static_cast<num>(h.capacity);
+  }
+  for (const Door& d : doors) {
+    if (d.locked_at_start) set_locked(s, d, true);
+  }
 }
 
 // story.beg is first read at a restart or a death, when a bad one would

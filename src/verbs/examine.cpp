@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "describe/room.h"
 #include "state/catalogue.h"
+#include "state/holders.h"
 #include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
@@ -99,8 +100,8 @@ Next read_document(Game& g, const Document& doc) {
 // mechanism keeps a count, but its code is shared with everything out of
 // play, so it is never listed.
 bool has_contents_code(int i) {
-  const int code = holder_code(i);
-  return code != 0 && code != loc::out_of_play;
+  const Holder* h = holder_of(i);
+  return h && has_own_code(*h);
 }
 
 Next list_contents(Game& g, int container) {

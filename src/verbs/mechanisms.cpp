@@ -6,6 +6,7 @@
 
 #include "core/texts.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
 #include "verbs/presence.h"
 
 namespace qv {
@@ -28,22 +29,13 @@ int sequence_position(int i) {
 // Exactly one of the doors 19/90 and 20/58 is unlocked; the locked one is
 // also shut.
 void swap_button_doors(GameState& s) {
-  using namespace rooms;
-  if (s.door_locked[button_door_a]) {
-    s.door_locked[button_door_a] = false;
-    s.door_locked[button_door_a_far] = false;
-    s.door_open[button_door_b] = false;
-    s.door_open[button_door_b_far] = false;
-    s.door_locked[button_door_b] = true;
-    s.door_locked[button_door_b_far] = true;
-  } else {
-    s.door_open[button_door_a] = false;
-    s.door_open[button_door_a_far] = false;
-    s.door_locked[button_door_a] = true;
-    s.door_locked[button_door_a_far] = true;
-    s.door_locked[button_door_b] = false;
-    s.door_locked[button_door_b_far] = false;
-  }
+  const Door& a = *door_in(rooms::button_door_a);
+  const Door& b = *door_in(rooms::button_door_b);
+  const bool a_opens = s.door_locked[a.side];
+  const Door& locking = a_opens ? b : a;
+  set_locked(s, a, !a_opens);
+  set_locked(s, b, a_opens);
+  shut(s, locking);
 }
 
 // A press succeeds while it and every later button are still undone and

@@ -15,6 +15,7 @@
 #include "describe_fixture.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
 #include "turn/program.h"
 
 namespace qv {
@@ -79,7 +80,11 @@ TEST_F(StartUp, PreparesTheStateOfANewGame) {
   EXPECT_EQ(s.container_load[objects::hatch_box], objects::strange_key);
   EXPECT_EQ(s.obj(objects::rope_surface, col::capacity), 100);
   EXPECT_EQ(s.obj(objects::blade_surface, col::capacity), 100);
-  const std::set<int> locked(std::begin(locked_at_start), std::end(locked_at_start));
+  std::set<int> locked;
+  for (const Door& d : doors) {
+    if (d.locked_at_start) locked.insert({d.side, d.far_side});
+  }
+  EXPECT_EQ(locked, (std::set<int>{19, 22, 23, 73, 74, 90, 103, 104, 108, 115}));
   for (int r = 1; r <= max_rooms; ++r) {
     EXPECT_EQ(s.door_locked[r], locked.count(r) ? 1 : 0) << "room " << r;
   }

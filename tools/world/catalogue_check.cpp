@@ -5,6 +5,8 @@
 
 #include "data/location_codes.h"
 #include "state/catalogue.h"
+#include "state/doors.h"
+#include "state/holders.h"
 #include "transfer/wearing.h"
 #include "world/directions.h"
 
@@ -16,32 +18,37 @@ namespace {
 constexpr int catalogue_objects = objects::last_special;  // 1..78
 constexpr int catalogue_rooms = rooms::last_special;      // 1..140
 
-const std::set<int> containers{objects::knapsack, objects::socket, objects::passage_mechanism,
-                               objects::hatch_box, objects::pyramid_holder};
-const std::set<int> surfaces{objects::rope_surface, objects::blade_surface, objects::altar};
+// The holders of one kind, by object number.
+std::set<int> holders_of_kind(HolderKind kind) {
+  std::set<int> found;
+  for (const Holder& h : holders) {
+    if (h.kind == kind) found.insert(h.object);
+  }
+  return found;
+}
 
-// Objects that lie on or in a holder at start, and the code that says so.
-struct StartsInside {
-  int object;
-  int code;
-  const char* holder;
-};
-constexpr StartsInside starts_inside[] = {
-    {objects::blade, loc::on_blade_surface, "on object 37"},
-    {objects::rope, loc::on_rope_surface, "on object 11"},
-    {objects::strange_key, loc::in_hatch_box, "in object 61"},
-};
+const std::set<int> containers = holders_of_kind(HolderKind::container);
+const std::set<int> surfaces = holders_of_kind(HolderKind::surface);
 
-// The doors the engine locks at start or switches with the door button,
-// and the room each leads to.
-constexpr std::pair<int, int> door_pairs[] = {
-    {rooms::button_door_a, rooms::button_door_a_far},
-    {rooms::button_door_b, rooms::button_door_b_far},
-    {rooms::dial_door, rooms::dial_door_far},
-    {rooms::pyramid_door, rooms::pyramid_door_far},
-    {rooms::strange_key_door, rooms::strange_key_door_far},
-    {rooms::gold_key_door, rooms::gold_key_door_far},
-};
+// "17, 35, 54, 61 and 62".
+std::string listed(const std::set<int>& numbers) {
+  std::string text;
+  std::size_t k = 0;
+  for (const int n : numbers) {
+    if (k > 0) text += k + 1 == numbers.size() ? " and " : ", ";
+    text += std::to_string(n);
+    ++k;
+  }
+  return text;
+}
+
+// The holder an object starts in or on, or nullptr.
+const Holder* start_holder(int object) {
+  for (const Holder& h : holders) {
+    if (h.starts_holding == object) return &h;
+  }
+  return nullptr;
+}
 
 class CatalogueCheck {
  public:
@@ -96,15 +103,16 @@ class CatalogueCheck {
         diags_.error(o->column_source(col::container),
                      object_label(n) + " is a container: set container: 1");
       } else if (!containers.count(n) && container == 1) {
-        diags_.error(o->column_source(col::container),
-                     object_label(n) + " cannot be a container (only 17, 35, 54, 61 and 62 can)");
+        diags_.error(
+            o->column_source(col::container),
+            object_label(n) + " cannot be a container (only " + listed(containers) + " can)");
       }
       if (surfaces.count(n) && surface != 1) {
         diags_.error(o->column_source(col::surface),
                      object_label(n) + " is a surface: set surface: 1");
       } else if (!surfaces.count(n) && surface == 1) {
         diags_.error(o->column_source(col::surface),
-                     object_label(n) + " cannot be a surface (only 11, 37 and 64 can)");
+                     object_label(n) + " cannot be a surface (only " + listed(surfaces) + " can)");
       }
     }
   }
@@ -112,22 +120,29 @@ class CatalogueCheck {
   // The game counts the three objects that start on or in a holder; no
   // other object may start inside anything.
   void check_start_places() {
-    for (const StartsInside& s : starts_inside) {
-      const ObjectSource* o = index_.object(s.object);
-      if (o && o->column(col::location) != s.code) {
+    std::set<int> starting_inside;
+    for (const Holder& h : holders) {
+      if (h.starts_holding == 0) continue;
+      starting_inside.insert(h.starts_holding);
+    }
+    for (const int n : starting_inside) {
+      const Holder& h = *start_holder(n);
+      const ObjectSource* o = index_.object(n);
+      if (o && o->column(col::location) != h.contents_code) {
+        const char* way = h.kind == HolderKind::surface ? "on" : "in";
         diags_.error(o->column_source(col::location),
-                     object_label(s.object) + " must start " + s.holder + " (location " +
-                         std::to_string(s.code) + "), as the game counts it there");
+                     object_label(n) + " must start " + way + " object " +
+                         std::to_string(h.object) + " (location " +
+                         std::to_string(h.contents_code) + "), as the game counts it there");
       }
     }
     for (const auto& [n, o] : index_.objects) {
       const int code = o->column(col::location);
-      const bool special = std::any_of(std::begin(starts_inside), std::end(starts_inside),
-                                       [n = n](const StartsInside& s) { return s.object == n; });
-      if (!special && n != objects::book && is_contents_code(code)) {
+      if (!starting_inside.count(n) && n != objects::book && is_contents_code(code)) {
         diags_.error(o->column_source(col::location),
                      object_label(n) + " cannot start inside or on anything (location " +
-                         std::to_string(code) + "): only objects 41, 43 and 48 do");
+                         std::to_string(code) + "): only objects " + listed(starting_inside) +
+                         " do");
       }
     }
   }
@@ -220,8 +235,9 @@ class CatalogueCheck {
   }
 
   void check_doors() {
-    for (const auto& [a, b] : door_pairs) {
-      for (const auto& [here, there] : {std::pair{a, b}, std::pair{b, a}}) {
+    for (const Door& d : doors) {
+      for (const auto& [here, there] :
+           {std::pair{d.side, d.far_side}, std::pair{d.far_side, d.side}}) {
         const RoomSource* room = index_.room(here);
         if (!room) continue;
         if (!room->door) {
@@ -239,9 +255,11 @@ class CatalogueCheck {
 
   // What a verb shows of an object: the heading of a holder's listing.
   void check_shown_strings() {
-    for (const int n :
-         {objects::rope_surface, objects::knapsack, objects::socket, objects::blade_surface,
-          objects::hatch_box, objects::pyramid_holder, objects::altar}) {
+    std::set<int> listing;
+    for (const Holder& h : holders) {
+      if (has_own_code(h)) listing.insert(h.object);
+    }
+    for (const int n : listing) {
       const ObjectSource* o = index_.object(n);
       if (o && o->heading.empty()) {
         diags_.error(o->heading_pos, object_label(n) +
