@@ -1,3 +1,4 @@
+// The status bar on the top row: the room's name, the score and the moves.
 #pragma once
 
 #include <string>

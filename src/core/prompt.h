@@ -1,3 +1,4 @@
+// Reading a command line at the ">" prompt, and a plain line for a name.
 #pragma once
 
 namespace qv {

@@ -1,3 +1,4 @@
+// The list of objects in the room or in the hands, packed along the line.
 #pragma once
 
 namespace qv {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/texts.h"
 #include "describe/object_list.h"
+#include "describe/room_record.h"
 #include "state/catalogue.h"
 #include "state/doors.h"
 #include "state/score_events.h"

@@ -3,24 +3,10 @@
 
 namespace qv {
 class Game;
-struct GameState;
 
 // On arrival: loads the room's record, runs the arrival events, shows it.
 void describe_room(Game& g);
 // Shows the current room in its present state (the body of "look").
 void show_room(Game& g);
-// Loads the room's extra text (or its alternate) into the text buffer.
-void load_room_text(Game& g);
-// Copies the integer fields of the room record into the state and places
-// the ambient objects.
-void read_room_fields(Game& g);
-// Reads record current_room of ROOM.DAT into the room record buffer.
-void read_room_record(Game& g, int room);
-// The way through the current room's door (or its hidden passage, once
-// open) leads beyond: its exit in the door's direction becomes the door's
-// destination. A direction outside 1..12 opens nothing.
-void open_way_beyond(GameState& s);
-// True when the lamp lights the current room.
-bool has_light(const Game& g);
 
 }  // namespace qv

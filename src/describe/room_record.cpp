@@ -1,8 +1,9 @@
 // Loading the current room: its record, its fields, its ambient objects and
 // its extra text.
+#include "describe/room_record.h"
+
 #include "core/game.h"
 #include "core/texts.h"
-#include "describe/room.h"
 #include "state/ambient_objects.h"
 #include "state/catalogue.h"
 

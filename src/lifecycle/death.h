@@ -1,3 +1,5 @@
+// Death and its question (Begin again, Restore or Quit), restarting, and
+// the end of the program.
 #pragma once
 
 #include "core/game.h"

@@ -1,3 +1,5 @@
+// The Number Imp: his question on arrival, the answers he hears, and his
+// mode after a restore.
 #pragma once
 
 #include <string>

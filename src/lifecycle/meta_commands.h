@@ -1,3 +1,4 @@
+// The one-word commands that act on the game rather than the world.
 #pragma once
 
 #include "core/game.h"

@@ -1,3 +1,5 @@
+// The save and restore commands: the name asked for, the file written or
+// read, and the warnings.
 #pragma once
 
 #include <string>

@@ -21,11 +21,15 @@ void take_step(GameState& s, int i) {
   if (i == objects::piano) s.hatch_open = false;
 }
 
-void drop_step(GameState& s, int i) {
+void put_down(GameState& s, int i) {
   s.location(i) = static_cast<num>(landing_spot(s));
   account_release(s, i);
   balance_drop(s, i);
   unwear(s, i);
+}
+
+void drop_step(GameState& s, int i) {
+  put_down(s, i);
   if (i == objects::piano && s.current_room == rooms::hatch_room) s.hatch_open = true;
 }
 

@@ -12,9 +12,11 @@ namespace qv {
 // the hatch.
 void take_step(GameState& s, int i);
 
-// Object i is put down: it lands at the room's landing location, the totals
-// and tallies follow, it stops being worn, and the piano left in room 112
-// opens the hatch.
+// Object i leaves the hands: it lands at the room's landing location, the
+// totals and tallies follow, and it stops being worn.
+void put_down(GameState& s, int i);
+
+// Dropping: put_down, and the piano dropped in room 112 opens the hatch.
 void drop_step(GameState& s, int i);
 
 // Where something put down in the current room ends up: the room's landing

@@ -25,12 +25,12 @@ Next turn_to(Game& g, const Command& c) {
   if (x == 0) return dont_understand(g, c.first_phrase);
   if (v.zero && y == 0) return dont_understand(g, c.second_phrase);
   if (!at_hand(s, x)) return not_here(g, x);
-  if (x != objects::dial) return say(g, "How do you turn " + s.object_name[x] + " to something?");
-  if (v.zero) return say(g, "You must turn it to a number.");
-  if (v.value == s.dial_setting) return say(g, "It's already at that number.");
-  if (v.value > highest_dial_number) return say(g, "The dial only has numbers up to 1000.");
+  if (x != objects::dial) return reply(g, "How do you turn " + s.object_name[x] + " to something?");
+  if (v.zero) return reply(g, "You must turn it to a number.");
+  if (v.value == s.dial_setting) return reply(g, "It's already at that number.");
+  if (v.value > highest_dial_number) return reply(g, "The dial only has numbers up to 1000.");
   // Nothing this far below zero can be set, let alone be the combination.
-  if (v.value < lowest_dial_number) return say(g, "The dial has no numbers that low.");
+  if (v.value < lowest_dial_number) return reply(g, "The dial has no numbers that low.");
 
   const int n = static_cast<int>(v.value);
   g.out.print_text("You turn the dial to");
@@ -39,7 +39,7 @@ Next turn_to(Game& g, const Command& c) {
   s.dial_setting = static_cast<num>(n);
 
   if (n == s.dial_combination) {
-    say(g, "From behind the wall you hear a faint click.");
+    reply(g, "From behind the wall you hear a faint click.");
     set_locked(s, door_worked_by(DoorWork::dial), false);
   } else {
     set_locked(s, door_worked_by(DoorWork::dial), true);

@@ -17,7 +17,7 @@ namespace {
 void drop_reported(Game& g, int i) {
   const std::string line = capitalised_name(g.s, i) + ": " + drop_message(g.s);
   drop_step(g.s, i);
-  say(g, line);
+  reply(g, line);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ Next drop_everything(Game& g) {
     drop_reported(g, i);
     ++dropped;
   }
-  if (dropped == 0) say(g, "I've got nothing to drop.");
+  if (dropped == 0) reply(g, "I've got nothing to drop.");
   return Next::top;
 }
 
@@ -41,10 +41,10 @@ Next drop_one(Game& g, const Command& c) {
   if (n == objects::generic_key) {
     const KeysAt keys = keys_at(s, loc::carried);
     n = keys.object;
-    if (keys.count > 1) return say(g, "You must say which key you mean.");
+    if (keys.count > 1) return reply(g, "You must say which key you mean.");
   }
-  if (s.location(n) != loc::carried) return say(g, "You're not carrying it!");
-  say(g, drop_message(s));
+  if (s.location(n) != loc::carried) return reply(g, "You're not carrying it!");
+  reply(g, drop_message(s));
   drop_step(s, n);
   return Next::top;
 }
@@ -66,9 +66,9 @@ Next drop_all_but(Game& g, const Command& c) {
     if (n <= 0 || s.location(n) == loc::carried) continue;
     if (std::find(reported.begin(), reported.end(), n) != reported.end()) continue;
     reported.push_back(n);
-    say(g, "You're not holding " + s.object_name[n] + ".");
+    reply(g, "You're not holding " + s.object_name[n] + ".");
   }
-  if (dropped == 0) say(g, "There's nothing to drop.");
+  if (dropped == 0) reply(g, "There's nothing to drop.");
   return Next::top;
 }
 
@@ -79,12 +79,12 @@ Next drop_several(Game& g, const Command& c) {
       const KeysAt keys = keys_at(s, loc::carried);
       n = keys.object;
       if (keys.count > 1) {
-        say(g, "You must say which key you mean.");
+        reply(g, "You must say which key you mean.");
         continue;
       }
     }
     if (s.location(n) != loc::carried) {
-      say(g, "You're not carrying " + s.object_name[n] + ".");
+      reply(g, "You're not carrying " + s.object_name[n] + ".");
     } else {
       drop_reported(g, n);
     }

@@ -36,7 +36,7 @@ std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
     const KeysAt keys = keys_at(s, loc::carried);
     y = keys.object;
     if (keys.count > 1) {
-      say(g, "You must say which key to use.");
+      reply(g, "You must say which key to use.");
       return std::nullopt;
     }
   }
@@ -53,18 +53,18 @@ std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
     return std::nullopt;
   }
   if (s.location(y) != loc::carried) {
-    say(g, "But you don't HAVE " + s.object_name[y] + ".");
+    reply(g, "But you don't HAVE " + s.object_name[y] + ".");
     return std::nullopt;
   }
   if (x != objects::door) {
-    say(g, std::string("Why would you want to ") + verb + " " + s.object_name[x] + "?");
+    reply(g, std::string("Why would you want to ") + verb + " " + s.object_name[x] + "?");
     return std::nullopt;
   }
   return y;
 }
 
 Next does_not_fit(Game& g, const Command& c) {
-  return say(g, "The " + c.second_phrase + " doesn't seem to fit the door.");
+  return reply(g, "The " + c.second_phrase + " doesn't seem to fit the door.");
 }
 
 // Both sides of the door change together.
@@ -82,14 +82,14 @@ Next lock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r]) return say(g, "You can't lock an open door.");
-  if (s.door_locked[r]) return say(g, "It's already locked.");
+  if (s.door_open[r]) return reply(g, "You can't lock an open door.");
+  if (s.door_locked[r]) return reply(g, "It's already locked.");
   if (is_keyless(r)) return does_not_fit(g, c);
   const int right_key = key_for(r);
-  if (right_key == 0) return say(g, "The door cannot be locked.");
+  if (right_key == 0) return reply(g, "The door cannot be locked.");
   if (*key != right_key) return does_not_fit(g, c);
   set_lock(s, true);
-  return say(g, "Locked.");
+  return reply(g, "Locked.");
 }
 
 Next unlock_with(Game& g, const Command& c) {
@@ -97,12 +97,12 @@ Next unlock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r]) return say(g, "You can't unlock an open door.");
-  if (!s.door_locked[r]) return say(g, "The door isn't locked.");
+  if (s.door_open[r]) return reply(g, "You can't unlock an open door.");
+  if (!s.door_locked[r]) return reply(g, "The door isn't locked.");
   // Every other locked door, keyless or not, refuses the key the same way.
   if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g, c);
   set_lock(s, false);
-  return say(g, "Unlocked.");
+  return reply(g, "Unlocked.");
 }
 
 }  // namespace qv::transfer

@@ -38,7 +38,7 @@ Next put_all_through(Game& g, const Command& c) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == objects::opening) continue;
     if (try_pass(g, i)) ++passed;
   }
-  if (passed == 0) say(g, "You've got nothing to put through it!");
+  if (passed == 0) reply(g, "You've got nothing to put through it!");
   return Next::top;
 }
 
@@ -49,8 +49,8 @@ Next put_through(Game& g, const Command& c) {
   const int t = find_container(s, c.second_phrase);
   if (t == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, t)) return not_here(g, t);
-  if (t != objects::opening) return say(g, "Why would you want to do that?");
-  if (s.current_room != rooms::opening_room) return say(g, "You can't seem to manage that.");
+  if (t != objects::opening) return reply(g, "Why would you want to do that?");
+  if (s.current_room != rooms::opening_room) return reply(g, "You can't seem to manage that.");
   if (is_all_command(c.first_phrase)) return put_all_through(g, c);
 
   for_each_selected(g, c, loc::carried, [&](int n) {

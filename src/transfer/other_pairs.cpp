@@ -30,8 +30,8 @@ Next kill_with(Game& g, const Command& c) {
   int x = 0, y = 0;
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(g.s, x)) return not_here(g, x);
-  if (x == objects::witch) return say(g, "Surely you wouldn't kill a poor old defenceless lady!");
-  return say(g, "But it's not alive in the first place!");
+  if (x == objects::witch) return reply(g, "Surely you wouldn't kill a poor old defenceless lady!");
+  return reply(g, "But it's not alive in the first place!");
 }
 
 Next ask_about(Game& g, const Command& c) {
@@ -40,14 +40,14 @@ Next ask_about(Game& g, const Command& c) {
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::witch) {
-    return say(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
+    return reply(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
   }
-  if (!s.kraznya_said) return say(g, "The witch replies by spitting at you.");
+  if (!s.kraznya_said) return reply(g, "The witch replies by spitting at you.");
   if (y != objects::dial) {
-    return say(g, "The witch says, \"I can't tell you anything about that, dearie\".");
+    return reply(g, "The witch says, \"I can't tell you anything about that, dearie\".");
   }
   if (s.witch_told_number) {
-    return say(g, "The witch says, \"I've already told you about that, dearie\".");
+    return reply(g, "The witch says, \"I've already told you about that, dearie\".");
   }
   g.out.print_text("The witch mumbles, \"Try number");
   g.out.print_number(s.dial_combination);
@@ -61,7 +61,7 @@ Next fill_with(Game& g, const Command& c) {
   int x = 0, y = 0;
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
-  return say(g, "You can't fill the " + c.first_phrase + " with the " + c.second_phrase + ".");
+  return reply(g, "You can't fill the " + c.first_phrase + " with the " + c.second_phrase + ".");
 }
 
 Next go_to(Game&) {
@@ -69,7 +69,7 @@ Next go_to(Game&) {
 }
 
 Next another_way(Game& g) {
-  return say(g, "You'll have to put that another way.");
+  return reply(g, "You'll have to put that another way.");
 }
 
 }  // namespace qv::transfer

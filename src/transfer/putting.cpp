@@ -2,6 +2,7 @@
 // of object 54, and the winning move on the altar.
 #include "core/texts.h"
 #include "describe/room.h"
+#include "describe/room_record.h"
 #include "lifecycle/death.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
@@ -92,7 +93,7 @@ Next put_all(Game& g, const Command& c, int t, int code) {
     place(s, i, t, code);
   }
   note_pyramid(s);
-  if (placed == 0) say(g, "You've got nothing to put there!");
+  if (placed == 0) reply(g, "You've got nothing to put there!");
   return Next::top;
 }
 
@@ -111,19 +112,19 @@ int find_place(Game& g, const Command& c, Place place_kind, int& t) {
   }
   if (place_kind == Place::into) {
     if (s.obj(t, col::container) != 1) {
-      say(g, "How do you put things into the " + c.second_phrase + "?");
+      reply(g, "How do you put things into the " + c.second_phrase + "?");
       return 0;
     }
     if (t == objects::hatch_box && !s.hatch_open) {
-      say(g, "The hatch is closed.");
+      reply(g, "The hatch is closed.");
       return 0;
     }
   } else if (s.obj(t, col::surface) != 1) {
-    say(g, "How do you put things onto the " + c.second_phrase + "?");
+    reply(g, "How do you put things onto the " + c.second_phrase + "?");
     return 0;
   }
   const int code = code_for(place_kind, t);
-  if (code == 0) say(g, "It doesn't seem to fit!");
+  if (code == 0) reply(g, "It doesn't seem to fit!");
   return code;
 }
 
@@ -195,7 +196,7 @@ Next put_on(Game& g, const Command& c) {
 }
 
 Next put_under(Game& g) {
-  return say(g, "What would be the point of that?");
+  return reply(g, "What would be the point of that?");
 }
 
 }  // namespace qv::transfer

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/reply.h"
 #include "transfer/object_names.h"
 
 namespace qv::transfer {
@@ -17,11 +18,6 @@ inline constexpr std::string_view leave_all_keys =
 inline constexpr std::string_view keep_all_keys =
     "You didn't say which key to exclude, so I'll keep them all.";
 
-inline Next say(Game& g, std::string_view line) {
-  g.out.print_line(line);
-  return Next::top;
-}
-
 // A per-object report line: "A lamp: Taken."
 inline void report(Game& g, int object, std::string_view text) {
   g.out.print_line(capitalised_name(g.s, object) + ": " + std::string(text));
@@ -31,16 +27,12 @@ inline bool at_hand(const GameState& s, int object) {
   return s.location(object) == loc::carried || s.location(object) == s.current_room;
 }
 
-inline Next not_here(Game& g, int object) {
-  return say(g, "I don't see " + g.s.object_name[object] + " here.");
-}
-
 inline Next dont_understand(Game& g, const std::string& phrase) {
-  return say(g, "I don't understand \"" + phrase + "\".");
+  return reply(g, "I don't understand \"" + phrase + "\".");
 }
 
 inline Next not_recognised(Game& g, const std::string& phrase) {
-  return say(g, "I don't seem to recognise \"" + phrase + "\".");
+  return reply(g, "I don't seem to recognise \"" + phrase + "\".");
 }
 
 }  // namespace qv::transfer

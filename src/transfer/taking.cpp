@@ -40,7 +40,7 @@ Next take_everything(Game& g) {
       report(g, i, too_heavy_for_lists(s, i) ? "It's too heavy." : "You're carrying too much.");
     }
   }
-  if (!portable_here) say(g, "There's nothing to take.");
+  if (!portable_here) reply(g, "There's nothing to take.");
   return Next::top;
 }
 
@@ -51,29 +51,29 @@ Next take_one(Game& g, const Command& c) {
   if (n == objects::generic_key) {
     const KeysAt keys = keys_at(s, s.current_room);
     n = keys.object;
-    if (keys.count > 1) return say(g, "You must say which key you mean.");
+    if (keys.count > 1) return reply(g, "You must say which key you mean.");
     if (keys.count == 0) {
       const std::vector<int> held = keys_in_holders(s);
-      if (held.size() > 1) return say(g, "You must say which key you mean.");
+      if (held.size() > 1) return reply(g, "You must say which key you mean.");
       if (held.size() == 1) n = held.front();
     }
   }
   if (s.obj(n, col::portable) != 1 && s.location(n) == s.current_room) {
-    return say(g, "You can't take the " + c.noun_text + ".");
+    return reply(g, "You can't take the " + c.noun_text + ".");
   }
   if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
     take_out_named(g, n, holder);
     return Next::top;
   }
-  if (!at_hand(s, n)) return say(g, "You don't see " + s.object_name[n] + " here.");
+  if (!at_hand(s, n)) return reply(g, "You don't see " + s.object_name[n] + " here.");
   if (s.location(n) == loc::carried) {
-    return say(g, "You're already carrying " + s.object_name[n] + ".");
+    return reply(g, "You're already carrying " + s.object_name[n] + ".");
   }
   if (!can_carry(s, n)) {
-    return say(
+    return reply(
         g, s.obj(n, col::weight) >= carry_limit ? "It's too heavy." : "You're carrying too much.");
   }
-  say(g, "Taken.");
+  reply(g, "Taken.");
   take_step(s, n);
   return Next::top;
 }
@@ -101,7 +101,7 @@ Next take_all_but(Game& g, const Command& c) {
       report(g, i, "It's too heavy.");
     }
   }
-  if (!portable_here) say(g, "There's nothing to take.");
+  if (!portable_here) reply(g, "There's nothing to take.");
   return Next::top;
 }
 
@@ -112,18 +112,18 @@ Next take_several(Game& g, const Command& c) {
       const KeysAt keys = keys_at(s, s.current_room);
       n = keys.object;
       if (keys.count > 1) {
-        say(g, "You must say which key you mean.");
+        reply(g, "You must say which key you mean.");
         continue;
       }
     }
     if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
       take_out_named(g, n, holder);
     } else if (!at_hand(s, n)) {
-      say(g, "I don't see " + s.object_name[n] + " here.");
+      reply(g, "I don't see " + s.object_name[n] + " here.");
     } else if (s.location(n) == loc::carried) {
-      say(g, "You're already carrying " + s.object_name[n] + ".");
+      reply(g, "You're already carrying " + s.object_name[n] + ".");
     } else if (s.obj(n, col::portable) != 1) {
-      say(g, "You don't need " + s.object_name[n] + " to complete this adventure.");
+      reply(g, "You don't need " + s.object_name[n] + " to complete this adventure.");
     } else if (can_carry(s, n)) {
       take_step(s, n);
       report(g, n, "Taken.");

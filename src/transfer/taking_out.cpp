@@ -52,7 +52,7 @@ Next take_all_from(Game& g, const Command& c, int holder, int code) {
     take_out_reported(g, i, holder);
   }
   note_pyramid(s);
-  if (counted == 0) say(g, "There's nothing to take!");
+  if (counted == 0) reply(g, "There's nothing to take!");
   return Next::top;
 }
 
@@ -70,7 +70,7 @@ int holder_at_hand_holding(const GameState& s, int n) {
 void take_out_named(Game& g, int n, int holder) {
   GameState& s = g.s;
   if (holder == objects::hatch_box && !s.hatch_open) {
-    say(g, "The hatch is closed.");
+    reply(g, "The hatch is closed.");
   } else {
     take_out_reported(g, n, holder);
   }
@@ -82,13 +82,13 @@ Next take_from(Game& g, const Command& c) {
   const int holder = find_container(s, c.second_phrase);
   if (holder == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, holder)) return not_here(g, holder);
-  if (holder == objects::hatch_box && !s.hatch_open) return say(g, "The hatch is closed.");
+  if (holder == objects::hatch_box && !s.hatch_open) return reply(g, "The hatch is closed.");
   recount_contents(s, holder);
   if (s.container_count[holder] < 1) {
-    return say(g, "There's nothing to take from the " + c.second_phrase + ".");
+    return reply(g, "There's nothing to take from the " + c.second_phrase + ".");
   }
   const int code = code_to_take_from(holder);
-  if (code == 0) return say(g, "There's nothing there!");
+  if (code == 0) return reply(g, "There's nothing there!");
   if (is_all_command(c.first_phrase)) return take_all_from(g, c, holder, code);
 
   for_each_selected(g, c, code, [&](int n) {

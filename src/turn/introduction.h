@@ -1,3 +1,4 @@
+// The two pages of introduction and the title shown at start-up.
 #pragma once
 
 namespace qv {

@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "describe/room.h"
+#include "describe/room_record.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/meta_commands.h"
 #include "parser/meta_list.h"

@@ -1,3 +1,5 @@
+// Start-up: the random puzzle values, the fixed tables, the world files and
+// the first room, up to the turn loop.
 #pragma once
 
 namespace qv {

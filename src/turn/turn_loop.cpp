@@ -2,6 +2,7 @@
 
 #include "console/status_line.h"
 #include "core/prompt.h"
+#include "core/reply.h"
 #include "lifecycle/death.h"
 #include "lifecycle/undo.h"
 #include "parser/command_route.h"
@@ -34,11 +35,6 @@ Next run_verb_handler(Game& g, const Command& c) {
   if (c.verb == verbs::take) return take(g, Shape::one, c);
   if (c.verb == verbs::drop) return drop(g, Shape::one, c);
   if (c.verb >= verbs::put && c.verb <= verbs::count) return run_verb(g, c);
-  return Next::top;
-}
-
-Next say(Game& g, const std::string& line) {
-  g.out.print_line(line);
   return Next::top;
 }
 
@@ -80,26 +76,26 @@ Next parse_command(Game& g) {
     case Route::single_word:
       return run_single_word(g, c);
     case Route::unknown_verb:
-      return say(g, "You don't need to use \"" + c.verb_text +
-                        "\" in that way to complete this adventure.");
+      return reply(g, "You don't need to use \"" + c.verb_text +
+                          "\" in that way to complete this adventure.");
     case Route::verb_alone: {
       const Next next = special_command(g, c.text);
       return next == Next::death ? next : Next::top;
     }
     case Route::missing_noun:
-      return say(g, "It would seem that you have omitted to specify a noun!");
+      return reply(g, "It would seem that you have omitted to specify a noun!");
     case Route::pattern:
       return run_pattern(g, c);
     case Route::all_but:
       return c.verb == verbs::take ? take(g, Shape::all_but, c) : drop(g, Shape::all_but, c);
     case Route::unknown_noun:
-      return say(g, "I can't " + c.verb_text + " the " + c.noun_text + ".");
+      return reply(g, "I can't " + c.verb_text + " the " + c.noun_text + ".");
     case Route::noun_free_verb:
       return run_verb(g, c);
     case Route::several:
       return c.verb == verbs::take ? take(g, Shape::several, c) : drop(g, Shape::several, c);
     case Route::which_key:
-      return say(g, "You must specify which key.");
+      return reply(g, "You must specify which key.");
     case Route::verb:
       return run_verb_handler(g, c);
   }

@@ -1,3 +1,4 @@
+// The turn loop, which runs one pass after another and never returns.
 #pragma once
 
 namespace qv {

@@ -1,3 +1,5 @@
+// Opening and closing the door of the current room and the other things
+// that open.
 #pragma once
 
 #include "core/game.h"

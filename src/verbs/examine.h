@@ -1,3 +1,5 @@
+// Examining and reading: fixed descriptions, the documents, holders'
+// contents and the things read in place.
 #pragma once
 
 #include "core/game.h"

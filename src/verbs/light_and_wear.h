@@ -1,3 +1,5 @@
+// Lighting and putting out the lamp, wearing and removing the two
+// wearable objects.
 #pragma once
 
 #include "core/game.h"

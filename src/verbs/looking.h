@@ -1,3 +1,4 @@
+// Finding, and looking inside, under, behind and through things.
 #pragma once
 
 #include "core/game.h"

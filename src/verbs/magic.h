@@ -1,3 +1,5 @@
+// The magic words, and waving and rubbing: the shimmering object, the lamp,
+// the sphere and the cube.
 #pragma once
 
 #include "core/game.h"

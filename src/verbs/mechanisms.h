@@ -1,3 +1,5 @@
+// Pushing, pulling and moving: the panel's buttons, the door buttons and
+// the lever.
 #pragma once
 
 #include "core/game.h"

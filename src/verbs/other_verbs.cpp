@@ -159,10 +159,9 @@ Next let_go(Game& g, int i) {
   GameState& s = g.s;
   if (!is_held(s, i)) return must_have(g, i);
   g.out.print_line("Okay.");
-  s.location(i) = static_cast<num>(landing_spot(s));
-  account_release(s, i);
-  balance_drop(s, i);
-  unwear(s, i);
+  // The put-down of "drop" without its hatch rule: the hatch answers the
+  // piano dropped in room 112, not the piano let go there, as it always has.
+  put_down(s, i);
   return Next::top;
 }
 

@@ -1,3 +1,6 @@
+// The remaining one-object verbs: going through, turning, jumping, asking,
+// eating, drinking, entering, locking without a key, going, playing,
+// crossing, letting go, and the verbs that only refuse.
 #pragma once
 
 #include "core/game.h"

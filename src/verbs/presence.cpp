@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "describe/room.h"
+#include "describe/room_record.h"
 
 namespace qv {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/reply.h"
 
 namespace qv {
 
@@ -21,15 +22,6 @@ inline const std::string& name_of(const Game& g, int i) {
   return g.s.object_name[i];
 }
 
-// Prints one reply line and ends the command.
-inline Next reply(Game& g, const std::string& line) {
-  g.out.print_line(line);
-  return Next::top;
-}
-
-inline Next not_here(Game& g, int i) {
-  return reply(g, "I don't see " + name_of(g, i) + " here.");
-}
 inline Next must_have(Game& g, int i) {
   return reply(g, "First you must HAVE " + name_of(g, i) + ".");
 }

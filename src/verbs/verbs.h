@@ -1,3 +1,4 @@
+// The seam the turn loop calls for a one-object verb: one handler per verb.
 #pragma once
 
 #include "core/game.h"

@@ -7,6 +7,7 @@
 
 #include "describe/object_list.h"
 #include "describe/room.h"
+#include "describe/room_record.h"
 #include "describe_fixture.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"

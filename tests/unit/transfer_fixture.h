@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "describe/room.h"
+#include "describe/room_record.h"
 #include "parser/command_split.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
