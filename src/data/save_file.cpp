@@ -273,21 +273,32 @@ std::string read_names(Reader& reader, GameState& into) {
 }
 
 // Writes over the numbers already there, so a recycled SavedValues takes a
-// copy without allocating.
+// copy without allocating; it grows only when a copy holds more.
 class Collector {
  public:
-  explicit Collector(std::vector<num>& into) : into_(into) {}
+  explicit Collector(std::vector<num>& into) : into_(into) { point_at(0); }
   // Inlined: it runs for every saved value at every command line.
   [[gnu::always_inline]] void operator()(num value, Name, Range) {
-    if (next_ == into_.size()) into_.resize(next_ * 2 + 64);
-    into_[next_++] = value;
+    if (at_ == end_) grow();
+    *at_++ = value;
   }
   [[gnu::always_inline]] void end_line() {}
-  void finish() { into_.resize(next_); }
+  void finish() { into_.resize(static_cast<std::size_t>(at_ - into_.data())); }
 
  private:
+  void point_at(std::size_t used) {
+    at_ = into_.data() + used;
+    end_ = into_.data() + into_.size();
+  }
+  void grow() {
+    const auto used = static_cast<std::size_t>(at_ - into_.data());
+    into_.resize(used * 2 + 64);
+    point_at(used);
+  }
+
   std::vector<num>& into_;
-  std::size_t next_ = 0;
+  num* at_ = nullptr;
+  num* end_ = nullptr;
 };
 
 class Applier {
