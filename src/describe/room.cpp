@@ -5,10 +5,11 @@
 
 #include "core/game.h"
 #include "core/texts.h"
+#include "describe/balance.h"
 #include "describe/object_list.h"
+#include "describe/pyramid.h"
 #include "describe/room_record.h"
 #include "state/catalogue.h"
-#include "state/doors.h"
 #include "state/score_events.h"
 
 namespace qv {
@@ -23,34 +24,6 @@ void shift_room(GameState& s) {
   ++s.shifting_room;
   if (s.shifting_room > rooms::shifting_last) s.shifting_room = rooms::shifting_first;
   s.current_room = s.shifting_room;
-}
-
-void move_all(GameState& s, int from, int to) {
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == from) s.location(i) = static_cast<num>(to);
-  }
-}
-
-// Whatever lies in the other rooms of a balance group slides to the room
-// the player stands in.
-void gather_balance_group(GameState& s) {
-  const int here = s.current_room;
-  for (const auto& [first, last] : {std::pair{rooms::balance_a_first, rooms::balance_a_last},
-                                    std::pair{rooms::balance_b_first, rooms::balance_b_last}}) {
-    if (here < first || here > last) continue;
-    for (int partner = first; partner <= last; ++partner) {
-      if (partner != here) move_all(s, partner, here);
-    }
-  }
-}
-
-// The pyramid in its container unlocks the door of rooms 23 and 115.
-void check_pyramid(GameState& s) {
-  const bool placed = s.location(objects::pyramid) == loc::in_pyramid_holder;
-  const Door& door = door_worked_by(DoorWork::pyramid);
-  set_locked(s, door, !placed);
-  if (!placed) shut(s, door);
-  s.pyramid_in_holder = placed;
 }
 
 // Room 51 kills whoever arrives without object 21 worn.

@@ -1,5 +1,7 @@
 // Turning the dial to a number: the combination unlocks the door of rooms
 // 22 and 108, any other number locks and shuts it.
+#include "transfer/dial.h"
+
 #include <limits>
 
 #include "parser/typed_number.h"
@@ -16,6 +18,26 @@ namespace {
 constexpr int lowest_dial_number = std::numeric_limits<num>::min();
 
 }  // namespace
+
+}  // namespace qv::transfer
+
+namespace qv {
+
+void draw_dial(Game& g) {
+  g.s.dial_combination = static_cast<num>(g.rng.draw(highest_dial_number));
+  spin_dial(g);
+}
+
+void spin_dial(Game& g) {
+  GameState& s = g.s;
+  do {
+    s.dial_setting = static_cast<num>(g.rng.draw(highest_dial_number));
+  } while (s.dial_setting == s.dial_combination);
+}
+
+}  // namespace qv
+
+namespace qv::transfer {
 
 Next turn_to(Game& g, const Command& c) {
   GameState& s = g.s;

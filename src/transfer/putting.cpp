@@ -1,6 +1,7 @@
 // Putting carried objects into containers and onto surfaces, the passage
 // of object 54, and the winning move on the altar.
 #include "core/texts.h"
+#include "describe/pyramid.h"
 #include "describe/room.h"
 #include "describe/room_record.h"
 #include "lifecycle/death.h"
@@ -63,10 +64,6 @@ void open_passage(Game& g) {
   ending(g);
 }
 
-void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::in_pyramid_holder) s.pyramid_in_holder = true;
-}
-
 // "put all in/on t", with an optional "but"/"except" list.
 Next put_all(Game& g, const Command& c, int t, int code) {
   GameState& s = g.s;
@@ -92,7 +89,7 @@ Next put_all(Game& g, const Command& c, int t, int code) {
     ++placed;
     place(s, i, t, code);
   }
-  note_pyramid(s);
+  note_pyramid_put(s);
   if (placed == 0) reply(g, "You've got nothing to put there!");
   return Next::top;
 }
@@ -181,7 +178,7 @@ Next put(Game& g, const Command& c, Place place_kind,
   recount_contents(s, t);
   if (is_all_command(c.first_phrase)) return put_all(g, c, t, code);
   for_each_selected(g, c, loc::carried, [&](int n) { put_one(g, n, t, code); });
-  if (place_kind == Place::into) note_pyramid(s);
+  if (place_kind == Place::into) note_pyramid_put(s);
   return Next::top;
 }
 

@@ -1,4 +1,5 @@
 // Taking objects out of containers and off surfaces.
+#include "describe/pyramid.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
 #include "transfer/accounting.h"
@@ -37,10 +38,6 @@ void take_out_reported(Game& g, int n, int holder) {
   report(g, n, "Taken.");
 }
 
-void note_pyramid(GameState& s) {
-  if (s.location(objects::pyramid) == loc::carried) s.pyramid_in_holder = false;
-}
-
 Next take_all_from(Game& g, const Command& c, int holder, int code) {
   GameState& s = g.s;
   const Exclusion ex =
@@ -51,7 +48,7 @@ Next take_all_from(Game& g, const Command& c, int holder, int code) {
     ++counted;
     take_out_reported(g, i, holder);
   }
-  note_pyramid(s);
+  note_pyramid_taken(s);
   if (counted == 0) reply(g, "There's nothing to take!");
   return Next::top;
 }
@@ -74,7 +71,7 @@ void take_out_named(Game& g, int n, int holder) {
   } else {
     take_out_reported(g, n, holder);
   }
-  note_pyramid(s);
+  note_pyramid_taken(s);
 }
 
 Next take_from(Game& g, const Command& c) {
@@ -100,7 +97,7 @@ Next take_from(Game& g, const Command& c) {
       take_out_reported(g, n, holder);
     }
   });
-  note_pyramid(s);
+  note_pyramid_taken(s);
   return Next::top;
 }
 

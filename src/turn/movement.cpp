@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/texts.h"
+#include "describe/balance.h"
 #include "describe/room.h"
 #include "lifecycle/imp.h"
 #include "state/catalogue.h"
@@ -10,21 +11,6 @@
 namespace qv {
 
 namespace {
-
-constexpr const char* unseen_force = "An unseen force stops you.";
-
-// Each way onto the Debit pan lets through only a player carrying as many
-// things as the huge figure of the room shows.
-struct PanGate {
-  int from;
-  int to;
-  int figure;
-};
-constexpr PanGate pan_gates[] = {
-    {rooms::balance_approach, rooms::balance_a_first, 2},  // huge figure 2
-    {rooms::balance_137, rooms::balance_a_middle, 3},      // huge figure 3
-    {rooms::balance_136, rooms::balance_a_last, 4},        // huge figure 4
-};
 
 // The rules that keep the player where they are, in the order they are
 // tried. Returns what the command comes to, or nothing when the way is
@@ -47,18 +33,9 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
     return say("There's a big black thing blocking the doorway!");
   }
-  for (const PanGate& gate : pan_gates) {
-    if (here == gate.from && to == gate.to && s.carried_count != gate.figure) {
-      return say(unseen_force);
-    }
-  }
+  if (const auto stopped = balance_bars(g, here, to)) return *stopped;
   if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
     return fatal(texts::leave_panel_room_fatal);
-  }
-  if (here == rooms::balance_136 && to == rooms::balance_a_last &&
-      s.weight_in_133_135 < s.player_weight) {
-    const bool piano_below = s.location(objects::piano) == rooms::balance_b_first;
-    return fatal(piano_below ? texts::balance_kill_piano : texts::balance_kill);
   }
   if (here == rooms::chasm_near && to == rooms::chasm_far && !s.brazbor_said) {
     return fatal(texts::chasm_fall);
@@ -71,31 +48,6 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   }
   if (to == 0) return say("You can't go that way.");
   return std::nullopt;
-}
-
-// The balance rooms send a player elsewhere than the exit says, by weight.
-void weigh_arrival(Game& g) {
-  GameState& s = g.s;
-  const int from = s.previous_room;
-  const int to = s.current_room;
-  auto fall_to = [&](int text, int room) {
-    show_text(g, text);
-    g.out.print_line();
-    s.current_room = static_cast<num>(room);
-  };
-  if (from == rooms::balance_approach && to == rooms::balance_a_first && s.balance_tipped) {
-    s.current_room = rooms::balance_138;
-  } else if (from == rooms::balance_136 && to == rooms::balance_a_last &&
-             s.weight_in_133_135 == s.player_weight) {
-    fall_to(texts::balance_tip, rooms::balance_a_middle);
-    s.balance_tipped = true;
-  } else if (from == rooms::balance_a_first && to == rooms::balance_b_last &&
-             s.weight_in_130_132 < s.player_weight) {
-    fall_to(texts::balance_drop, rooms::balance_b_first);
-  } else if (from == rooms::balance_b_first && to == rooms::balance_a_last &&
-             s.weight_in_133_135 < s.player_weight) {
-    fall_to(texts::balance_drop, rooms::balance_a_first);
-  }
 }
 
 }  // namespace

@@ -11,20 +11,17 @@
 #include "state/catalogue.h"
 #include "state/doors.h"
 #include "state/holders.h"
+#include "transfer/dial.h"
 #include "turn/introduction.h"
 #include "turn/program.h"
 
 namespace qv {
 namespace {
 
-// The random puzzle values; the dial never starts at its combination.
+// The random puzzle values: the Number Imp's question, then the dial's.
 void draw_puzzle_values(Game& g) {
-  GameState& s = g.s;
-  s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
-  s.dial_combination = static_cast<num>(g.rng.draw(highest_dial_number));
-  do {
-    s.dial_setting = static_cast<num>(g.rng.draw(highest_dial_number));
-  } while (s.dial_setting == s.dial_combination);
+  g.s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
+  draw_dial(g);
 }
 
 // What the data files cannot say: the book starts out of play, the three

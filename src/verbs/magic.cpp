@@ -1,13 +1,11 @@
-// The two magic words, waving, and rubbing: the lamp, and the sphere and the
-// cube that carry the player away.
+// The two magic words, waving, and rubbing (the sphere and the cube carry
+// the player away: verbs/teleports.cpp).
 #include "verbs/magic.h"
 
 #include "core/texts.h"
-#include "describe/room.h"
 #include "state/catalogue.h"
-#include "transfer/accounting.h"
-#include "transfer/wearing.h"
 #include "verbs/presence.h"
+#include "verbs/teleports.h"
 
 namespace qv {
 namespace {
@@ -28,74 +26,6 @@ constexpr MagicWord magic_words[] = {
     {"kraznya", rooms::witch_room, &GameState::scroll_read, &GameState::kraznya_said,
      texts::kraznya},
 };
-
-bool in_rooms(int room, int first, int last) {
-  return room >= first && room <= last;
-}
-
-// Arrives somewhere by magic: the room is described as on any arrival.
-Next arrive(Game& g, int room) {
-  g.s.current_room = static_cast<num>(room);
-  describe_room(g);
-  return g.s.player_dead ? Next::death : Next::top;
-}
-
-// An object left behind by a teleport is put down where the player stood,
-// with the accounting of a drop, so the totals keep matching the table.
-void leave_behind(GameState& s, int i) {
-  s.location(i) = s.current_room;
-  account_release(s, i);
-  balance_drop(s, i);
-  unwear(s, i);
-}
-
-// Everything in the hands is left behind, the sphere with it.
-Next teleport_by_sphere(Game& g) {
-  GameState& s = g.s;
-  show_text(g, texts::sphere_teleport);
-  g.out.print_line();
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (is_held(s, i)) leave_behind(s, i);
-  }
-  return arrive(g, s.location(cube));
-}
-
-// Only the cube stays behind.
-Next teleport_by_cube(Game& g) {
-  GameState& s = g.s;
-  show_text(g, texts::cube_teleport);
-  g.out.print_line();
-  leave_behind(s, cube);
-  return arrive(g, s.location(pyramid));
-}
-
-bool in_held_knapsack(const GameState& s, int i) {
-  return s.location(i) == loc::in_knapsack && is_held(s, knapsack);
-}
-
-Next rub_sphere(Game& g) {
-  const GameState& s = g.s;
-  if (!in_rooms(s.current_room, rooms::sphere_range_first, rooms::sphere_range_last)) {
-    return reply(g, "Nothing happens.");
-  }
-  if (is_held(s, cube)) return reply(g, "The cube vibrates in your hand.");
-  if (in_held_knapsack(s, cube)) return reply(g, "You feel the knapsack give a little jump.");
-  const int at = s.location(cube);
-  const bool reachable = in_rooms(at, rooms::sphere_range_first, rooms::sphere_range_last) &&
-                         at != rooms::sphere_blind_spot;
-  if (reachable) return teleport_by_sphere(g);
-  return reply(g, "Nothing happens.");
-}
-
-Next rub_cube(Game& g) {
-  const GameState& s = g.s;
-  if (is_held(s, pyramid)) return reply(g, "The pyramid vibrates in your hand.");
-  if (in_held_knapsack(s, pyramid)) return reply(g, "You feel the knapsack give a little jump.");
-  if (!in_rooms(s.location(pyramid), rooms::pyramid_range_first, rooms::pyramid_range_last)) {
-    return reply(g, "Nothing happens.");
-  }
-  return teleport_by_cube(g);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/carrying.h"
+#include "transfer/dial.h"
 #include "transfer/wearing.h"
 #include "verbs/presence.h"
 
@@ -15,13 +16,6 @@ namespace qv {
 namespace {
 
 using namespace objects;
-
-void spin_dial(Game& g) {
-  GameState& s = g.s;
-  do {
-    s.dial_setting = static_cast<num>(g.rng.draw(highest_dial_number));
-  } while (s.dial_setting == s.dial_combination);
-}
 
 struct EnterRule {
   int object;
