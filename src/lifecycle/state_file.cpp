@@ -30,9 +30,14 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
     return {ReadResult::unreadable, "cannot be read"};
   }
 
-  GameState candidate = s;
+  // Read into the state itself, with its saved part kept aside: a file
+  // refused half-way through is undone from it, so it changes nothing, and
+  // no whole copy of the state (vocabulary and all) is made.
+  const SavedValues before = copy_saved_part(s);
   std::string error;
-  switch (parse_saved_game(text, candidate, error)) {
+  const SaveFit fit = parse_saved_game(text, s, error);
+  if (fit != SaveFit::fits) put_back_saved_part(before, s);
+  switch (fit) {
     case SaveFit::fits:
       break;
     case SaveFit::damaged:
@@ -40,7 +45,6 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
     case SaveFit::other_world:
       return {ReadResult::other_world, error};
   }
-  s = std::move(candidate);
   return {};
 }
 
