@@ -39,3 +39,12 @@ add_test(NAME prose.harness.names_excepted_text_shown
                  ${prose_harness}/partial.out ${prose_harness}/rest.out)
 set_tests_properties(prose.harness.names_excepted_text_shown PROPERTIES
   PASS_REGULAR_EXPRESSION "text 12 is excepted, but a transcript shows all of it")
+
+# The vocabulary report lists the nouns no word covers (the stairs, a
+# view), and leaves out those a word covers (windows, the lake) and the
+# rooms' own names (the cupboard).
+add_test(NAME world.report.lists_uncovered_nouns
+         COMMAND $<TARGET_FILE:quorvane-world> report
+                 ${CMAKE_CURRENT_SOURCE_DIR}/world_errors/strict-scenery-unplaced)
+set_tests_properties(world.report.lists_uncovered_nouns PROPERTIES
+  PASS_REGULAR_EXPRESSION "room 1 A Cupboard \\([^)]*\\): stairs\nroom 2 A Corridor \\([^)]*rooms.yaml:7\\): view\nroom 3 A Balcony \\([^)]*\\): view\n3 noun\\(s\\) of the prose in 3 room\\(s\\) have no noun word")
