@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/texts.h"
+#include "describe/room_record.h"
 #include "lifecycle/imp_number.h"
 #include "state/catalogue.h"
 
@@ -83,6 +84,34 @@ void imp_hears(Game& g, const std::string& word) {
   } else {
     wrong_answer(g);
   }
+}
+
+std::optional<Next> imp_blocks(Game& g, const std::string& word) {
+  if (g.s.current_room == rooms::imp_room && word == "s") {
+    g.out.print_line("The Number Imp blocks your exit.");
+    return Next::top;
+  }
+  return std::nullopt;
+}
+
+std::optional<Next> after_imp_heard(Game& g) {
+  GameState& s = g.s;
+  if (s.player_dead) return Next::death;
+  if (s.imp_reply != 0) {
+    s.imp_reply = 0;
+    return Next::top;
+  }
+  if (s.current_room == rooms::beyond_imp) {
+    // The right answer: the room beyond is loaded but not described.
+    read_room_record(g, rooms::beyond_imp);
+    load_text(g, texts::empty);
+    read_room_fields(g);
+    s.imp_reply = 0;
+    s.imp_active = false;
+    s.digits_only = false;
+    return Next::top;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv

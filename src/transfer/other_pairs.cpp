@@ -3,6 +3,7 @@
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
+#include "transfer/witch.h"
 
 namespace qv::transfer {
 namespace {
@@ -42,18 +43,7 @@ Next ask_about(Game& g, const Command& c) {
   if (x != objects::witch) {
     return reply(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
   }
-  if (!s.kraznya_said) return reply(g, "The witch replies by spitting at you.");
-  if (y != objects::dial) {
-    return reply(g, "The witch says, \"I can't tell you anything about that, dearie\".");
-  }
-  if (s.witch_told_number) {
-    return reply(g, "The witch says, \"I've already told you about that, dearie\".");
-  }
-  g.out.print_text("The witch mumbles, \"Try number");
-  g.out.print_number(s.dial_combination);
-  g.out.print_line("\"");
-  s.witch_told_number = true;
-  return Next::top;
+  return ask_witch_about(g, y);
 }
 
 Next fill_with(Game& g, const Command& c) {

@@ -7,6 +7,8 @@
 #include "describe/room.h"
 #include "lifecycle/imp.h"
 #include "state/catalogue.h"
+#include "transfer/witch.h"
+#include "verbs/panel.h"
 
 namespace qv {
 
@@ -27,22 +29,13 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
     return std::optional<Next>(Next::death);
   };
 
-  if (here == rooms::imp_room && word == "s") {
-    return say("The Number Imp blocks your exit.");
-  }
-  if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
-    return say("There's a big black thing blocking the doorway!");
-  }
+  if (const auto stopped = imp_blocks(g, word)) return *stopped;
+  if (const auto stopped = panel_bars(g, here, to)) return *stopped;
   if (const auto stopped = balance_bars(g, here, to)) return *stopped;
-  if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
-    return fatal(texts::leave_panel_room_fatal);
-  }
   if (here == rooms::chasm_near && to == rooms::chasm_far && !s.brazbor_said) {
     return fatal(texts::chasm_fall);
   }
-  if (here == rooms::witch_room && to == rooms::witch_way && !s.kraznya_said) {
-    return say("The witch cackles, and stops you.");
-  }
+  if (const auto stopped = witch_bars(g, here, to)) return *stopped;
   if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
     return say("Your nose flattens itself against the closed door as you try that.");
   }

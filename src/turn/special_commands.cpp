@@ -1,11 +1,8 @@
 #include "turn/special_commands.h"
 
-#include <optional>
 #include <string_view>
 
-#include "core/texts.h"
 #include "describe/room.h"
-#include "describe/room_record.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/meta_commands.h"
 #include "parser/meta_list.h"
@@ -31,28 +28,6 @@ int letter_command(char c) {
 Next meta_command(Game& g, int n) {
   if (n == meta::again && g.s.replaying) return Next::top;
   return run_meta_command(g, n);
-}
-
-// After the Number Imp has heard the word: what the command comes to, or
-// nothing when the word was no number and goes on as usual.
-std::optional<Next> after_imp_heard(Game& g) {
-  GameState& s = g.s;
-  if (s.player_dead) return Next::death;
-  if (s.imp_reply != 0) {
-    s.imp_reply = 0;
-    return Next::top;
-  }
-  if (s.current_room == rooms::beyond_imp) {
-    // The right answer: the room beyond is loaded but not described.
-    read_room_record(g, rooms::beyond_imp);
-    load_text(g, texts::empty);
-    read_room_fields(g);
-    s.imp_reply = 0;
-    s.imp_active = false;
-    s.digits_only = false;
-    return Next::top;
-  }
-  return std::nullopt;
 }
 
 // A restore asks for the restored room to be described afresh.

@@ -1,0 +1,94 @@
+// The panel of room 57: its five buttons pressed in the one order that works
+// (the rod in the socket first), the lever that pays for the order or kills,
+// and the guarded doorway the lever rules.
+#include "verbs/panel.h"
+
+#include <array>
+
+#include "core/texts.h"
+#include "state/catalogue.h"
+#include "verbs/presence.h"
+
+namespace qv {
+namespace {
+
+using namespace objects;
+
+// The panel's buttons in the one order that works.
+constexpr std::array<int, button_sequence_length> button_sequence = {
+    panel_button_first, panel_button_second, panel_button_third, panel_button_fourth,
+    panel_button_fifth};
+
+}  // namespace
+
+int panel_button_position(int i) {
+  for (int p = 0; p < button_sequence_length; ++p) {
+    if (button_sequence[p] == i) return p + 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// A press succeeds while it and every later button are still undone and
+// nothing has gone wrong since; the first button needs the rod instead.
+bool press_succeeds(const GameState& s, int position) {
+  if (s.button_spare) return false;
+  if (position == 1 ? !s.rod_inserted : s.button_error) return false;
+  for (int p = position; p <= button_sequence_length; ++p) {
+    if (s.button_done[p]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void press_panel_button(GameState& s, int position) {
+  s.button_presses = static_cast<num>(s.button_presses + 1);
+  if (press_succeeds(s, position)) {
+    s.button_error = false;
+    s.button_done[position] = true;
+  } else {
+    s.button_error = true;
+  }
+}
+
+namespace {
+
+bool sequence_complete(const GameState& s) {
+  for (int p = 1; p <= button_sequence_length; ++p) {
+    if (!s.button_done[p]) return false;
+  }
+  return !s.button_error && s.rod_inserted && s.button_presses == button_sequence_length;
+}
+
+}  // namespace
+
+Next pull_lever(Game& g) {
+  GameState& s = g.s;
+  if (s.lever_pulled) return reply(g, "Click.");
+  if (!sequence_complete(s)) {
+    show_text(g, texts::lever_kills);
+    return Next::death;
+  }
+  s.lever_pulled = true;
+  s.obj(shimmering_object, col::listed) = 1;
+  s.obj(shimmering_object, col::portable) = 1;
+  show_text(g, texts::lever_works);
+  load_text(g, texts::inscription_room_after);
+  return Next::top;
+}
+
+std::optional<Next> panel_bars(Game& g, int here, int to) {
+  const GameState& s = g.s;
+  if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
+    return reply(g, "There's a big black thing blocking the doorway!");
+  }
+  if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
+    show_text(g, texts::leave_panel_room_fatal);
+    return Next::death;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv

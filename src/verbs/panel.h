@@ -1,0 +1,21 @@
+// The panel of room 57: its buttons, its lever and the doorway they rule.
+#pragma once
+
+#include <optional>
+
+#include "core/game.h"
+
+namespace qv {
+
+// The place (1 to 5) of a panel button in the sequence, or 0.
+int panel_button_position(int object);
+// A press of the button at `position`: it counts, or it spoils the sequence.
+void press_panel_button(GameState& s, int position);
+// The lever: the sequence done, it reveals the shimmering object; not, it
+// kills.
+Next pull_lever(Game& g);
+// The doorway between rooms 18 and 57 for a move from `here` to `to`: what
+// the move comes to when it is stopped, or nothing.
+std::optional<Next> panel_bars(Game& g, int here, int to);
+
+}  // namespace qv
