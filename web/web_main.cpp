@@ -80,7 +80,12 @@ int main(int argc, char** argv) {
   ::umask(022);
   static_assert(sizeof(qv::Rgb) == 3);
   qv_set_palette(qv::console_palette.data(), static_cast<int>(qv::console_palette.size()));
-  qv::open_play_folder();
+  try {
+    qv::open_play_folder();
+  } catch (const std::exception& e) {
+    // The game then takes its own fatal path for the missing world files.
+    qv_report((std::string("the play folder could not be set up: ") + e.what()).c_str());
+  }
   for (;;) {
     const int status = play(seed.value_or(clock_seed()));
     qv_sync_saves();
