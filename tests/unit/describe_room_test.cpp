@@ -232,7 +232,7 @@ TEST_F(DescribeRoom, TheHatchTextsDependOnTheHatch) {
   EXPECT_EQ(arrive(112, 111), (Lines{"You climb up through the hatch.", "", "Room 111",
                                      "Above the hatch.", "The hatch is shut."}));
   // Below a closed hatch: its reminder on every showing, before the list.
-  s().location(60) = 112;
+  s().location(objects::entrance_north) = 112;
   const Lines below = {"Room 112", "Below the hatch.", "Drips echo.", "The hatch above is shut.",
                        "Beside you there lies a coin."};
   EXPECT_EQ(arrive(113, 112), below);
@@ -321,15 +321,15 @@ TEST_F(DescribeRoom, TheShiftingRoomsCycleOnEveryArrival) {
 
 TEST_F(DescribeRoom, ABalanceRoomGathersWhatLiesInItsPartners) {
   arrive(129, 130);
-  EXPECT_EQ(s().location(63), 130);
-  EXPECT_EQ(s().location(64), 130);
-  EXPECT_EQ(s().location(65), 134);  // the other group
-  s().location(63) = 131;
+  EXPECT_EQ(s().location(objects::rug), 130);
+  EXPECT_EQ(s().location(objects::altar), 130);
+  EXPECT_EQ(s().location(objects::statue), 134);  // the other group
+  s().location(objects::rug) = 131;
   EXPECT_EQ(arrive(130, 132).back(), "Beside you there lies a pebble and a stone.");
 }
 
 TEST_F(DescribeRoom, Room51KillsWithoutTheGarmentWorn) {
-  s().location(60) = 51;
+  s().location(objects::entrance_north) = 51;
   EXPECT_EQ(arrive(50, 51), (Lines{"Room 51", "A room of fumes.", "The fumes are choking."}));
   EXPECT_EQ(s().player_dead, 1);
 
@@ -342,7 +342,7 @@ TEST_F(DescribeRoom, Room51KillsWithoutTheGarmentWorn) {
 
 TEST_F(DescribeRoom, TheImpsRoomGathersRoom56AndListsNothing) {
   EXPECT_EQ(arrive(54, 53), (Lines{"Room 53", "The Imp's parlour.", "", "An Imp regards you."}));
-  EXPECT_EQ(s().location(61), 53);
+  EXPECT_EQ(s().location(objects::hatch_box), 53);
 }
 
 TEST_F(DescribeRoom, ThePyramidInTheJarUnlocksDoor23) {
@@ -394,7 +394,7 @@ TEST_F(DescribeRoom, RoomFieldsOpenDoorsAndPlaceTheAmbientObjects) {
   // Room 53's door never opens the way; ambient objects stay where they
   // were last placed.
   fresh.door_open[53] = 1;
-  fresh.current_room = 53;
+  fresh.current_room = rooms::imp_room;
   read_room_record(game->g, 53);
   read_room_fields(game->g);
   EXPECT_EQ(fresh.exits[directions::west], 0);
@@ -430,7 +430,7 @@ TEST_F(DescribeRoom, RoomFieldsKeepThePassageAndPlaceTheRoomsOwnObjects) {
 }
 
 TEST_F(DescribeRoom, TheExtraTextGivesWayToItsAlternate) {
-  s().current_room = 111;
+  s().current_room = rooms::hatch_above;
   read_room_record(game->g, 111);
   load_room_text(game->g);
   EXPECT_EQ(s().text_record, hatch_room_text);
@@ -440,7 +440,7 @@ TEST_F(DescribeRoom, TheExtraTextGivesWayToItsAlternate) {
   EXPECT_EQ(s().text_record, hatch_room_text);
   EXPECT_EQ(s().text.lines[1].substr(0, 16), "The hatch gapes.");
 
-  s().current_room = 42;  // an extra text without an alternate
+  s().current_room = rooms::transition_42;  // an extra text without an alternate
   s().room_alt[42] = 1;
   read_room_record(game->g, 42);
   load_room_text(game->g);

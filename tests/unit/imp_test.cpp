@@ -36,7 +36,7 @@ const std::regex laugh(
 
 TEST(ImpTest, GreetsOnlyInHisRoomAndDropsTheRestOfTheLine) {
   LifecycleGame t;
-  t.g.s.current_room = 52;
+  t.g.s.current_room = rooms::transition_52;
   imp_greets(t.g);
   EXPECT_EQ(t.text(), "");
   EXPECT_EQ(t.g.s.imp_active, 0);

@@ -8,6 +8,7 @@
 #include "core/credits.h"
 #include "describe/room.h"
 #include "lifecycle_fixture.h"
+#include "state/catalogue.h"
 #include "turn/turn_pass.h"
 
 namespace qv {
@@ -29,7 +30,7 @@ class MetaReplyTest : public ::testing::TestWithParam<ReplyCase> {};
 
 TEST_P(MetaReplyTest, PrintsItsFixedReply) {
   LifecycleGame t;
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   describe_room(t.g);
   t.output();
   EXPECT_EQ(run_meta_command(t.g, GetParam().command), Next::top);
@@ -129,7 +130,7 @@ TEST(MetaCommandTest, AgainReplaysThePreviousLineOnce) {
 
 TEST(MetaCommandTest, LookShowsTheWholeRoomAgain) {
   LifecycleGame t;
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   describe_room(t.g);
   t.output();
   run_meta_command(t.g, 3);

@@ -8,6 +8,7 @@
 
 #include "describe_fixture.h"
 #include "scripted_game.h"
+#include "state/catalogue.h"
 
 namespace qv {
 namespace {
@@ -105,8 +106,8 @@ TEST_F(ObjectList, BreaksTheAndLineWhenTheLastNameWouldPassColumn75AfterABreak) 
 
 TEST_F(ObjectList, ListsInObjectOrderAndSkipsScenery) {
   lay_out({"a lamp", "a wall", "a rope", "a book"});
-  game.g.s.obj(2, col::listed) = 0;  // scenery
-  game.g.s.location(3) = 8;          // elsewhere
+  game.g.s.obj(2, col::listed) = 0;      // scenery
+  game.g.s.location(objects::book) = 8;  // elsewhere
   EXPECT_EQ(room_list(), std::vector<std::string>{"Beside you there lies a lamp and a book."});
 }
 
@@ -117,12 +118,12 @@ TEST_F(ObjectList, InventoryCountsWhatIsCarried) {
   EXPECT_EQ(game.output(), std::vector<std::string>{"You're carrying nothing."});
   EXPECT_EQ(s.carried_count, 0);
 
-  s.location(2) = loc::carried;
+  s.location(objects::sharp_object) = loc::carried;
   inventory(game.g);
   EXPECT_EQ(game.output(), std::vector<std::string>{"You're carrying a rope."});
 
-  s.location(3) = loc::carried;
-  s.location(1) = loc::carried;
+  s.location(objects::book) = loc::carried;
+  s.location(objects::lamp) = loc::carried;
   inventory(game.g);
   EXPECT_EQ(game.output(), std::vector<std::string>{"You're carrying a lamp, a rope and a key."});
   EXPECT_EQ(s.carried_count, 3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
+#include "state/catalogue.h"
 
 namespace qv {
 namespace {
@@ -339,7 +340,7 @@ TEST(SaveFile, ShiftingRoomStartValueFitsASmallWorld) {
   // A new game's 48 is valid even in a world of fewer rooms.
   GameState s = filled_state();
   s.vocab.room_count = 3;
-  s.current_room = 2;
+  s.current_room = rooms::start;
   s.previous_room = 1;
   s.shifting_room = 48;
   for (int i = 1; i <= max_objects; ++i) s.location(i) = 1000;

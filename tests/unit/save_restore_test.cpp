@@ -224,7 +224,7 @@ TEST(SaveRestoreTest, SavingAgainOverwritesAndLongNamesShareTheirFirstEight) {
 // The refusal `message`, on as many lines as it has, after the question.
 void expect_restore_refused(LifecycleGame& t, const std::string& name,
                             const std::vector<std::string>& message) {
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   describe_room(t.g);
   t.output();
   const std::string before = saved_text(t.g.s);
@@ -359,10 +359,10 @@ TEST(SaveRestoreTest, ASaveOfAnotherWorldIsToldSoAndChangesNothing) {
 
 TEST(SaveRestoreTest, ASuccessfulRestoreDescribesTheRoomAfreshEvenInBriefMode) {
   LifecycleGame t;
-  t.g.s.current_room = 52;
+  t.g.s.current_room = rooms::transition_52;
   describe_room(t.g);
   save_as(t, "outside");
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   describe_room(t.g);
   t.output();
   t.type("outside\n");
@@ -379,12 +379,12 @@ TEST(SaveRestoreTest, ASuccessfulRestoreDescribesTheRoomAfreshEvenInBriefMode) {
 
 TEST(SaveRestoreTest, TheImpsInputModeFollowsTheRestoredGame) {
   LifecycleGame t;
-  t.g.s.current_room = 53;
+  t.g.s.current_room = rooms::imp_room;
   t.g.s.imp_active = 1;
   t.g.s.imp_question = 2;
   save_as(t, "waiting");
   t.g.s.imp_active = 0;
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   save_as(t, "12");  // a name that can be typed in digits-only mode
 
   t.g.s.digits_only = 0;
@@ -524,7 +524,7 @@ TEST(SaveRestoreTest, RestoreOnTheDeathPathIntoADarkRoomDescribesItOnce) {
   t.g.s.current_room = dark_cellar;
   describe_room(t.g);
   save_as(t, "dark");
-  t.g.s.current_room = 2;
+  t.g.s.current_room = rooms::start;
   describe_room(t.g);
   t.output();
   t.type("rdark\n");

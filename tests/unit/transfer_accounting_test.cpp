@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/catalogue.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -129,13 +130,13 @@ TEST(TransferAccounting, BalanceTalliesFollowDropsAndTakes) {
   TransferGame t;
   GameState& s = t.s();
   for (int i : {lamp, extra::goblet, extra::feather}) t.hold(i);
-  t.enter(131);
+  t.enter(rooms::balance_a_middle);
   t.run("drop lamp and goblet");
   EXPECT_EQ(s.weight_in_130_132, 18);
   t.run("take lamp");
   EXPECT_EQ(s.weight_in_130_132, 8);
   EXPECT_EQ(s.weight_in_133_135, 0);
-  t.enter(134);
+  t.enter(rooms::balance_b_middle);
   t.run("drop all");  // the lamp (10) and the feather (0)
   EXPECT_EQ(s.weight_in_133_135, 10);
   t.run("take all");
@@ -150,7 +151,7 @@ TEST(TransferAccounting, BalanceTalliesFollowDropsAndTakes) {
 TEST(TransferAccounting, BalanceTallyNeverGoesNegative) {
   TransferGame t;
   GameState& s = t.s();
-  t.enter(131);
+  t.enter(rooms::balance_a_middle);
   t.place(extra::brick, 131);
   t.run("take brick");
   EXPECT_EQ(s.weight_in_130_132, 0);
@@ -217,7 +218,7 @@ TEST(TransferAccounting, ADriftedHolderCountIsPutRight) {
 TEST(TransferAccounting, TheMechanismKeepsItsOwnCount) {
   {
     TransferGame t;
-    t.enter(93);
+    t.enter(rooms::passage_room);
     t.hold(rod);
     t.run("put rod in mechanism");
     EXPECT_EQ(t.s().container_count[passage_mechanism], 0);
@@ -226,7 +227,7 @@ TEST(TransferAccounting, TheMechanismKeepsItsOwnCount) {
   }
   {
     TransferGame t;
-    t.enter(93);
+    t.enter(rooms::passage_room);
     t.hold(rod);
     t.run("put all in mechanism");
     EXPECT_EQ(t.s().container_count[passage_mechanism], 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keyboard.h"
+#include "state/catalogue.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -53,7 +54,7 @@ TEST(TransferContainers, WholeCommandRefusals) {
        "I don't see a socket here.\n", nullptr},
       {"the container found afresh, not kept from before",
        [](TransferGame& t) {
-         t.enter(93);
+         t.enter(rooms::passage_room);
          carry(t, {rod, lamp});
          t.run("put rod in socket");
        },
@@ -98,14 +99,14 @@ TEST(TransferContainers, PutIn) {
        "put key in knapsack", "A gold key: Done.\n", nullptr},
       {"the rod in the socket",
        [](TransferGame& t) {
-         t.enter(93);
+         t.enter(rooms::passage_room);
          carry(t, {rod});
        },
        "put rod in socket", "A metal rod: Done.\n",
        [](TransferGame& t) { EXPECT_EQ(t.s().rod_inserted, 1); }},
       {"it is the last noun",
        [](TransferGame& t) {
-         t.enter(93);
+         t.enter(rooms::passage_room);
          carry(t, {rod});
          t.s().last_noun = "rod";
        },
@@ -216,7 +217,7 @@ TEST(TransferContainers, PutAll) {
        "A silver goblet: Done.\nAn anvil: Done.\nA brick: There's no room.\n", nullptr},
       {"only the rod fits the mechanism",
        [](TransferGame& t) {
-         t.enter(93);
+         t.enter(rooms::passage_room);
          carry(t, {lamp});
        },
        "put all in mechanism", "A lamp: It doesn't fit.\nYou've got nothing to put there!\n",
@@ -235,7 +236,7 @@ TEST(TransferContainers, TakeFrom) {
        "A lamp: It's not there.\n", nullptr},
       {"the rod out of the socket",
        [](TransferGame& t) {
-         t.enter(93);
+         t.enter(rooms::passage_room);
          carry(t, {rod});
          t.run("put rod in socket");
        },
@@ -300,7 +301,7 @@ TEST(TransferContainers, TakeFrom) {
 
 TEST(TransferContainers, RodInTheMechanismOpensThePassage) {
   TransferGame t;
-  t.enter(93);
+  t.enter(rooms::passage_room);
   t.hold(rod);
   const std::vector<std::string> reply = t.run("put rod in mechanism");
   const std::vector<std::string> expected = {
@@ -326,7 +327,7 @@ TEST(TransferContainers, RodInTheMechanismOpensThePassage) {
 
 TEST(TransferContainers, OnlyTheRodFitsTheMechanism) {
   TransferGame t;
-  t.enter(93);
+  t.enter(rooms::passage_room);
   t.hold(lamp);
   EXPECT_EQ(t.reply("put lamp in mechanism"), "A lamp: It doesn't fit.\n");
   EXPECT_EQ(t.s().location(lamp), loc::carried);
@@ -334,7 +335,7 @@ TEST(TransferContainers, OnlyTheRodFitsTheMechanism) {
 
 TEST(TransferContainers, PutAllOpensThePassageToo) {
   TransferGame t;
-  t.enter(93);
+  t.enter(rooms::passage_room);
   t.hold(rod);
   t.hold(lamp);
   const std::vector<std::string> reply = t.run("put all in mechanism");

@@ -2,6 +2,7 @@
 // balance rooms.
 #include <gtest/gtest.h>
 
+#include "state/catalogue.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -60,7 +61,7 @@ TEST(TransferDropping, OneObject) {
       {"weight 5 in room 134",
        [](TransferGame& t) {
          t.hold(knapsack);
-         t.enter(134);
+         t.enter(rooms::balance_b_middle);
        },
        "drop knapsack", "Dropped.\n",
        [](TransferGame& t) {

@@ -4,6 +4,7 @@
 // feather and brick lying about.
 #include <gtest/gtest.h>
 
+#include "state/catalogue.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -131,7 +132,7 @@ TEST(TransferTaking, PianoClosesTheHatch) {
 
 TEST(TransferTaking, BalanceRoomTallyFallsByTheWeightTaken) {
   TransferGame t;
-  t.enter(131);
+  t.enter(rooms::balance_a_middle);
   t.s().weight_in_130_132 = 30;
   t.place(extra::goblet, 131);
   EXPECT_EQ(t.reply("take goblet"), "Taken.\n");

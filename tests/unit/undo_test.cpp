@@ -10,6 +10,7 @@
 #include "data/save_file.h"
 #include "describe/room.h"
 #include "lifecycle_fixture.h"
+#include "state/catalogue.h"
 #include "turn/turn_pass.h"
 
 namespace qv {
@@ -80,7 +81,7 @@ TEST_F(UndoTest, RestoreRestartAndDeathClearTheHistory) {
   pass("save", "lobby\n");
   pass("drop lamp");
   pass("restore", "lobby\n");
-  EXPECT_EQ(t.g.s.location(1), loc::carried) << "the restore did not happen";
+  EXPECT_EQ(t.g.s.location(objects::lamp), loc::carried) << "the restore did not happen";
   EXPECT_TRUE(says(pass("undo"), none_left)) << "after a restore";
 
   pass("take crown");
@@ -98,7 +99,7 @@ TEST_F(UndoTest, NotOfferedWhileTheImpWaits) {
   pass("take lamp");
   t.g.s.imp_active = true;
   EXPECT_FALSE(says(pass("undo"), none_left));
-  EXPECT_EQ(t.g.s.location(1), loc::carried);
+  EXPECT_EQ(t.g.s.location(objects::lamp), loc::carried);
 }
 
 // The saved part alone, taken and put back: a state of its own world is

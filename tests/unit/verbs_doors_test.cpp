@@ -2,6 +2,7 @@
 // the scroll, and the drawer that is stuck open.
 #include <gtest/gtest.h>
 
+#include "state/catalogue.h"
 #include "verbs_fixture.h"
 
 namespace qv::verbs_test {
@@ -72,9 +73,9 @@ TEST(VerbsDoors, OpenAndCloseTable) {
 // Both sides of a door share its state, whichever side it is worked from.
 TEST(VerbsDoors, DoorsOpenForBothSidesAndLockedOnesStayShut) {
   Play p;
-  p.go_to(19);
+  p.go_to(rooms::button_door_a);
   EXPECT_EQ(p.say("open door"), "The door is locked.\n");
-  p.go_to(20);
+  p.go_to(rooms::button_door_b);
   EXPECT_EQ(p.say("open door"), "Opened.\n");
   EXPECT_EQ(p.s.door_open[58], 1);
   EXPECT_EQ(p.say("examine door"), "The door is open.\n");

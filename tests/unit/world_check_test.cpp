@@ -8,6 +8,7 @@
 
 #include "data/data_error.h"
 #include "scratch_folder.h"
+#include "state/catalogue.h"
 
 namespace qv {
 namespace {
@@ -22,8 +23,8 @@ struct SmallWorld {
   SmallWorld() {
     s.vocab.room_count = 3;
     s.vocab.object_count = 2;
-    s.location(1) = 2;
-    s.location(2) = 1000;
+    s.location(objects::lamp) = 2;
+    s.location(objects::sharp_object) = 1000;
     for (int r = 1; r <= 3; ++r) room(r).landing_location = static_cast<num>(r);
     room(1).exits[1] = 2;
     room(2).exits[5] = 1;
@@ -60,8 +61,8 @@ TEST(WorldCheck, AcceptsAConsistentWorld) {
   // Extra records beyond the rooms named are allowed, as are all the
   // locations an object may hold.
   w.rooms.push_back(RoomRecord{});
-  w.s.location(1) = 507;
-  w.s.location(2) = 0;
+  w.s.location(objects::lamp) = 507;
+  w.s.location(objects::sharp_object) = 0;
   EXPECT_NO_THROW(w.check(dir));
 }
 
@@ -95,10 +96,10 @@ TEST(WorldCheck, RefusesEveryBrokenCrossReference) {
        "Text.Dat: record 5: the alternate record 40 is beyond Text.Dat, which holds 11 records"},
       {"Text.Dat without the empty text", [](SmallWorld& w) { w.texts.resize(10); },
        "Text.Dat: holds 10 records, but the game always reads records 1 to 4 and 11"},
-      {"object in room 4", [](SmallWorld& w) { w.s.location(2) = 4; },
+      {"object in room 4", [](SmallWorld& w) { w.s.location(objects::sharp_object) = 4; },
        "Word.Fil: object 2 lies at location 4, which is no room (1..3), no contents code "
        "(500..507 but 503) and not 1000"},
-      {"object at 503", [](SmallWorld& w) { w.s.location(1) = 503; },
+      {"object at 503", [](SmallWorld& w) { w.s.location(objects::lamp) = 503; },
        "Word.Fil: object 1 lies at location 503, which is no room (1..3), no contents code "
        "(500..507 but 503) and not 1000"},
   };
