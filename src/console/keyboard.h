@@ -46,6 +46,9 @@ class Keyboard {
   // single key takes no key meant for an earlier line. A script's keys
   // are all meant, so by default nothing is dropped.
   virtual void discard_typeahead() {}
+  // The key that answers a one-key question. A keyboard that reads whole
+  // lines takes the next line's first character.
+  virtual Key read_answer_key() { return read_key(); }
 };
 
 // Plays back a byte stream: LF and CR are Return, BS and DEL are

@@ -31,7 +31,7 @@ void Output::wait_for_return() {
 
 std::string Output::wait_for_key() {
   keyboard_.discard_typeahead();
-  const Key key = keyboard_.read_key();
+  const Key key = keyboard_.read_answer_key();
   if (key.two_character() || !is_printable(key.code)) return {};
   return std::string(1, static_cast<char>(key.code));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -60,6 +61,27 @@ std::size_t row_length(const ScreenRow& row);
 // Text of a row with its trailing blanks removed.
 std::string row_text(const ScreenRow& row);
 
+class Screen;
+
+// What the status line showed when it was last drawn.
+struct StatusReport {
+  std::string_view room;
+  int score = 0;
+  int moves = 0;
+};
+
+// Follows the model row by row, for presenters that write lines rather
+// than cells (the plain line mode, the transcript file). Each call comes
+// before the change, so the rows concerned can still be read.
+class ScreenWatcher {
+ public:
+  virtual ~ScreenWatcher() = default;
+  virtual void before_scroll(const Screen& screen) = 0;  // row 1 leaves
+  virtual void before_clear(const Screen& screen) = 0;
+  virtual void before_retire(const Screen& screen, int row) = 0;
+  virtual void status_drawn(const Screen& screen, const StatusReport& status) = 0;
+};
+
 class Screen {
  public:
   // Receives every row that leaves the screen: scrolled off the top or
@@ -69,6 +91,10 @@ class Screen {
   Screen();
 
   void set_row_sink(RowSink sink) { sink_ = std::move(sink); }
+  // The watcher must outlive the screen or never see it change again.
+  void add_watcher(ScreenWatcher& watcher) { watchers_.push_back(&watcher); }
+  // Called by the status line once it is drawn.
+  void report_status(const StatusReport& status) const;
 
   void set_colour(int fg, int bg);
   int fg() const { return fg_; }
@@ -117,6 +143,7 @@ class Screen {
   int bg_ = 0;
   long bells_ = 0;
   RowSink sink_;
+  std::vector<ScreenWatcher*> watchers_;
 };
 
 }  // namespace qv

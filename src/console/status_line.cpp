@@ -48,6 +48,7 @@ void draw_status_line(Screen& screen, const std::string& room_name, int score, i
 
   screen.set_colour(colours::text_fg, colours::text_bg);
   screen.move_to(row, col);
+  screen.report_status({room_name, score, moves});
 }
 
 }  // namespace qv

@@ -33,12 +33,15 @@ struct ProgramEnd {
 
 class Game {
  public:
-  Game(Screen& screen, Keyboard& keyboard, std::uint32_t seed, std::filesystem::path data_dir = ".")
+  // Saved games go to saves_dir; without one, beside the world.
+  Game(Screen& screen, Keyboard& keyboard, std::uint32_t seed, std::filesystem::path data_dir = ".",
+       std::filesystem::path saves = {})
       : screen(screen),
         keyboard(keyboard),
         out(screen, keyboard),
         rng(seed),
-        dir(std::move(data_dir)) {}
+        dir(std::move(data_dir)),
+        saves_dir(saves.empty() ? dir : std::move(saves)) {}
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -49,8 +52,9 @@ class Game {
   Output out;
   Random rng;
   RecordFiles records;
-  std::filesystem::path dir;  // where the data, save and restart files live
-  LineHistory lines_typed;    // the ">" prompt's lines, for Up and Down
+  std::filesystem::path dir;        // where the data and restart files live
+  std::filesystem::path saves_dir;  // where saved games are kept and listed
+  LineHistory lines_typed;          // the ">" prompt's lines, for Up and Down
   UndoHistory undo;
   bool fatal_seen = false;  // the fatal error path has run
   // Start-up checks the restart file, except in the one run that makes it.

@@ -41,7 +41,7 @@ bool restore_after_death(Game& g) {
 }  // namespace
 
 void score_report(Game& g) {
-  g.out.print_text("You have scored");
+  g.out.print_text(score_report_opening);
   g.out.print_number(g.s.score);
   g.out.print_text("out of");
   g.out.print_number(g.s.max_score);

@@ -2,6 +2,8 @@
 // the end of the program.
 #pragma once
 
+#include <string_view>
+
 #include "core/game.h"
 
 namespace qv {
@@ -17,5 +19,6 @@ Next confirm_quit(Game& g);
 [[noreturn]] void ending(Game& g);
 // "You have scored N out of 500 in M moves."
 void score_report(Game& g);
+inline constexpr std::string_view score_report_opening = "You have scored";
 
 }  // namespace qv

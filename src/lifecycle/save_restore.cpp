@@ -20,7 +20,7 @@ std::filesystem::path ask_for_file(Game& g, std::string_view question) {
     g.out.print_line(save_name_message(name.fault));
     return {};
   }
-  return g.dir / name.file;
+  return g.saves_dir / name.file;
 }
 
 void report_write_failure(Game& g, const WriteReport& report) {

@@ -64,14 +64,14 @@ std::string saved_game_line(const SavedGameEntry& entry) {
 }
 
 void list_saved_games(Game& g) {
-  const std::vector<SavedGameEntry> games = find_saved_games(g.dir);
+  const std::vector<SavedGameEntry> games = find_saved_games(g.saves_dir);
   if (games.empty()) {
     g.out.print_line("There are no saved games here.");
   } else {
     for (const SavedGameEntry& entry : games) g.out.print_line(saved_game_line(entry));
   }
   std::error_code ec;
-  const std::filesystem::space_info space = std::filesystem::space(g.dir, ec);
+  const std::filesystem::space_info space = std::filesystem::space(g.saves_dir, ec);
   char free_line[48];
   std::snprintf(free_line, sizeof free_line, "%24ju Bytes free", ec ? 0 : space.available);
   g.out.print_line(free_line);

@@ -1,16 +1,30 @@
-// The game in a real terminal. It takes no arguments and plays with the
-// data files of the current directory.
+// The game: in a real terminal, or with --plain as plain lines on standard
+// output with commands from standard input. With no options it plays with
+// the data files of the current directory.
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "console/plain_keyboard.h"
+#include "console/plain_lines.h"
 #include "console/screen.h"
 #include "console/terminal_keyboard.h"
 #include "console/terminal_presenter.h"
 #include "console/terminal_signals.h"
 #include "core/game.h"
+#include "lifecycle/death.h"
+#include "programs/game_folders.h"
+#include "programs/game_options.h"
 #include "turn/program.h"
 
 namespace {
@@ -20,39 +34,109 @@ std::uint32_t clock_seed() {
   return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-// Plays one game. The terminal is given back before this returns or throws.
-qv::ProgramEnd play() {
-  qv::InterruptSignals signals;  // first, so ncurses leaves these signals to us
-  qv::TerminalPresenter terminal;
-  qv::Screen screen;
-  qv::TerminalKeyboard keyboard(screen, terminal, signals);
-  qv::Game g(screen, keyboard, clock_seed());
-  qv::ProgramEnd end = qv::run(g);
-  terminal.restore();
-  return end;
-}
-
 void report(const std::string& message) {
   const std::string prefix = "quorvane: ";
   const std::string line = message.starts_with(prefix) ? message : prefix + message;
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// The optional transcript file: the plain lines of everything shown and
+// typed, added to the end of the file.
+class TranscriptFile {
+ public:
+  explicit TranscriptFile(const std::filesystem::path& file)
+      : file_(file), out_(file, std::ios::app), lines_(out_, {false, true, {}}) {
+    if (!out_) {
+      throw qv::FolderError("cannot write the transcript '" + file.string() +
+                            "': " + std::strerror(errno));
+    }
+    lines_.on_write_failure([this] { failed_ = true; });
+  }
+  qv::PlainLines& lines() { return lines_; }
+  bool failed() const { return failed_; }
+  std::string warning() const {
+    return "the transcript '" + file_.string() + "' could not be written; it stops here";
+  }
+
+ private:
+  std::filesystem::path file_;
+  std::ofstream out_;
+  qv::PlainLines lines_;
+  bool failed_ = false;
+};
+
+// Plays one game. The terminal is given back before this returns or throws.
+qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t seed,
+                                TranscriptFile* transcript) {
+  qv::InterruptSignals signals;  // first, so ncurses leaves these signals to us
+  qv::TerminalPresenter terminal;
+  qv::Screen screen;
+  if (transcript) screen.add_watcher(transcript->lines());
+  qv::TerminalKeyboard keyboard(screen, terminal, signals);
+  qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  qv::ProgramEnd end = qv::run(g);
+  terminal.restore();
+  return end;
+}
+
+// Plays one game as plain lines. Typed lines are repeated only where no
+// terminal shows them already.
+qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
+                          TranscriptFile* transcript) {
+  const bool terminal_echoes = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  qv::PlainLines lines(std::cout, {true, !terminal_echoes, std::string(qv::score_report_opening)});
+  bool stdout_failed = false;
+  lines.on_write_failure([&] { stdout_failed = true; });
+  qv::Screen screen;
+  screen.add_watcher(lines);
+  std::vector<qv::PlainLines*> more;
+  if (transcript) {
+    screen.add_watcher(transcript->lines());
+    more.push_back(&transcript->lines());
+    transcript->lines().on_write_failure([transcript] { report(transcript->warning()); });
+  }
+  qv::PlainKeyboard keyboard(std::cin, screen, lines, more);
+  qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  qv::ProgramEnd end = qv::run(g);
+  lines.finish();
+  if (stdout_failed && end.diagnostic.empty()) {
+    end = {1, "standard output could not be written"};
+  }
+  return end;
+}
+
+int play(const qv::GameOptions& options) {
+  const qv::GameFolders folders = qv::choose_game_folders(options.world, options.saves, true);
+  std::optional<TranscriptFile> transcript;
+  if (options.transcript) transcript.emplace(*options.transcript);
+  TranscriptFile* file = transcript ? &*transcript : nullptr;
+
+  const std::uint32_t seed = options.seed.value_or(clock_seed());
+  const qv::ProgramEnd end =
+      options.plain ? play_plain(folders, seed, file) : play_in_terminal(folders, seed, file);
+  if (file) {
+    file->lines().finish();
+    // In the terminal the warning waits until the terminal is given back.
+    if (file->failed() && !options.plain) report(file->warning());
+  }
+  if (!end.diagnostic.empty()) report(end.diagnostic);
+  return end.status;
+}
+
 }  // namespace
 
-int main(int argc, char**) {
-  if (argc > 1) {
-    std::fputs(
-        "usage: quorvane\n  (no options: the game plays with the data files in the "
-        "current directory)\n",
-        stderr);
-    return 2;
+int main(int argc, char** argv) {
+  const qv::GameOptionsResult parsed =
+      qv::parse_game_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.exit_status) {
+    std::fputs(parsed.message.c_str(), *parsed.exit_status == 0 ? stdout : stderr);
+    return *parsed.exit_status;
   }
   try {
-    const qv::ProgramEnd end = play();
-    if (!end.diagnostic.empty()) report(end.diagnostic);
-    return end.status;
+    return play(parsed.options);
   } catch (const qv::TerminalUnavailable& e) {
+    report(e.what());
+  } catch (const qv::FolderError& e) {
     report(e.what());
   } catch (const std::exception& e) {
     report(std::string("internal error: ") + e.what());

@@ -1,11 +1,11 @@
 // The game headless: keys from standard input, the screen model instead of
 // a terminal, and the transcript of everything shown on standard output.
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,28 +14,27 @@
 #include "console/screen.h"
 #include "console/transcript.h"
 #include "core/game.h"
+#include "programs/game_folders.h"
+#include "programs/game_options.h"
 #include "turn/program.h"
 
 namespace {
 
 constexpr const char* usage =
-    "usage: quorvane-replay [--seed N] [--attrs] < keys\n"
+    "usage: quorvane-replay [--seed N] [--attrs] [--world DIR] [--saves DIR] < keys\n"
     "  Plays the game in the current directory with the keys read from\n"
     "  standard input and prints the transcript of the screen.\n"
-    "  --seed N  seeds the random numbers (0 to 4294967295), so runs repeat\n"
-    "  --attrs   adds the colours of every final row\n";
+    "  --seed N     seeds the random numbers (0 to 4294967295), so runs repeat\n"
+    "  --attrs      adds the colours of every final row\n"
+    "  --world DIR  reads the world from DIR instead\n"
+    "  --saves DIR  keeps saved games in DIR (made when missing, mode 0700)\n";
 
 struct Options {
   std::optional<std::uint32_t> seed;
   bool attrs = false;
+  std::optional<std::filesystem::path> world;
+  std::optional<std::filesystem::path> saves;
 };
-
-std::optional<std::uint32_t> parse_seed(std::string_view text) {
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // Exits with status 2 on anything it does not understand.
 Options parse_options(int argc, char** argv) {
@@ -45,18 +44,22 @@ Options parse_options(int argc, char** argv) {
     if (arg == "--attrs") {
       options.attrs = true;
     } else if (arg == "--seed" && i + 1 < argc) {
-      options.seed = parse_seed(argv[++i]);
+      options.seed = qv::parse_seed(argv[++i]);
       if (!options.seed) {
         std::fprintf(
             stderr, "quorvane-replay: --seed needs a whole number from 0 to 4294967295\n%s", usage);
         std::exit(2);
       }
+    } else if ((arg == "--world" || arg == "--saves") && i + 1 < argc && argv[i + 1][0] != '\0') {
+      (arg == "--world" ? options.world : options.saves) = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(usage, stdout);
       std::exit(0);
     } else {
-      std::fprintf(stderr, "quorvane-replay: %s '%s'\n%s",
-                   arg == "--seed" ? "missing number after" : "unknown option", argv[i], usage);
+      const char* what = arg == "--seed"                        ? "missing number after"
+                         : arg == "--world" || arg == "--saves" ? "missing folder after"
+                                                                : "unknown option";
+      std::fprintf(stderr, "quorvane-replay: %s '%s'\n%s", what, argv[i], usage);
       std::exit(2);
     }
   }
@@ -72,6 +75,13 @@ std::uint32_t clock_seed() {
 
 int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
+  qv::GameFolders folders;
+  try {
+    folders = qv::choose_game_folders(options.world, options.saves, false);
+  } catch (const qv::FolderError& e) {
+    std::fprintf(stderr, "quorvane-replay: %s\n", e.what());
+    return 2;
+  }
 
   // The keys are read as the game asks for them and the rows written as
   // they leave the screen, so a run of any length stays small.
@@ -82,7 +92,7 @@ int main(int argc, char** argv) {
   transcript.stream_to(stdout);
   transcript.attach(screen);
   qv::StreamKeyboard keyboard(0);
-  qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()));
+  qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()), folders.world, folders.saves);
 
   int status = 0;
   std::string diagnostic;
