@@ -62,7 +62,7 @@ regen: test-packages
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@scripts/regen-transcripts.sh $(TESTDIR)
 	@scripts/regen-world-stats.sh $(TESTDIR)
-	@git diff --stat -- tests/transcripts tests/walkthrough docs/WORLD.md || true
+	@git diff --stat -- tests/transcripts tests/walkthrough tests/plain docs/WORLD.md || true
 
 bench: all
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Rewrites every tests/transcripts/<group>/NAME.out, and the walkthrough's
-# tests/walkthrough/walkthrough.out, from the build given.
+# Rewrites every tests/transcripts/<group>/NAME.out, the walkthrough's
+# tests/walkthrough/walkthrough.out and the plain line mode's goldens in
+# tests/plain, from the build given.
 set -euo pipefail
 build=${1:-build/test}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,4 +28,20 @@ if [ -f "$top/docs/walkthrough.keys" ]; then
     "$top/docs/walkthrough.keys" "$top/tests/walkthrough/walkthrough.out" \
     --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" \
     --expect "Hit any key to finish" --regen
+fi
+
+# The plain line mode's goldens and its walkthrough.
+game=$top/$build/quorvane
+for group_dir in "$top"/tests/plain/*/; do
+  world=$top/$build/world
+  [ -f "$group_dir/world" ] && world=$top/$build/tests/worlds/$(head -n 1 "$group_dir/world")
+  for keys in "$group_dir"*.keys; do
+    [ -e "$keys" ] || continue
+    "$top/tests/plain/run_plain.sh" "$game" "$world" "$keys" "${keys%.keys}.out" --regen
+  done
+done
+if [ -f "$top/docs/walkthrough.keys" ]; then
+  "$top/tests/walkthrough/run_walkthrough.sh" "$game" "$top/$build/world" "$top/world" \
+    "$top/docs/walkthrough.keys" "$top/tests/plain/walkthrough.out" \
+    --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" --plain --regen
 fi

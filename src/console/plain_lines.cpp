@@ -112,9 +112,16 @@ void PlainLines::key_given(int row) {
   if (typing_echoed_) state(row).typed = true;
 }
 
-void PlainLines::finish() {
+void PlainLines::finish(const Screen& screen) {
+  complete_screen(screen);
   end_open_line();
   flush();
+}
+
+void PlainLines::complete_screen(const Screen& screen) {
+  for (int r = 1; r <= screen_rows; ++r) {
+    if (r < screen.row() || !screen.text_of_row(r).empty()) complete_row(screen, r);
+  }
 }
 
 void PlainLines::before_scroll(const Screen& screen) {
@@ -125,9 +132,7 @@ void PlainLines::before_scroll(const Screen& screen) {
 }
 
 void PlainLines::before_clear(const Screen& screen) {
-  for (int r = 1; r <= screen_rows; ++r) {
-    if (r < screen.row() || !screen.text_of_row(r).empty()) complete_row(screen, r);
-  }
+  complete_screen(screen);
   end_open_line();
   rows_.fill(RowState{});
   flush();

@@ -43,7 +43,7 @@ class PlainLines : public ScreenWatcher {
   void line_taken();
   void key_given(int row);
   // At the end of the program: the rest, and a final line break.
-  void finish();
+  void finish(const Screen& screen);
 
   void before_scroll(const Screen& screen) override;
   void before_clear(const Screen& screen) override;
@@ -59,6 +59,8 @@ class PlainLines : public ScreenWatcher {
 
   void complete_row(const Screen& screen, int row);
   void complete_rows_above_cursor(const Screen& screen);
+  // Every row above the cursor, and any other holding text not yet out.
+  void complete_screen(const Screen& screen);
   void write(const std::string& text);
   void end_open_line();
   void flush();

@@ -76,6 +76,7 @@ qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t se
   qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
   qv::ProgramEnd end = qv::run(g);
   terminal.restore();
+  if (transcript) transcript->lines().finish(screen);
   return end;
 }
 
@@ -98,7 +99,8 @@ qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
   qv::PlainKeyboard keyboard(std::cin, screen, lines, more);
   qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
   qv::ProgramEnd end = qv::run(g);
-  lines.finish();
+  lines.finish(screen);
+  if (transcript) transcript->lines().finish(screen);
   if (stdout_failed && end.diagnostic.empty()) {
     end = {1, "standard output could not be written"};
   }
@@ -114,11 +116,8 @@ int play(const qv::GameOptions& options) {
   const std::uint32_t seed = options.seed.value_or(clock_seed());
   const qv::ProgramEnd end =
       options.plain ? play_plain(folders, seed, file) : play_in_terminal(folders, seed, file);
-  if (file) {
-    file->lines().finish();
-    // In the terminal the warning waits until the terminal is given back.
-    if (file->failed() && !options.plain) report(file->warning());
-  }
+  // In the terminal the warning waits until the terminal is given back.
+  if (file && file->failed() && !options.plain) report(file->warning());
   if (!end.diagnostic.empty()) report(end.diagnostic);
   return end.status;
 }

@@ -2,28 +2,32 @@
 # The game won, end to end: the winning route's key file (the whole key
 # stream from the program's start, the introduction's Returns included, no
 # comment line) through the replay tool with seed 1 in a scratch copy of a
-# compiled world. It passes when
-#   - the replay exits 0 and its final screen is cleared (the program
-#     ended, rather than running out of keys),
+# compiled world; with --plain, through a pipe into `GAME --plain --seed 1`
+# instead. It passes when
+#   - the program exits 0 and ended by itself: the replay's final screen is
+#     cleared; in the plain mode it ends before the time limit with its
+#     input still open ($QV_PLAIN_WAIT seconds, 120 by default), on the
+#     last page, and its output is plain text,
 #   - the player never died on the way,
 #   - every --expect text and every line of the winning pages (text records
 #     64 to 66 of the world's source) appears in the transcript,
 #   - and the transcript equals the expected one (with --regen, rewrites it).
 # A missing key file skips the test (status 77).
-#   run_walkthrough.sh REPLAY WORLD_DIR WORLD_SOURCE KEYS EXPECTED
-#                      [--expect TEXT]... [--regen]
+#   run_walkthrough.sh REPLAY|GAME WORLD_DIR WORLD_SOURCE KEYS EXPECTED
+#                      [--expect TEXT]... [--plain] [--regen]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 5 ] || { echo "usage: run_walkthrough.sh REPLAY WORLD_DIR WORLD_SOURCE KEYS EXPECTED [--expect TEXT]... [--regen]" >&2; exit 2; }
 replay=$(realpath -m "$1") world=$(realpath -m "$2") source=$(realpath -m "$3")
 keys=$(realpath -m "$4") expected=$(realpath -m "$5")
 shift 5
-regen=0
+regen=0 plain=0
 expects=()
 while [ $# -gt 0 ]; do
   case $1 in
     --expect) expects+=("$2"); shift 2 ;;
     --regen) regen=1; shift ;;
+    --plain) plain=1; shift ;;
     *) echo "run_walkthrough: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -44,8 +48,21 @@ mkdir "$scratch/play"
 cp "$world"/* "$scratch/play/"
 actual=$scratch/actual.out
 status=0
-(cd "$scratch/play" && ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 <"$keys" >"$actual") ||
-  status=$?
+if [ "$plain" -eq 1 ]; then
+  # The input stays open after the keys: a game that wants more than the
+  # route waits, and the time limit tells it from one that ended.
+  mkfifo "$scratch/keys"
+  # A last key without its line feed gets one: the plain mode reads lines.
+  (cat "$keys"; [ -z "$(tail -c 1 "$keys")" ] || echo; exec sleep 3600) >"$scratch/keys" &
+  writer=$!
+  (cd "$scratch/play" && ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} \
+    timeout "${QV_PLAIN_WAIT:-120}" "$replay" --plain --seed 1 <"$scratch/keys" >"$actual") || status=$?
+  kill "$writer" 2>/dev/null || true
+  [ "$status" -ne 124 ] || echo "FAIL: the game still waited for input after the route" >&2
+else
+  (cd "$scratch/play" && ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 <"$keys" >"$actual") ||
+    status=$?
+fi
 
 failures=0
 fail() {
@@ -53,15 +70,22 @@ fail() {
   failures=$((failures + 1))
 }
 
-[ "$status" -eq 0 ] || fail "the replay exited with status $status"
+[ "$status" -eq 0 ] || fail "the program exited with status $status"
 
-# The final screen: the 25 rows after the separator, all blank once the
-# program has ended.
-grep -qx '==== screen ====' "$actual" || fail "the transcript has no final screen"
-final=$(sed -n '/^==== screen ====$/,$p' "$actual" | tail -n +2)
-[ "$(printf '%s\n' "$final" | grep -c .)" -eq 0 ] ||
-  fail "the program did not end: the keys ran out on this screen:
+if [ "$plain" -eq 1 ]; then
+  "$here/../plain/check_plain_text.sh" "$actual" || fail "the output is not plain text"
+  [ "$(tail -n 1 "$actual")" = "Hit any key to finish" ] ||
+    fail "the game did not end on the last page; the output ends:
+$(tail -n 5 "$actual" | sed 's/^/  |/')"
+else
+  # The final screen: the 25 rows after the separator, all blank once the
+  # program has ended.
+  grep -qx '==== screen ====' "$actual" || fail "the transcript has no final screen"
+  final=$(sed -n '/^==== screen ====$/,$p' "$actual" | tail -n +2)
+  [ "$(printf '%s\n' "$final" | grep -c .)" -eq 0 ] ||
+    fail "the program did not end: the keys ran out on this screen:
 $(printf '%s\n' "$final" | sed 's/^/  |/')"
+fi
 
 grep -qF 'sudden attack of death' "$actual" && fail "the player died on the way"
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The programs' options as a table: each row runs a program and checks its
+# exit status, what it wrote on standard output and standard error, and for
+# some the files left behind. A row that fails prints the run in full.
+#   options_test.sh GAME REPLAY WORLD_DIR
+set -uo pipefail
+game=$(realpath -m "$1") replay=$(realpath -m "$2") world=$(realpath -m "$3")
+s=$(mktemp -d)
+trap 'rm -rf "$s"' EXIT
+mkdir "$s/elsewhere" "$s/world" && cp "$world"/* "$s/world/"
+touch "$s/a-file"
+cd "$s/elsewhere" || exit 1
+failures=0
+
+# row NAME STATUS STDOUT_GREP STDERR_GREP STDIN -- COMMAND...
+# An empty grep means "empty"; "*" means anything.
+row() {
+  local name=$1 want=$2 out_re=$3 err_re=$4 input=$5
+  shift 6
+  local got=0
+  printf '%b' "$input" | "$@" >"$s/out" 2>"$s/err" || got=$?
+  local bad=
+  [ "$got" -eq "$want" ] || bad="status $got, wanted $want"
+  for stream in out err; do
+    local re=$out_re
+    [ $stream = err ] && re=$err_re
+    if [ -z "$re" ]; then
+      [ -s "$s/$stream" ] && bad="$bad; std$stream not empty"
+    elif [ "$re" != "*" ]; then
+      grep -qE -- "$re" "$s/$stream" || bad="$bad; std$stream lacks /$re/"
+    fi
+  done
+  if [ -n "$bad" ]; then
+    echo "FAIL: $name: $bad" >&2
+    sed 's/^/  out|/' "$s/out" | head -n 20 >&2
+    sed 's/^/  err|/' "$s/err" | head -n 20 >&2
+    failures=$((failures + 1))
+  fi
+}
+# fact NAME TEST...: a check on what a row left behind.
+fact() {
+  local name=$1
+  shift
+  "$@" || { echo "FAIL: $name" >&2; failures=$((failures + 1)); }
+}
+lines_of() { wc -l <"$1"; }
+
+quit='\n\nq\ny\n'
+row help 0 '^Usage: quorvane \[OPTION\]' '' '' -- "$game" --help
+row version 0 '^quorvane \(Quorvane\) [0-9]' '' '' -- "$game" --version
+row "a bad option" 2 '' "^quorvane: unrecognised option '--bogus'$" '' -- "$game" --bogus
+fact "a bad option: two lines, the second the hint" \
+  test "$(lines_of "$s/err")" -eq 2 -a "$(tail -n 1 "$s/err")" = "Try 'quorvane --help' for more information."
+row "an argument" 2 '' "unexpected argument 'look'" '' -- "$game" look
+row "--world without its folder" 2 '' "option '--world' needs a value" '' -- "$game" --world
+row "--help with a value" 2 '' "option '--help' takes no value" '' -- "$game" --help=yes
+row "a bad seed" 2 '' 'seed needs a whole number' '' -- "$game" --plain --seed 12x
+row "a missing --world folder" 1 '' "no world folder '$s/none': no such folder" "$quit" -- \
+  "$game" --plain --world "$s/none"
+row "--world a file" 1 '' "'$s/a-file': it is not a folder" "$quit" -- "$game" --plain --world "$s/a-file"
+row "an unwritable --saves" 1 '' "cannot make the folder '$s/a-file/saves'" "$quit" -- \
+  "$game" --plain --world "$s/world" --saves "$s/a-file/saves"
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir -m 0500 "$s/read-only"
+  row "a read-only --saves" 1 '' "cannot keep saved games in '$s/read-only'" "$quit" -- \
+    "$game" --plain --world "$s/world" --saves "$s/read-only"
+fi
+row "no terminal and no --plain" 1 '' 'must be a terminal' '' -- "$game" --world "$s/world"
+
+# Playing: a world from elsewhere, saves in a folder of their own.
+row "--world and --saves" 0 '^Enter save name >' '' '\n\nsave\nkeep\ngames\nq\ny\n' -- \
+  "$game" --plain --world "$s/world" --saves "$s/my/saves" --seed 1
+fact "the save is in --saves" test -f "$s/my/saves/keep.SAV"
+fact "the folder made is private" test "$(stat -c %a "$s/my/saves")" = 700
+fact "nothing saved beside the world or here" test ! -e "$s/world/keep.SAV" -a ! -e keep.SAV
+fact "games lists --saves" grep -q '^keep\.SAV' "$s/out"
+row "restore from --saves" 0 '^Enter restore name >' '' '\n\nrestore\nkeep\nq\ny\n' -- \
+  "$game" --plain --world="$s/world" --saves="$s/my/saves"
+fact "restored, not fatal" bash -c "! grep -q 'Fatal internal error' '$s/out'"
+
+# The transcript: added to, typed lines in it, a failing one warns once.
+for run in 1 2; do
+  row "--transcript, run $run" 0 '^>Q$' '' '\n\nlook\nq\ny\n' -- \
+    "$game" --plain --world "$s/world" --transcript "$s/transcript.txt"
+done
+fact "the transcript holds both runs" test "$(grep -c '^>LOOK$' "$s/transcript.txt")" -eq 2
+fact "the transcript matches the screen" grep -qx 'Do you wish to leave the game? \["YES" to confirm\]: >Y' "$s/transcript.txt"
+row "a transcript that cannot be written" 0 '^>Q$' "transcript '/dev/full' could not be written" \
+  '\n\nlook\nlook\nq\ny\n' -- "$game" --plain --world "$s/world" --transcript /dev/full
+fact "it warns once" test "$(lines_of "$s/err")" -eq 1
+row "a transcript that cannot be opened" 1 '' "cannot write the transcript '$s/a-file/t'" '' -- \
+  "$game" --plain --world "$s/world" --transcript "$s/a-file/t"
+
+# The replay tool: the same folders, its defaults unchanged.
+row "replay --world --saves" 0 '^==== screen ====$' '' '\n\nsave\nreplayed\n' -- \
+  "$replay" --seed 1 --world "$s/world" --saves "$s/replay-saves"
+fact "the replay's save is in --saves" test -f "$s/replay-saves/replayed.SAV"
+row "replay, a missing --world" 2 '' "no world folder '$s/none'" '' -- "$replay" --world "$s/none"
+row "replay, --saves without its folder" 2 '' "missing folder after '--saves'" '' -- "$replay" --saves
+
+[ "$failures" -eq 0 ] || { echo "$failures failed" >&2; exit 1; }
+echo "all option rows pass"
