@@ -9,9 +9,17 @@ QUIET   := | { grep -v -E '^\[ *[0-9]+%\] (Built target|Linking|Building)' || tr
 BUILD   := build
 TESTDIR := build/test
 PLAYDIR := play
+# make install: where to (PREFIX), and a staging root (DESTDIR) if any.
+PREFIX  ?= /usr/local
+DESTDIR ?=
+VERSION := $(shell grep -o -m 1 'quorvane VERSION [0-9.]*' CMakeLists.txt | cut -d ' ' -f 3)
+ARCH    := $(shell dpkg --print-architecture 2>/dev/null || echo unknown)
+DEB     := $(BUILD)/quorvane_$(VERSION)_$(ARCH).deb
+PKGDIR  := build/package
 
+DEB_PACKAGES   := dpkg-dev file
 BUILD_PACKAGES := g++ make cmake pkg-config libncurses-dev libyaml-cpp-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) lintian binutils
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
 MAP_PACKAGES   := graphviz
 BENCH_PACKAGES := binutils libc6-dev
@@ -28,7 +36,7 @@ WEB_PORT   := 8080
 # This emscripten's linker finds acorn only through NODE_PATH.
 WEB_ENV    := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages
+.PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages install deb package-build
 
 all: packages
 	@cmake -S . -B $(BUILD) -DQV_WERROR=ON -DQV_TESTS=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
@@ -49,8 +57,9 @@ play: all
 	@cd $(PLAYDIR) && { ../$(BUILD)/quorvane || [ $$? -eq 130 ]; }
 
 # Warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-packages
-	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+# The package is built first, for the package tests to unpack.
+test: test-packages deb
+	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF -DQV_DEB=$(abspath $(DEB)) >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
@@ -107,6 +116,27 @@ web-test: web web/node_modules/.installed
 	@web/tests/replay-goldens.sh $(WEBDIR)/quorvane-replay.js $(WEB_NATIVE)/quorvane-world \
 	  $(WEB_NATIVE)/world $(WEBDIR)/goldens
 	@node web/tests/browser-test.mjs $(WEBOUT) $(BUILD)/web-test
+
+# Installs the game, its world, the tools and the manual pages under
+# PREFIX, staged under DESTDIR when given. The game finds its world from
+# where it is installed, so staging does not change what it plays.
+install: package-build
+	@DESTDIR="$(DESTDIR)" cmake --install $(PKGDIR) --prefix "$(PREFIX)"
+
+# build/quorvane_VERSION_ARCH.deb, by CPack; its
+# dependencies come from dpkg-shlibdeps, which reads the programs as linked.
+deb: package-build
+	@scripts/ensure-packages.sh $(DEB_PACKAGES)
+	@rm -f $(DEB) $(PKGDIR)/quorvane_*.deb
+	@cd $(PKGDIR) && cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+	@mv $(PKGDIR)/$(notdir $(DEB)) $(DEB)
+	@echo $(DEB)
+
+# The programs as a Debian package wants them: linked against the shared
+# libraries (which it then depends on), not with copies of them inside.
+package-build: packages
+	@cmake -S . -B $(PKGDIR) -DQV_WERROR=ON -DQV_TESTS=OFF -DQV_STATIC=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+	@cmake --build $(PKGDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 
 clean:
 	@rm -rf $(BUILD)
