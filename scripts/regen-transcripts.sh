@@ -6,15 +6,21 @@ set -euo pipefail
 build=${1:-build/test}
 top=$(cd "$(dirname "$0")/.." && pwd)
 replay=$top/$build/quorvane-replay
-for group_dir in "$top"/tests/transcripts/*/; do
-  group=$(basename "$group_dir")
-  world_name=shipped
-  [ -f "$group_dir/world" ] && world_name=$(head -n 1 "$group_dir/world")
+
+# The compiled world a group of goldens plays: the fixture named in its
+# "world" file, or the shipped one.
+group_world() {
+  local world_name=shipped
+  [ -f "$1/world" ] && world_name=$(head -n 1 "$1/world")
   if [ "$world_name" = shipped ]; then
-    world=$top/$build/world
+    echo "$top/$build/world"
   else
-    world=$top/$build/tests/worlds/$world_name
+    echo "$top/$build/tests/worlds/$world_name"
   fi
+}
+
+for group_dir in "$top"/tests/transcripts/*/; do
+  world=$(group_world "$group_dir")
   for keys in "$group_dir"*.keys; do
     [ -e "$keys" ] || continue
     "$top/tests/run_transcript.sh" "$replay" "$world" "$keys" "${keys%.keys}.out" --regen
@@ -33,8 +39,7 @@ fi
 # The plain line mode's goldens and its walkthrough.
 game=$top/$build/quorvane
 for group_dir in "$top"/tests/plain/*/; do
-  world=$top/$build/world
-  [ -f "$group_dir/world" ] && world=$top/$build/tests/worlds/$(head -n 1 "$group_dir/world")
+  world=$(group_world "$group_dir")
   for keys in "$group_dir"*.keys; do
     [ -e "$keys" ] || continue
     "$top/tests/plain/run_plain.sh" "$game" "$world" "$keys" "${keys%.keys}.out" --regen
