@@ -1,8 +1,13 @@
 #include "data/save_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "data/item_reader.h"
 #include "data/location_codes.h"
@@ -44,10 +49,22 @@ struct Name {
   }
 };
 
+// A saved table whose entries 1..N go by `name`, each in `range`.
+template <typename T>
+struct Column {
+  T& table;
+  const char* name;
+  Range range;
+};
+template <typename T>
+Column(T&, const char*, Range) -> Column<T>;
+
 // Every saved number in file order, line by line: v(value, name, range)
-// for each value and v.end_line() after each line. State may be const (for
-// the writer) or not (for the reader). Flags are bools in memory and 0 or 1
-// in the file.
+// for each value and v.end_line() after each line, or whole tables:
+// v.rows(table, name, range_of_column), each row's entries one a line, and
+// v.side_by_side(columns...), for each index one line per column. State
+// may be const (for the writer) or not (for the reader). Flags are bools in
+// memory and 0 or 1 in the file.
 template <typename State, typename Visitor>
 void visit_saved_numbers(State& s, Visitor& v) {
   using R = Range;
@@ -96,34 +113,52 @@ void visit_saved_numbers(State& s, Visitor& v) {
   v(s.description_mode, {"description_mode"}, R::mode);
   v(s.imp_gift_shown, {"imp_gift_shown"}, R::flag);
   v.end_line();
-  for (int i = 1; i <= max_objects; ++i) {
-    for (int c = 1; c <= object_columns; ++c) {
-      v(s.obj.rows[i][c], {"OBJ", i, c}, c == col::location ? R::location : R::any);
-      v.end_line();
+  v.rows(s.obj.rows, "OBJ", [](int c) { return c == col::location ? R::location : R::any; });
+  v.side_by_side(Column{s.container_load, "container_load", R::any},
+                 Column{s.container_count, "container_count", R::any});
+  v.side_by_side(
+      Column{s.door_open, "door_open", R::flag}, Column{s.door_locked, "door_locked", R::flag},
+      // Not a flag: room 25 counts its descriptions in it.
+      Column{s.room_alt, "room_alt", R::any}, Column{s.room_visited, "room_visited", R::flag});
+}
+
+// The whole tables of visit_saved_numbers taken value by value, in file
+// order, for the visitors of the file itself.
+template <typename Visitor>
+class ValueByValue {
+ public:
+  template <typename Rows, typename RangeOf>
+  void rows(Rows& table, const char* name, RangeOf range_of) {
+    for (int i = 1; i <= Rows::size; ++i) {
+      auto& row = table[i];
+      for (int c = 1; c <= std::remove_cvref_t<decltype(row)>::size; ++c) {
+        self()(row[c], Name{name, i, c}, range_of(c));
+        self().end_line();
+      }
     }
   }
-  for (int i = 1; i <= max_objects; ++i) {
-    v(s.container_load[i], {"container_load", i}, R::any);
-    v.end_line();
-    v(s.container_count[i], {"container_count", i}, R::any);
-    v.end_line();
+  template <typename First, typename... More>
+  void side_by_side(const Column<First>& first, const Column<More>&... more) {
+    constexpr int size = std::remove_cv_t<First>::size;
+    static_assert(((std::remove_cv_t<More>::size == size) && ...));
+    for (int i = 1; i <= size; ++i) {
+      value_line(first, i);
+      (value_line(more, i), ...);
+    }
   }
-  for (int r = 1; r <= max_rooms; ++r) {
-    v(s.door_open[r], {"door_open", r}, R::flag);
-    v.end_line();
-    v(s.door_locked[r], {"door_locked", r}, R::flag);
-    v.end_line();
-    // Not a flag: room 25 counts its descriptions in it.
-    v(s.room_alt[r], {"room_alt", r}, R::any);
-    v.end_line();
-    v(s.room_visited[r], {"room_visited", r}, R::flag);
-    v.end_line();
+
+ private:
+  Visitor& self() { return static_cast<Visitor&>(*this); }
+  template <typename T>
+  void value_line(const Column<T>& column, int i) {
+    self()(column.table[i], Name{column.name, i}, column.range);
+    self().end_line();
   }
-}
+};
 
 constexpr const char* line_end = "\r\n";
 
-class Writer {
+class Writer : public ValueByValue<Writer> {
  public:
   explicit Writer(std::string& out) : out_(out) {}
   void operator()(num value, Name, Range) {
@@ -184,7 +219,7 @@ struct SaveFault {
 // Reads every value; a fault of form ends the reading, while the first
 // value out of range is kept, so that the names can still tell whether
 // the file is another world's.
-class Reader {
+class Reader : public ValueByValue<Reader> {
  public:
   Reader(std::string_view text, int rooms) : items_(text), rooms_(rooms) {}
 
@@ -272,27 +307,49 @@ std::string read_names(Reader& reader, GameState& into) {
          std::to_string(count);
 }
 
-// Writes over the numbers already there, so a recycled SavedValues takes a
-// copy without allocating; it grows only when a copy holds more.
+// Copies whole tables at once: taken at every command line, this is the
+// hot path of the saved values. Writes over the numbers already there, so
+// a recycled SavedValues takes a copy without allocating; it grows only
+// when a copy holds more.
 class Collector {
  public:
   explicit Collector(std::vector<num>& into) : into_(into) { point_at(0); }
-  // Inlined: it runs for every saved value at every command line.
-  [[gnu::always_inline]] void operator()(num value, Name, Range) {
-    if (at_ == end_) grow();
+  void operator()(num value, Name, Range) {
+    if (at_ == end_) grow(1);
     *at_++ = value;
   }
-  [[gnu::always_inline]] void end_line() {}
+  void end_line() {}
+  template <typename Rows, typename RangeOf>
+  void rows(const Rows& table, const char*, RangeOf) {
+    for (const auto& row : table.entries()) append(row.entries());
+  }
+  template <typename... Tables>
+  void side_by_side(const Column<Tables>&... columns) {
+    (append(columns.table.entries()), ...);
+  }
   void finish() { into_.resize(static_cast<std::size_t>(at_ - into_.data())); }
 
  private:
+  template <typename T, std::size_t N>
+  void append(std::span<const T, N> values) {
+    if (static_cast<std::size_t>(end_ - at_) < N) grow(N);
+    if constexpr (std::is_same_v<T, bool>) {
+      // Widened from bytes, which the compiler does a vector at a time (it
+      // does not from bools).
+      std::array<unsigned char, N> bytes;
+      std::memcpy(bytes.data(), values.data(), N);
+      at_ = std::copy(bytes.begin(), bytes.end(), at_);
+    } else {
+      at_ = std::copy(values.begin(), values.end(), at_);
+    }
+  }
   void point_at(std::size_t used) {
     at_ = into_.data() + used;
     end_ = into_.data() + into_.size();
   }
-  void grow() {
+  void grow(std::size_t more) {
     const auto used = static_cast<std::size_t>(at_ - into_.data());
-    into_.resize(used * 2 + 64);
+    into_.resize(std::max(used * 2 + 64, used + more));
     point_at(used);
   }
 
@@ -301,14 +358,37 @@ class Collector {
   num* end_ = nullptr;
 };
 
+// Puts back what a Collector took, in the order it took them.
 class Applier {
  public:
   explicit Applier(const std::vector<num>& from) : from_(from) {}
-  void operator()(num& value, Name, Range) { value = from_.at(next_++); }
-  void operator()(bool& flag, Name, Range) { flag = from_.at(next_++) != 0; }
+  void operator()(num& value, Name, Range) { value = take(1)[0]; }
+  void operator()(bool& flag, Name, Range) { flag = take(1)[0] != 0; }
   void end_line() {}
+  template <typename Rows, typename RangeOf>
+  void rows(Rows& table, const char*, RangeOf) {
+    for (auto& row : table.entries()) put(row.entries());
+  }
+  template <typename... Tables>
+  void side_by_side(const Column<Tables>&... columns) {
+    (put(columns.table.entries()), ...);
+  }
 
  private:
+  template <typename T, std::size_t N>
+  void put(std::span<T, N> into) {
+    const std::span<const num> values = take(N);
+    std::transform(values.begin(), values.end(), into.begin(),
+                   [](num value) { return static_cast<T>(value); });
+  }
+  // The next `count` values; values from another world run short.
+  std::span<const num> take(std::size_t count) {
+    if (from_.size() - next_ < count) throw std::out_of_range("saved values run short");
+    const std::span<const num> values(from_.data() + next_, count);
+    next_ += count;
+    return values;
+  }
+
   const std::vector<num>& from_;
   std::size_t next_ = 0;
 };
@@ -319,10 +399,10 @@ void copy_saved_part_into(const GameState& s, SavedValues& into) {
   Collector collector(into.numbers);
   visit_saved_numbers(s, collector);
   collector.finish();
-  into.names.resize(static_cast<std::size_t>(std::max<int>(s.vocab.object_count, 0)));
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    into.names[static_cast<std::size_t>(i - 1)] = s.object_name[i];
-  }
+  const auto names = s.object_name.entries().first(
+      static_cast<std::size_t>(std::max<int>(s.vocab.object_count, 0)));
+  into.names.resize(names.size());
+  std::copy(names.begin(), names.end(), into.names.begin());
 }
 
 SavedValues copy_saved_part(const GameState& s) {

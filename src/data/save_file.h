@@ -57,7 +57,8 @@ SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
 SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error);
 
 // The saved part of the state held in memory, for taking moves back:
-// exactly the values a save file holds, and no more.
+// exactly the values a save file holds, and no more, taken a table at a
+// time (so not in the file's order).
 struct SavedValues {
   std::vector<num> numbers;
   std::vector<std::string> names;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace qv {
 
@@ -16,6 +17,10 @@ class Table {
 
   T& operator[](int i) { return items_.at(static_cast<std::size_t>(i)); }
   const T& operator[](int i) const { return items_.at(static_cast<std::size_t>(i)); }
+
+  // Entries 1..N side by side, for copying a table whole.
+  std::span<T, N> entries() { return std::span<T, N>(items_.data() + 1, N); }
+  std::span<const T, N> entries() const { return std::span<const T, N>(items_.data() + 1, N); }
 
   void fill(const T& value) { items_.fill(value); }
   bool operator==(const Table&) const = default;
