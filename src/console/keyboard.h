@@ -61,8 +61,16 @@ class ScriptedKeyboard : public Keyboard {
   // The next byte, or -1 when there is none.
   int next_byte() { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_++]) : -1; }
   bool exhausted() const { return pos_ >= bytes_.size(); }
-  // More keys after the ones already given (tests feed a game in steps).
-  void append(const std::string& bytes) { bytes_ += bytes; }
+  // More keys after the ones already given (tests and the browser feed a
+  // game in steps). Keys already read are dropped first, so a long game
+  // fed in batches keeps only what is still to come.
+  void append(const std::string& bytes) {
+    if (exhausted()) {
+      bytes_.clear();
+      pos_ = 0;
+    }
+    bytes_ += bytes;
+  }
 
  private:
   std::string bytes_;
