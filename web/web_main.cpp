@@ -4,8 +4,6 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
-#include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "console/screen.h"
 #include "core/game.h"
 #include "play_folder.h"
+#include "programs/game_options.h"
 #include "turn/program.h"
 
 // clang-format off
@@ -44,17 +43,9 @@ namespace {
 std::optional<std::uint32_t> seed_option(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string_view(argv[i]) != "--seed") continue;
-    const std::string_view text = argv[i + 1];
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc{} && end == text.data() + text.size()) return value;
+    if (const auto seed = qv::parse_seed(argv[i + 1])) return seed;
   }
   return std::nullopt;
-}
-
-std::uint32_t clock_seed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
 int play(std::uint32_t seed) {
@@ -87,7 +78,7 @@ int main(int argc, char** argv) {
     qv_report((std::string("the play folder could not be set up: ") + e.what()).c_str());
   }
   for (;;) {
-    const int status = play(seed.value_or(clock_seed()));
+    const int status = play(seed.value_or(qv::clock_seed()));
     qv_sync_saves();
     qv_wait_for_play_again(status);
   }

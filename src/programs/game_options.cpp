@@ -1,6 +1,7 @@
 #include "programs/game_options.h"
 
 #include <charconv>
+#include <chrono>
 #include <string_view>
 
 #include "core/credits.h"
@@ -50,6 +51,11 @@ std::optional<std::uint32_t> parse_seed(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::uint32_t clock_seed() {
+  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
 GameOptionsResult parse_game_options(const std::vector<std::string>& args) {

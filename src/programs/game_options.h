@@ -35,4 +35,7 @@ extern const char* const game_usage;
 // A seed for the random numbers: a whole number from 0 to 4294967295.
 std::optional<std::uint32_t> parse_seed(std::string_view text);
 
+// A seed from the clock, for a game not asked to repeat one.
+std::uint32_t clock_seed();
+
 }  // namespace qv

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,11 +27,6 @@
 #include "turn/program.h"
 
 namespace {
-
-std::uint32_t clock_seed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
 
 void report(const std::string& message) {
   const std::string prefix = "quorvane: ";
@@ -113,7 +107,7 @@ int play(const qv::GameOptions& options) {
   if (options.transcript) transcript.emplace(*options.transcript);
   TranscriptFile* file = transcript ? &*transcript : nullptr;
 
-  const std::uint32_t seed = options.seed.value_or(clock_seed());
+  const std::uint32_t seed = options.seed.value_or(qv::clock_seed());
   const qv::ProgramEnd end =
       options.plain ? play_plain(folders, seed, file) : play_in_terminal(folders, seed, file);
   // In the terminal the warning waits until the terminal is given back.

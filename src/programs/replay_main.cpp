@@ -1,6 +1,5 @@
 // The game headless: keys from standard input, the screen model instead of
 // a terminal, and the transcript of everything shown on standard output.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,11 +65,6 @@ Options parse_options(int argc, char** argv) {
   return options;
 }
 
-std::uint32_t clock_seed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,7 +86,8 @@ int main(int argc, char** argv) {
   transcript.stream_to(stdout);
   transcript.attach(screen);
   qv::StreamKeyboard keyboard(0);
-  qv::Game g(screen, keyboard, options.seed.value_or(clock_seed()), folders.world, folders.saves);
+  qv::Game g(screen, keyboard, options.seed.value_or(qv::clock_seed()), folders.world,
+             folders.saves);
 
   int status = 0;
   std::string diagnostic;
