@@ -39,15 +39,22 @@ bool TerminalKeyboard::wait_for_input() {
   return true;
 }
 
+// What ncurses has buffered (ERR for nothing), once a signal or Ctrl-C
+// taken so far has ended the game. The caller holds the signals back.
+int TerminalKeyboard::buffered_code() {
+  if (const int s = signals_.caught()) end_by_signal(s);
+  const int code = getch();  // non-blocking
+  if (code == interrupt_key) end_by_signal(SIGINT);
+  return code;
+}
+
 // The next code from ncurses: what it has buffered, else the next that
 // arrives. The signals are held back from the look at caught() until the
 // wait lets them through, so none can arrive unseen in between.
 int TerminalKeyboard::next_code() {
   for (;;) {
     const InterruptSignals::Hold hold(signals_);
-    if (const int s = signals_.caught()) end_by_signal(s);
-    const int code = getch();  // non-blocking
-    if (code == interrupt_key) end_by_signal(SIGINT);
+    const int code = buffered_code();
     if (code != ERR) {
       empty_reads_ = 0;
       return code;
@@ -79,10 +86,8 @@ void TerminalKeyboard::discard_typeahead() {
   presenter_.present(screen_);
   for (;;) {
     const InterruptSignals::Hold hold(signals_);
-    if (const int s = signals_.caught()) end_by_signal(s);
-    const int code = getch();  // non-blocking
+    const int code = buffered_code();
     if (code == ERR) return;
-    if (code == interrupt_key) end_by_signal(SIGINT);
     if (code == KEY_RESIZE) presenter_.resized();
   }
 }

@@ -23,6 +23,7 @@ class TerminalKeyboard : public Keyboard {
   void discard_typeahead() override;
 
  private:
+  int buffered_code();
   int next_code();
   bool wait_for_input();
   [[noreturn]] void end_by_signal(int signal_number);
