@@ -19,34 +19,34 @@ group_world() {
   fi
 }
 
-for group_dir in "$top"/tests/transcripts/*/; do
-  world=$(group_world "$group_dir")
-  for keys in "$group_dir"*.keys; do
-    [ -e "$keys" ] || continue
-    "$top/tests/run_transcript.sh" "$replay" "$world" "$keys" "${keys%.keys}.out" --regen
+# Rewrites the goldens of every group under GROUPS_DIR, each key file
+# played by RUNNER with PROGRAM in the group's world.
+regen_groups() {
+  local groups_dir=$1 runner=$2 program=$3 group_dir world keys
+  for group_dir in "$groups_dir"/*/; do
+    world=$(group_world "$group_dir")
+    for keys in "$group_dir"*.keys; do
+      [ -e "$keys" ] || continue
+      "$runner" "$program" "$world" "$keys" "${keys%.keys}.out" --regen
+    done
   done
-done
+}
 
-# The walkthrough's transcript, once its key file exists; the run still
-# reports a route that no longer wins.
-if [ -f "$top/docs/walkthrough.keys" ]; then
-  "$top/tests/walkthrough/run_walkthrough.sh" "$replay" "$top/$build/world" "$top/world" \
-    "$top/docs/walkthrough.keys" "$top/tests/walkthrough/walkthrough.out" \
-    --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" \
-    --expect "Hit any key to finish" --regen
-fi
+# The walkthrough's transcript by PROGRAM into EXPECTED, once its key file
+# exists; the run still reports a route that no longer wins.
+regen_walkthrough() {
+  local program=$1 expected=$2
+  shift 2
+  [ -f "$top/docs/walkthrough.keys" ] || return 0
+  "$top/tests/walkthrough/run_walkthrough.sh" "$program" "$top/$build/world" "$top/world" \
+    "$top/docs/walkthrough.keys" "$expected" \
+    --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" "$@" --regen
+}
+
+regen_groups "$top/tests/transcripts" "$top/tests/run_transcript.sh" "$replay"
+regen_walkthrough "$replay" "$top/tests/walkthrough/walkthrough.out" --expect "Hit any key to finish"
 
 # The plain line mode's goldens and its walkthrough.
 game=$top/$build/quorvane
-for group_dir in "$top"/tests/plain/*/; do
-  world=$(group_world "$group_dir")
-  for keys in "$group_dir"*.keys; do
-    [ -e "$keys" ] || continue
-    "$top/tests/plain/run_plain.sh" "$game" "$world" "$keys" "${keys%.keys}.out" --regen
-  done
-done
-if [ -f "$top/docs/walkthrough.keys" ]; then
-  "$top/tests/walkthrough/run_walkthrough.sh" "$game" "$top/$build/world" "$top/world" \
-    "$top/docs/walkthrough.keys" "$top/tests/plain/walkthrough.out" \
-    --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" --plain --regen
-fi
+regen_groups "$top/tests/plain" "$top/tests/plain/run_plain.sh" "$game"
+regen_walkthrough "$game" "$top/tests/plain/walkthrough.out" --plain
