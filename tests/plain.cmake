@@ -2,24 +2,8 @@
 # into `quorvane --plain --seed 1` on the group's world (its "world" file
 # names a fixture; none: the shipped world), and the whole winning route
 # through a pipe.
-file(GLOB plain_groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/plain/*)
-foreach(group_dir ${plain_groups})
-  if(IS_DIRECTORY ${group_dir})
-    get_filename_component(group ${group_dir} NAME)
-    set(world_dir ${CMAKE_BINARY_DIR}/world)
-    if(EXISTS ${group_dir}/world)
-      file(STRINGS ${group_dir}/world world_name LIMIT_COUNT 1)
-      set(world_dir ${QV_FIXTURE_OUT}/${world_name})
-    endif()
-    file(GLOB keys_files CONFIGURE_DEPENDS ${group_dir}/*.keys)
-    foreach(keys ${keys_files})
-      get_filename_component(name ${keys} NAME_WE)
-      add_test(NAME plain.${group}.${name}
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/plain/run_plain.sh
-                $<TARGET_FILE:quorvane> ${world_dir} ${keys} ${group_dir}/${name}.out)
-    endforeach()
-  endif()
-endforeach()
+qv_golden_tests(plain ${CMAKE_CURRENT_SOURCE_DIR}/plain
+  ${CMAKE_CURRENT_SOURCE_DIR}/plain/run_plain.sh $<TARGET_FILE:quorvane>)
 
 add_test(NAME plain.walkthrough
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough/run_walkthrough.sh
