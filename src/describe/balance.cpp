@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/reply.h"
 #include "core/texts.h"
 #include "describe/room_record.h"
 #include "state/catalogue.h"
@@ -66,8 +67,7 @@ std::optional<Next> balance_bars(Game& g, int here, int to) {
   GameState& s = g.s;
   for (const PanGate& gate : pan_gates) {
     if (here == gate.from && to == gate.to && s.carried_count != gate.figure) {
-      g.out.print_line("An unseen force stops you.");
-      return Next::top;
+      return reply(g, "An unseen force stops you.");
     }
   }
   if (here == rooms::balance_136 && to == rooms::balance_a_last &&

@@ -2,6 +2,7 @@
 #include "lifecycle/imp.h"
 
 #include "core/game.h"
+#include "core/reply.h"
 #include "core/texts.h"
 #include "describe/room_record.h"
 #include "lifecycle/imp_number.h"
@@ -88,8 +89,7 @@ void imp_hears(Game& g, const std::string& word) {
 
 std::optional<Next> imp_blocks(Game& g, const std::string& word) {
   if (g.s.current_room == rooms::imp_room && word == "s") {
-    g.out.print_line("The Number Imp blocks your exit.");
-    return Next::top;
+    return reply(g, "The Number Imp blocks your exit.");
   }
   return std::nullopt;
 }

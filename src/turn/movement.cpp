@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/reply.h"
 #include "core/texts.h"
 #include "describe/balance.h"
 #include "describe/room.h"
@@ -20,26 +21,18 @@ namespace {
 std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   GameState& s = g.s;
   const int here = s.current_room;
-  auto say = [&](const char* reply) {
-    g.out.print_line(reply);
-    return std::optional<Next>(Next::top);
-  };
-  auto fatal = [&](int text) {
-    show_text(g, text);
-    return std::optional<Next>(Next::death);
-  };
-
   if (const auto stopped = imp_blocks(g, word)) return *stopped;
   if (const auto stopped = panel_bars(g, here, to)) return *stopped;
   if (const auto stopped = balance_bars(g, here, to)) return *stopped;
   if (here == rooms::chasm_near && to == rooms::chasm_far && !s.brazbor_said) {
-    return fatal(texts::chasm_fall);
+    show_text(g, texts::chasm_fall);
+    return Next::death;
   }
   if (const auto stopped = witch_bars(g, here, to)) return *stopped;
   if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
-    return say("Your nose flattens itself against the closed door as you try that.");
+    return reply(g, "Your nose flattens itself against the closed door as you try that.");
   }
-  if (to == 0) return say("You can't go that way.");
+  if (to == 0) return reply(g, "You can't go that way.");
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/reply.h"
 #include "describe/room.h"
 #include "lifecycle/imp.h"
 #include "lifecycle/meta_commands.h"
@@ -57,13 +58,8 @@ Next special_command(Game& g, const std::string& word) {
 
   if (word.size() == 1) {
     const int n = letter_command(word[0]);
-    Next next = Next::top;
-    if (n == 0) {
-      g.out.print_line("I don't understand \"" + word + "\".");
-    } else {
-      next = meta_command(g, n);
-    }
-    return next;
+    if (n != 0) return meta_command(g, n);
+    return reply(g, "I don't understand \"" + word + "\".");
   }
 
   // A piece of the list that reads as no number is a meta word that does
@@ -81,8 +77,7 @@ Next special_command(Game& g, const std::string& word) {
     s.last_noun = word;
     return finish(g, Next::top);
   }
-  g.out.print_line("I don't understand that entry.");
-  return Next::top;
+  return reply(g, "I don't understand that entry.");
 }
 
 }  // namespace qv
