@@ -19,17 +19,6 @@ constexpr std::array<int, button_sequence_length> button_sequence = {
     panel_button_first, panel_button_second, panel_button_third, panel_button_fourth,
     panel_button_fifth};
 
-}  // namespace
-
-int panel_button_position(int i) {
-  for (int p = 0; p < button_sequence_length; ++p) {
-    if (button_sequence[p] == i) return p + 1;
-  }
-  return 0;
-}
-
-namespace {
-
 // A press succeeds while it and every later button are still undone and
 // nothing has gone wrong since; the first button needs the rod instead.
 bool press_succeeds(const GameState& s, int position) {
@@ -41,7 +30,21 @@ bool press_succeeds(const GameState& s, int position) {
   return true;
 }
 
+bool sequence_complete(const GameState& s) {
+  for (int p = 1; p <= button_sequence_length; ++p) {
+    if (!s.button_done[p]) return false;
+  }
+  return !s.button_error && s.rod_inserted && s.button_presses == button_sequence_length;
+}
+
 }  // namespace
+
+int panel_button_position(int i) {
+  for (int p = 0; p < button_sequence_length; ++p) {
+    if (button_sequence[p] == i) return p + 1;
+  }
+  return 0;
+}
 
 void press_panel_button(GameState& s, int position) {
   s.button_presses = static_cast<num>(s.button_presses + 1);
@@ -52,17 +55,6 @@ void press_panel_button(GameState& s, int position) {
     s.button_error = true;
   }
 }
-
-namespace {
-
-bool sequence_complete(const GameState& s) {
-  for (int p = 1; p <= button_sequence_length; ++p) {
-    if (!s.button_done[p]) return false;
-  }
-  return !s.button_error && s.rod_inserted && s.button_presses == button_sequence_length;
-}
-
-}  // namespace
 
 Next pull_lever(Game& g) {
   GameState& s = g.s;
