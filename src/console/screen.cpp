@@ -42,16 +42,7 @@ void Screen::blank(ScreenRow& row, std::size_t from, std::size_t n) const {
 }
 
 void Screen::put_char(char c) {
-  ScreenRow& row = at(row_);
-  const auto at_col = static_cast<std::size_t>(col_ - 1);
-  row.chars[at_col] = c;
-  row.fgs[at_col] = static_cast<std::uint8_t>(fg_);
-  row.bgs[at_col] = static_cast<std::uint8_t>(bg_);
-  if (col_ < screen_cols) {
-    ++col_;
-  } else {
-    advance_row();
-  }
+  write(std::string_view(&c, 1));
 }
 
 // A run at a time: as much of the text as the cursor's row still holds.
