@@ -16,12 +16,12 @@ char byte_xor(char c, unsigned char key) {
 
 std::string scramble_word(std::string_view plain) {
   std::string stored(plain);
-  for (char& c : stored) c = byte_xor(c, scramble_key);
+  // The XOR is its own inverse.
+  unscramble_word_in_place(stored);
   return stored;
 }
 
 std::string unscramble_word(std::string_view stored) {
-  // The XOR is its own inverse.
   return scramble_word(stored);
 }
 
