@@ -62,19 +62,4 @@ FileDescriptor open_data_file(const std::filesystem::path& path, const std::stri
   return file;
 }
 
-std::string read_rest(const FileDescriptor& file, const std::filesystem::path& path,
-                      const std::string& name) {
-  std::string bytes;
-  char block[65536];
-  for (;;) {
-    const ssize_t n = ::read(file.get(), block, sizeof block);
-    if (n == 0) return bytes;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw DataError(name, "cannot read " + path.string() + ": " + reason(errno));
-    }
-    bytes.append(block, static_cast<std::size_t>(n));
-  }
-}
-
 }  // namespace qv

@@ -30,8 +30,4 @@ class FileDescriptor {
 // a regular file is refused. Throws DataError naming `name`.
 FileDescriptor open_data_file(const std::filesystem::path& path, const std::string& name);
 
-// Everything left to read from `file`; throws DataError naming `name`.
-std::string read_rest(const FileDescriptor& file, const std::filesystem::path& path,
-                      const std::string& name);
-
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "data/data_error.h"
-#include "data/data_file_open.h"
+#include "data/whole_file.h"
 #include "data/word_file.h"
 #include "world/parse_errors.h"
 #include "world/yaml_fields.h"
@@ -416,7 +416,7 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
 
     std::string text;
     try {
-      text = read_rest(open_data_file(path, file.name), path, file.name);
+      text = read_whole_file(path, file.name);
     } catch (const DataError& e) {
       diags.error({file.name, 0}, std::string(e.what()).substr(e.file().size() + 2));
       world.unparsed = true;
