@@ -5,11 +5,12 @@
 
 #include "core/game.h"
 #include "core/texts.h"
-#include "describe/balance.h"
 #include "describe/object_list.h"
-#include "describe/pyramid.h"
 #include "describe/room_record.h"
+#include "rules/balance.h"
+#include "rules/pyramid.h"
 #include "state/catalogue.h"
+#include "state/object_moves.h"
 #include "state/score_events.h"
 
 namespace qv {

@@ -20,12 +20,6 @@ bool in_room_pair(int room, int a, int b) {
 
 }  // namespace
 
-void move_all(GameState& s, int from, int to) {
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == from) s.location(i) = static_cast<num>(to);
-  }
-}
-
 void open_way_beyond(GameState& s) {
   if (s.door_direction >= 1 && s.door_direction <= direction_count) {
     s.exits[s.door_direction] = s.door_destination;

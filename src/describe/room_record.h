@@ -17,8 +17,6 @@ void read_room_record(Game& g, int room);
 // open) leads beyond: its exit in the door's direction becomes the door's
 // destination. A direction outside 1..12 opens nothing.
 void open_way_beyond(GameState& s);
-// Moves everything lying at location `from` to location `to`.
-void move_all(GameState& s, int from, int to);
 // True when the lamp lights the current room.
 bool has_light(const Game& g);
 

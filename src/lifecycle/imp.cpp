@@ -5,7 +5,7 @@
 #include "core/reply.h"
 #include "core/texts.h"
 #include "describe/room_record.h"
-#include "lifecycle/imp_number.h"
+#include "rules/imp_number.h"
 #include "state/catalogue.h"
 
 namespace qv {

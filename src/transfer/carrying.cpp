@@ -1,6 +1,6 @@
 #include "transfer/carrying.h"
 
-#include "describe/balance.h"
+#include "rules/balance.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"

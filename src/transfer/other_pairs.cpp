@@ -1,9 +1,9 @@
 // The witch and the remaining verb-and-preposition pairs.
+#include "rules/witch.h"
 #include "state/catalogue.h"
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
-#include "transfer/witch.h"
 
 namespace qv::transfer {
 namespace {

@@ -1,10 +1,10 @@
 // Putting carried objects into containers and onto surfaces, the passage
 // of object 54, and the winning move on the altar.
 #include "core/texts.h"
-#include "describe/pyramid.h"
 #include "describe/room.h"
 #include "describe/room_record.h"
 #include "lifecycle/death.h"
+#include "rules/pyramid.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
 #include "transfer/accounting.h"

@@ -1,5 +1,5 @@
 // Taking objects out of containers and off surfaces.
-#include "describe/pyramid.h"
+#include "rules/pyramid.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
 #include "transfer/accounting.h"

@@ -4,11 +4,11 @@
 
 #include "core/reply.h"
 #include "core/texts.h"
-#include "describe/balance.h"
 #include "describe/room.h"
 #include "lifecycle/imp.h"
+#include "rules/balance.h"
+#include "rules/witch.h"
 #include "state/catalogue.h"
-#include "transfer/witch.h"
 #include "verbs/panel.h"
 
 namespace qv {

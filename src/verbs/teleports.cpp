@@ -4,8 +4,8 @@
 #include "verbs/teleports.h"
 
 #include "core/texts.h"
-#include "describe/balance.h"
 #include "describe/room.h"
+#include "rules/balance.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"

@@ -1,4 +1,4 @@
-#include "lifecycle/imp_number.h"
+#include "rules/imp_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "describe/pyramid.h"
+#include "rules/pyramid.h"
 
 #include "state/catalogue.h"
 #include "state/doors.h"

@@ -1,12 +1,12 @@
-#include "describe/balance.h"
+#include "rules/balance.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/reply.h"
 #include "core/texts.h"
-#include "describe/room_record.h"
 #include "state/catalogue.h"
+#include "state/object_moves.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "transfer/witch.h"
+#include "rules/witch.h"
 
 #include "core/reply.h"
 #include "state/catalogue.h"
