@@ -99,14 +99,10 @@ void potion_reward(Game& g) {
   s.room_alt[rooms::potion_reward] = 2;
 }
 
-bool description_wanted(GameState& s) {
-  if (s.redescribe_flag) {
-    s.redescribe_flag = false;
-    return true;
-  }
-  if (s.description_mode == modes::verbose) return true;
+bool description_wanted(const GameState& s, ShowReason reason) {
+  if (reason != ShowReason::arrival || s.description_mode == modes::verbose) return true;
   const bool seen = s.description_mode == modes::superbrief || s.room_visited[s.current_room];
-  return !seen || s.look_requested;
+  return !seen;
 }
 
 void show_description(Game& g) {
@@ -141,19 +137,19 @@ void list_objects(Game& g) {
 
 }  // namespace
 
-void show_room(Game& g) {
+void show_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
   if (s.room_is_dark && !has_light(g)) {
     g.out.print_line("It's very dark in here.");
     return;
   }
   g.out.print_line(s.vocab.room_name[s.current_room]);
-  if (description_wanted(s)) show_description(g);
+  if (description_wanted(s, reason)) show_description(g);
   if (s.player_dead || s.current_room == rooms::imp_room) return;
   list_objects(g);
 }
 
-void describe_room(Game& g) {
+void describe_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
   if (s.previous_room == rooms::panel_room && s.current_room == rooms::guarded_doorway &&
       s.lever_pulled) {
@@ -166,7 +162,7 @@ void describe_room(Game& g) {
   load_room_text(g);
   read_room_fields(g);
   transition_text(g);
-  show_room(g);
+  show_room(g, reason);
   s.room_visited[s.current_room] = true;
 }
 

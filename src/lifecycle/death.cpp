@@ -30,11 +30,8 @@ bool restore_after_death(Game& g) {
   if (!restore_game(g)) return false;
   GameState& s = g.s;
   s.room_visited[s.current_room] = false;
-  describe_room(g);
+  describe_room(g, ShowReason::restored);
   s.room_visited[s.current_room] = true;
-  // A dark room stops the showing before it takes the flag, which would
-  // describe the room again after the next meta command.
-  s.redescribe_flag = false;
   return true;
 }
 

@@ -22,10 +22,11 @@ void again(GameState& s) {
   s.reparse_flag = true;
 }
 
-void look(Game& g) {
-  g.s.look_requested = true;
-  show_room(g);
-  g.s.look_requested = false;
+// A restored game shows its room afresh, as on a first arrival.
+void restore(Game& g) {
+  if (!restore_game(g)) return;
+  g.s.room_visited[g.s.current_room] = false;
+  describe_room(g);
 }
 
 Next jump(Game& g) {
@@ -51,7 +52,9 @@ void version(Game& g) {
   g.out.print_line(release_stamp);
 }
 
-Next dispatch(Game& g, int n) {
+}  // namespace
+
+Next run_meta_command(Game& g, int n) {
   switch (n) {
     case meta::again:
       again(g.s);
@@ -60,7 +63,7 @@ Next dispatch(Game& g, int n) {
       inventory(g);
       break;
     case meta::look:
-      look(g);
+      show_room(g, ShowReason::look);
       break;
     case meta::wait:
       g.out.print_line("Time passes ...");
@@ -72,7 +75,7 @@ Next dispatch(Game& g, int n) {
       save_game(g);
       break;
     case meta::restore:
-      restore_game(g);
+      restore(g);
       break;
     case meta::quit:
       return confirm_quit(g);
@@ -117,22 +120,6 @@ Next dispatch(Game& g, int n) {
       break;
   }
   return Next::top;
-}
-
-}  // namespace
-
-void redescribe_if_restored(Game& g) {
-  GameState& s = g.s;
-  if (!s.redescribe_flag) return;
-  s.redescribe_flag = false;
-  s.room_visited[s.current_room] = false;
-  describe_room(g);
-}
-
-Next run_meta_command(Game& g, int n) {
-  const Next next = dispatch(g, n);
-  if (next == Next::top) redescribe_if_restored(g);
-  return next;
 }
 
 }  // namespace qv

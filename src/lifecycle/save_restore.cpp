@@ -67,18 +67,13 @@ void save_game(Game& g) {
 }
 
 bool restore_game(Game& g) {
-  g.s.redescribe_flag = true;
   const std::filesystem::path file = ask_for_file(g, "Enter restore name >");
   ReadReport report{ReadResult::missing, {}};
   if (!file.empty()) {
     report = read_state_file(file, g.s);
     if (report.result != ReadResult::loaded) report_read_failure(g, report);
   }
-  if (report.result != ReadResult::loaded) {
-    // Nothing was loaded, so nothing is to be described again.
-    g.s.redescribe_flag = false;
-    return false;
-  }
+  if (report.result != ReadResult::loaded) return false;
   g.undo.clear();
   resume_imp_mode(g.s);
   g.out.print_line();

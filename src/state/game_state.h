@@ -225,8 +225,6 @@ struct GameState {
   num imp_expected = 0;
   num imp_wrong_answers = 0;
   bool player_dead = false;
-  bool redescribe_flag = false;
-  bool look_requested = false;
   // Set while "again" replays a line, so the replay cannot replay again.
   bool replaying = false;
 

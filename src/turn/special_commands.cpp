@@ -31,12 +31,6 @@ Next meta_command(Game& g, int n) {
   return run_meta_command(g, n);
 }
 
-// A restore asks for the restored room to be described afresh.
-Next finish(Game& g, Next next) {
-  if (next == Next::top) redescribe_if_restored(g);
-  return next;
-}
-
 }  // namespace
 
 // The tests of the word, in order. A direction word that has been walked
@@ -66,16 +60,14 @@ Next special_command(Game& g, const std::string& word) {
   // nothing, silently ("ore" lies inside "score").
   if (meta_list_holds(s.vocab.meta_verb_list, word)) {
     const int n = meta_command_number(s.vocab.meta_verb_list, word);
-    return finish(g, n == 0 ? Next::top : meta_command(g, n));
+    return n == 0 ? Next::top : meta_command(g, n);
   }
   if (is_bare_verb(s.vocab, word)) {
-    g.out.print_line("It would seem that you have omitted to specify a noun!");
-    return finish(g, Next::top);
+    return reply(g, "It would seem that you have omitted to specify a noun!");
   }
   if (is_bare_noun(s.vocab, word)) {
-    g.out.print_line("What do you want to do with the " + word + "?");
     s.last_noun = word;
-    return finish(g, Next::top);
+    return reply(g, "What do you want to do with the " + word + "?");
   }
   return reply(g, "I don't understand that entry.");
 }

@@ -109,17 +109,15 @@ class DescribeRoom : public ::testing::Test {
 
   GameState& s() { return game->g.s; }
 
-  Lines arrive(int from, int to) {
+  Lines arrive(int from, int to, ShowReason reason = ShowReason::arrival) {
     s().previous_room = static_cast<num>(from);
     s().current_room = static_cast<num>(to);
-    describe_room(game->g);
+    describe_room(game->g, reason);
     return game->output();
   }
 
   Lines look() {
-    s().look_requested = 1;
-    show_room(game->g);
-    s().look_requested = 0;
+    show_room(game->g, ShowReason::look);
     return game->output();
   }
 
@@ -154,9 +152,7 @@ TEST_F(DescribeRoom, VerboseDescribesEveryArrival) {
 
 TEST_F(DescribeRoom, ARestoredRoomIsDescribedOnceInAnyMode) {
   s().description_mode = 2;
-  s().redescribe_flag = 1;
-  EXPECT_EQ(arrive(3, 2), hall_in_full);
-  EXPECT_EQ(s().redescribe_flag, 0);
+  EXPECT_EQ(arrive(3, 2, ShowReason::restored), hall_in_full);
   EXPECT_EQ(arrive(3, 2), hall_in_short);
 }
 

@@ -138,7 +138,6 @@ TEST(MetaCommandTest, LookShowsTheWholeRoomAgain) {
   EXPECT_EQ(text.rfind("The Lobby of Second Chances\nA draughty lobby", 0), 0u) << text;
   EXPECT_NE(text.find("Beside you there lies a lamp and a jewelled crown."), std::string::npos)
       << text;
-  EXPECT_EQ(t.g.s.look_requested, 0);
 }
 
 TEST(MetaCommandTest, InventoryListsWhatIsCarried) {

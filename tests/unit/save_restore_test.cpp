@@ -220,7 +220,7 @@ TEST(SaveRestoreTest, SavingAgainOverwritesAndLongNamesShareTheirFirstEight) {
 }
 
 // A restore that fails leaves the game exactly as it was, says why in one
-// line, and takes back the redescription it had asked for.
+// line, and leaves nothing to describe after the next command.
 // The refusal `message`, on as many lines as it has, after the question.
 void expect_restore_refused(LifecycleGame& t, const std::string& name,
                             const std::vector<std::string>& message) {
@@ -236,7 +236,8 @@ void expect_restore_refused(LifecycleGame& t, const std::string& name,
   for (std::size_t i = 0; i < message.size(); ++i) EXPECT_EQ(lines[i + 1], message[i]) << name;
   EXPECT_EQ(saved_text(t.g.s), before) << name;
   EXPECT_EQ(t.g.s.room_visited, visited) << name;
-  EXPECT_EQ(t.g.s.redescribe_flag, 0) << name;
+  run_meta_command(t.g, wait_command);
+  EXPECT_EQ(t.text(), "Time passes ...\n") << name;
 }
 
 TEST(SaveRestoreTest, MissingGameIsReportedAndChangesNothing) {
@@ -373,8 +374,10 @@ TEST(SaveRestoreTest, ASuccessfulRestoreDescribesTheRoomAfreshEvenInBriefMode) {
                       "A brass plate by the door"),
             std::string::npos)
       << text;
-  EXPECT_EQ(t.g.s.redescribe_flag, 0);
   EXPECT_EQ(t.g.s.room_visited[52], 1);
+  // The room is described once: the next command does not describe it.
+  run_meta_command(t.g, wait_command);
+  EXPECT_EQ(t.text(), "Time passes ...\n");
 }
 
 TEST(SaveRestoreTest, TheImpsInputModeFollowsTheRestoredGame) {
@@ -532,7 +535,6 @@ TEST(SaveRestoreTest, RestoreOnTheDeathPathIntoADarkRoomDescribesItOnce) {
   const std::string text = t.text();
   EXPECT_NE(text.find("Enter restore name >DARK\n\nIt's very dark in here.\n"), std::string::npos)
       << text;
-  EXPECT_EQ(t.g.s.redescribe_flag, 0);
   // The next meta command does not describe the room again.
   run_meta_command(t.g, wait_command);
   EXPECT_EQ(t.text(), "Time passes ...\n");
