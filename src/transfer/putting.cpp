@@ -1,10 +1,12 @@
 // Putting carried objects into containers and onto surfaces, the passage
-// of object 54, and the winning move on the altar.
+// of object 54, and the winning move (rules/winning_move.cpp) that ends
+// the game.
 #include "core/texts.h"
 #include "describe/room.h"
 #include "describe/room_record.h"
 #include "lifecycle/death.h"
 #include "rules/pyramid.h"
+#include "rules/winning_move.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
 #include "transfer/accounting.h"
@@ -83,7 +85,7 @@ Next put_all(Game& g, const Command& c, int t, int code) {
     report(g, i, "Done.");
     if (t == objects::passage_mechanism) {
       open_passage(g);
-    } else if (i == objects::rug && t == objects::altar) {
+    } else if (is_winning_move(i, t)) {
       win(g);
     }
     ++placed;
@@ -163,7 +165,7 @@ void put_one_on(Game& g, int n, int t, int code) {
   } else {
     report(g, n, "Done.");
     place(s, n, t, code);
-    if (n == objects::rug && t == objects::altar) win(g);
+    if (is_winning_move(n, t)) win(g);
   }
 }
 

@@ -7,9 +7,9 @@
 #include "describe/room.h"
 #include "lifecycle/imp.h"
 #include "rules/balance.h"
+#include "rules/panel.h"
 #include "rules/witch.h"
 #include "state/catalogue.h"
-#include "verbs/panel.h"
 
 namespace qv {
 

@@ -8,10 +8,10 @@
 #include "data/word_file.h"
 #include "data/world_check.h"
 #include "lifecycle/state_file.h"
+#include "rules/dial.h"
 #include "state/catalogue.h"
 #include "state/doors.h"
 #include "state/holders.h"
-#include "transfer/dial.h"
 #include "turn/introduction.h"
 #include "turn/program.h"
 

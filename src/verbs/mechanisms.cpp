@@ -1,30 +1,15 @@
-// Pushing, pulling and moving: the door button that swaps two locked doors;
-// the panel's buttons and lever have their rules in verbs/panel.cpp.
+// Pushing, pulling and moving: the door buttons (rules/door_buttons.cpp),
+// the panel's buttons and its lever (rules/panel.cpp).
 #include "verbs/mechanisms.h"
 
+#include "rules/door_buttons.h"
+#include "rules/panel.h"
 #include "state/catalogue.h"
-#include "state/doors.h"
-#include "verbs/panel.h"
 #include "verbs/presence.h"
 
 namespace qv {
-namespace {
 
 using namespace objects;
-
-// Exactly one of the doors 19/90 and 20/58 is unlocked; the locked one is
-// also shut.
-void swap_button_doors(GameState& s) {
-  const Door& a = *door_in(rooms::button_door_a);
-  const Door& b = *door_in(rooms::button_door_b);
-  const bool a_opens = s.door_locked[a.side];
-  const Door& locking = a_opens ? b : a;
-  set_locked(s, a, !a_opens);
-  set_locked(s, b, a_opens);
-  shut(s, locking);
-}
-
-}  // namespace
 
 Next push(Game& g, int i) {
   GameState& s = g.s;
@@ -32,7 +17,7 @@ Next push(Game& g, int i) {
   if (i == room_button && s.current_room == rooms::panel_room) {
     return reply(g, "Which one - there's a choice of five!");
   }
-  if (i == door_button || (i == room_button && s.current_room == rooms::room_button_room)) {
+  if (is_door_button(s, i)) {
     g.out.print_line("Click.");
     swap_button_doors(s);
     return Next::top;

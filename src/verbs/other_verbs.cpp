@@ -4,11 +4,11 @@
 
 #include "core/texts.h"
 #include "describe/room.h"
+#include "rules/dial.h"
 #include "state/catalogue.h"
 #include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/carrying.h"
-#include "transfer/dial.h"
 #include "transfer/wearing.h"
 #include "verbs/presence.h"
 

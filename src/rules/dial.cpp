@@ -1,27 +1,19 @@
-// Turning the dial to a number: the combination unlocks the door of rooms
-// 22 and 108, any other number locks and shuts it.
-#include "transfer/dial.h"
+// The dial and its door: the combination drawn at start, the random spins,
+// and a number turned to that unlocks the door or locks and shuts it.
+#include "rules/dial.h"
 
 #include <limits>
 
-#include "parser/typed_number.h"
-#include "state/catalogue.h"
+#include "core/reply.h"
 #include "state/doors.h"
-#include "transfer/forms.h"
-#include "transfer/phrases.h"
-#include "transfer/replies.h"
 
-namespace qv::transfer {
+namespace qv {
 namespace {
 
 // The lowest setting the game can hold.
 constexpr int lowest_dial_number = std::numeric_limits<num>::min();
 
 }  // namespace
-
-}  // namespace qv::transfer
-
-namespace qv {
 
 void draw_dial(Game& g) {
   g.s.dial_combination = static_cast<num>(g.rng.draw(highest_dial_number));
@@ -35,19 +27,8 @@ void spin_dial(Game& g) {
   } while (s.dial_setting == s.dial_combination);
 }
 
-}  // namespace qv
-
-namespace qv::transfer {
-
-Next turn_to(Game& g, const Command& c) {
+Next turn_dial(Game& g, const TypedNumber& v) {
   GameState& s = g.s;
-  const TypedNumber v = read_typed_number(c.second_phrase);
-  const int x = exact_noun(s, c.first_phrase);
-  const int y = exact_noun(s, c.second_phrase);
-  if (x == 0) return dont_understand(g, c.first_phrase);
-  if (v.zero && y == 0) return dont_understand(g, c.second_phrase);
-  if (!at_hand(s, x)) return not_here(g, x);
-  if (x != objects::dial) return reply(g, "How do you turn " + s.object_name[x] + " to something?");
   if (v.zero) return reply(g, "You must turn it to a number.");
   if (v.value == s.dial_setting) return reply(g, "It's already at that number.");
   if (v.value > highest_dial_number) return reply(g, "The dial only has numbers up to 1000.");
@@ -60,14 +41,15 @@ Next turn_to(Game& g, const Command& c) {
   g.out.print_line();
   s.dial_setting = static_cast<num>(n);
 
+  const Door& door = door_worked_by(DoorWork::dial);
   if (n == s.dial_combination) {
     reply(g, "From behind the wall you hear a faint click.");
-    set_locked(s, door_worked_by(DoorWork::dial), false);
+    set_locked(s, door, false);
   } else {
-    set_locked(s, door_worked_by(DoorWork::dial), true);
-    shut(s, door_worked_by(DoorWork::dial));
+    set_locked(s, door, true);
+    shut(s, door);
   }
   return Next::top;
 }
 
-}  // namespace qv::transfer
+}  // namespace qv

@@ -1,13 +1,13 @@
 // The panel of room 57: its five buttons pressed in the one order that works
 // (the rod in the socket first), the lever that pays for the order or kills,
 // and the guarded doorway the lever rules.
-#include "verbs/panel.h"
+#include "rules/panel.h"
 
 #include <array>
 
+#include "core/reply.h"
 #include "core/texts.h"
 #include "state/catalogue.h"
-#include "verbs/presence.h"
 
 namespace qv {
 namespace {
