@@ -1,7 +1,8 @@
 # The world compiler's own suite: one broken world per error it reports
 # (tests/world_errors/<case>: the world, and `expected` holding the message
-# fragments, file and line included, that `check` must print), the checks
-# of the harness itself, and the shipped world, which must be clean.
+# fragments, file and line included, that `check` must print, in that order
+# when an `ordered` file is beside it), the checks of the harness itself,
+# and the shipped world, which must be clean.
 set(QV_WORLD_ERROR_RUNNER ${CMAKE_CURRENT_SOURCE_DIR}/world_error_case.sh)
 
 file(GLOB world_error_cases LIST_DIRECTORIES true CONFIGURE_DEPENDS
@@ -22,6 +23,10 @@ add_test(NAME world.harness.reports_wrong_expectation
          COMMAND ${QV_WORLD_ERROR_RUNNER} $<TARGET_FILE:quorvane-world> ${world_harness}/wrong-expectation)
 set_tests_properties(world.harness.reports_wrong_expectation PROPERTIES
   PASS_REGULAR_EXPRESSION "expected fragment missing from the output: world.yaml:7: room 1: exit n leads to room 99")
+add_test(NAME world.harness.reports_wrong_order
+         COMMAND ${QV_WORLD_ERROR_RUNNER} $<TARGET_FILE:quorvane-world> ${world_harness}/wrong-order)
+set_tests_properties(world.harness.reports_wrong_order PROPERTIES
+  PASS_REGULAR_EXPRESSION "expected fragment out of order: rooms.yaml:2: room number")
 add_test(NAME world.harness.reports_clean_world
          COMMAND ${QV_WORLD_ERROR_RUNNER} $<TARGET_FILE:quorvane-world> ${world_harness}/clean-world)
 set_tests_properties(world.harness.reports_clean_world PROPERTIES

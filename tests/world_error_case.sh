@@ -17,6 +17,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} UBSAN_OPTIONS=${UBSAN_OPTIONS:-
 output=$(cd "$(dirname "$case_dir")" && "$tool" check "${args[@]}" "$(basename "$case_dir")" 2>&1)
 status=$?
 
+# With an `ordered` file beside it, the fragments must also come in the
+# order `expected` gives (a cause before what follows from it).
+ordered=0
+[ -f "$case_dir/ordered" ] && ordered=1
+
 failed=0
 if [ "$status" -eq 0 ]; then
   echo "check passed, but this world is broken"
@@ -25,11 +30,19 @@ elif [ "$status" -ne 1 ]; then
   echo "check ended with status $status instead of 1"
   failed=1
 fi
+rest=$output
 while IFS= read -r fragment || [ -n "$fragment" ]; do
   [ -z "$fragment" ] && continue
   if ! grep -qF -- "$fragment" <<<"$output"; then
     echo "expected fragment missing from the output: $fragment"
     failed=1
+  elif [ "$ordered" -eq 1 ]; then
+    if [[ "$rest" != *"$fragment"* ]]; then
+      echo "expected fragment out of order: $fragment"
+      failed=1
+    else
+      rest=${rest#*"$fragment"}
+    fi
   fi
 done <"$case_dir/expected"
 

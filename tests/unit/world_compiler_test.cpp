@@ -47,9 +47,13 @@ TEST(WorldBuild, MergesTheFilesInNameOrderKeepingWordOrder) {
   EXPECT_EQ(words.nouns[0], (WordFile::Word{"brass lamp", 1}));
   EXPECT_EQ(words.nouns[1], (WordFile::Word{"lamp", 1}));
   // Rooms from both region files, in number order.
-  EXPECT_EQ(words.room_names,
-            (std::vector<std::string>{"The Arch", "The Gatehouse", "The Guardroom", "A Ledge", "",
-                                      "The Cellar"}));
+  std::vector<std::string> names(93);
+  names[0] = "The Arch";
+  names[1] = "The Gatehouse";
+  names[2] = "The Guardroom";
+  names[3] = "A Ledge";
+  names[92] = "The Cellar";
+  EXPECT_EQ(words.room_names, names);
 }
 
 TEST(WorldBuild, WritesTheObjectColumnsAndFillsGapsOutOfPlay) {
@@ -69,7 +73,7 @@ TEST(WorldBuild, WritesTheObjectColumnsAndFillsGapsOutOfPlay) {
 TEST(WorldBuild, WritesEveryFieldOfTheRoomRecords) {
   RecordFiles files;
   files.open(valid_built);
-  ASSERT_EQ(files.room_records(), 6);
+  ASSERT_EQ(files.room_records(), 93);
 
   const RoomRecord gate = files.read_room(2);
   EXPECT_EQ(trimmed(gate.lines[1]), "A gatehouse with a door to the east and an arch to the west.");
@@ -90,10 +94,10 @@ TEST(WorldBuild, WritesEveryFieldOfTheRoomRecords) {
   EXPECT_EQ(ledge.landing_location, 1);
   EXPECT_EQ(ledge.high, 1);
   EXPECT_EQ(ledge.dark, 0);
-  EXPECT_EQ(ledge.exits[directions::north], 6);
+  EXPECT_EQ(ledge.exits[directions::north], 93);
 
   // The passage: the door's fields without a door.
-  const RoomRecord cellar = files.read_room(6);
+  const RoomRecord cellar = files.read_room(93);
   EXPECT_EQ(cellar.dark, 1);
   EXPECT_EQ(cellar.has_door, 0);
   EXPECT_EQ(cellar.door_direction, directions::east);
@@ -301,8 +305,8 @@ TEST(WorldMap, DrawsPairsDoorsOneWayExitsAndSpecialPassages) {
   EXPECT_NE(map.find("r1 -> r2 [label=\"e / w\", dir=both];"), std::string::npos) << map;
   EXPECT_NE(map.find("r2 -> r3 [label=\"door e / w\", dir=both, style=bold"), std::string::npos)
       << map;
-  EXPECT_NE(map.find("r4 -> r6 [label=\"n (one way)\""), std::string::npos) << map;
-  EXPECT_NE(map.find("r6 -> r3 [label=\"hidden passage (e)\", style=dashed"), std::string::npos)
+  EXPECT_NE(map.find("r4 -> r93 [label=\"n (one way)\""), std::string::npos) << map;
+  EXPECT_NE(map.find("r93 -> r3 [label=\"hidden passage (e)\", style=dashed"), std::string::npos)
       << map;
   EXPECT_EQ(map.find("r5 "), std::string::npos) << "the gap is not a room of the map";
 }

@@ -31,17 +31,17 @@ TEST(WorldMapLines, JoinsEveryWayBetweenTwoRoomsOnOneLine) {
       "  - number: 2\n    name: A Garden\n    exits: {in: 3, s: 4}\n"
       "  - number: 3\n    name: A Shed\n    exits: {out: 2, e: 2}\n"
       // A chute down, meant to be one-way, and a way with no way back.
-      "  - number: 4\n    name: A Yard\n    exits: {n: 2, d: 5, w: 6}\n    one_way: [d]\n"
+      "  - number: 4\n    name: A Yard\n    exits: {n: 2, d: 5, w: 93}\n    one_way: [d]\n"
       "  - number: 5\n    name: A Pit\n"
-      "  - number: 6\n    name: A Lane\n    passage: {direction: u, to: 7}\n"
+      "  - number: 93\n    name: A Lane\n    passage: {direction: u, to: 94}\n"
       // Back down from where the hidden passage leads: walkable, not red.
-      "  - number: 7\n    name: A Loft\n    exits: {d: 6}\n");
+      "  - number: 94\n    name: A Loft\n    exits: {d: 93}\n");
   EXPECT_NE(map.find("r2 -> r3 [label=\"in / out, e\", dir=both];"), std::string::npos) << map;
   EXPECT_EQ(map.find("r3 -> r2"), std::string::npos) << map;
   EXPECT_NE(map.find("r2 -> r4 [label=\"s / n\", dir=both];"), std::string::npos) << map;
   EXPECT_NE(map.find("r4 -> r5 [label=\"d (one way)\""), std::string::npos) << map;
-  EXPECT_NE(map.find("r4 -> r6 [label=\"w (no way back)\""), std::string::npos) << map;
-  EXPECT_NE(map.find("r7 -> r6 [label=\"d\"];"), std::string::npos) << map;
+  EXPECT_NE(map.find("r4 -> r93 [label=\"w (no way back)\""), std::string::npos) << map;
+  EXPECT_NE(map.find("r94 -> r93 [label=\"d\"];"), std::string::npos) << map;
 }
 
 }  // namespace

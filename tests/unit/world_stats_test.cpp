@@ -37,6 +37,28 @@ TEST(WorldStats, CountsNumbersWordsPointsAndTheLongestLine) {
             "longest line 35 characters of 75 (text 20)\n");
 }
 
+// A world with every room number and noun word taken says so, rather than
+// offering a next free number there is no room for.
+TEST(WorldStats, SaysFullWhereNothingIsLeft) {
+  test::ScratchFolder dir;
+  std::string world =
+      "texts:\n  - number: 11\n    text: \"\"\n"
+      "objects:\n  - {number: 1, name: a lamp, location: 2}\nrooms:\n";
+  for (int n = 1; n <= 200; ++n) world += "  - {number: " + std::to_string(n) + ", name: A Hall}\n";
+  world += "nouns:\n";
+  for (int n = 1; n <= 200; ++n) world += "  - w" + std::to_string(1000 + n) + ": 1\n";
+  test::write_file(dir.path() / "world.yaml", world);
+  std::ostringstream out, err;
+  ASSERT_EQ(run_stats(dir.path(), out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("rooms       200 of 200, numbered 1 to 200; full\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("objects     1 of 100, numbered 1 to 1; next free 2\n"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("noun words  200 of 200; full\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("verb words  0 of 200; 200 free\n"), std::string::npos) << out.str();
+}
+
 TEST(WorldStats, SaysNothingOfAWorldWithErrors) {
   test::ScratchFolder dir;
   test::write_file(dir.path() / "world.yaml", "rooms: [{number: 2}]\n");

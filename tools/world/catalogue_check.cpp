@@ -180,15 +180,20 @@ class CatalogueCheck {
                                           (one ? " is" : " are") + " missing (" + why + ")");
   }
 
+  // "a complete world defines rooms 1 to 140", the range from the roles.
+  static std::string defines(const char* kind, int last) {
+    return std::string("a complete world defines ") + kind + " 1 to " + std::to_string(last);
+  }
+
   void check_complete_numbers() {
     // Gaps inside the numbering are reported where they are; these are the
     // numbers beyond the last one defined.
     std::vector<int> missing;
     for (int n = index_.object_count() + 1; n <= catalogue_objects; ++n) missing.push_back(n);
-    report_missing(missing, "object", "a complete world defines objects 1 to 78");
+    report_missing(missing, "object", defines("objects", catalogue_objects));
     missing.clear();
     for (int n = index_.room_count() + 1; n <= catalogue_rooms; ++n) missing.push_back(n);
-    report_missing(missing, "room", "a complete world defines rooms 1 to 140");
+    report_missing(missing, "room", defines("rooms", catalogue_rooms));
     missing.clear();
     for (const int t : fixed_text_records())
       if (!index_.has_text(t)) missing.push_back(t);

@@ -36,7 +36,9 @@ void check_world(const std::filesystem::path& dir, CheckedWorld& into) {
     into.diagnostics.skip_checks(checks_skipped_note);
     return;
   }
+  into.diagnostics.next_stage();
   into.index = index_world(into.source, into.diagnostics);
+  into.diagnostics.next_stage();
   check_structure(into.source, into.index, into.diagnostics);
   check_vocabulary(into.source, into.diagnostics);
   check_catalogue(into.source, into.index, into.diagnostics);

@@ -13,12 +13,18 @@ struct Diagnostic {
   SourcePos pos;
   std::string message;
   bool warning = false;
+  int stage = 0;  // what was found reading comes before what follows from it
 };
 
 class Diagnostics {
  public:
   void error(const SourcePos& pos, std::string message);
   void warning(const SourcePos& pos, std::string message);
+
+  // What is found from now on follows from what was found so far (a
+  // number that did not read leaves a room out, and its exits nowhere to
+  // lead), so it is listed after it.
+  void next_stage() { ++stage_; }
 
   const std::vector<Diagnostic>& all() const { return items_; }
   int errors() const { return errors_; }
@@ -31,6 +37,7 @@ class Diagnostics {
  private:
   std::vector<Diagnostic> items_;
   int errors_ = 0;
+  int stage_ = 0;
   std::string skipped_;
 };
 
@@ -42,11 +49,15 @@ std::string object_label(int o);
 // ASCII are shown as \xNN.
 std::string quote(const std::string& s);
 
+// " (did you mean portable?)" when one of `known` is one or two letters
+// off `typed` (a letter wrong, missing, added, or two swapped), else "".
+std::string did_you_mean(const std::string& typed, const std::vector<std::string>& known);
+
 // "world/rooms.yaml:123: room 45: ..." or "...:12: warning: ...".
 std::string format_diagnostic(const Diagnostic& d);
 
-// Every diagnostic, ordered by file and line, then a count line when there
-// was anything to say, and why checks were skipped.
+// Every diagnostic, ordered by stage, then by file and line, then a count
+// line when there was anything to say, and why checks were skipped.
 void print_diagnostics(const Diagnostics& diagnostics, std::ostream& out);
 
 }  // namespace qv::world

@@ -7,8 +7,8 @@
 namespace qv::world {
 
 // "YAML: end of map not found (check the indentation of this line or the
-// one above)".
-std::string parse_error_message(const std::string& parser_message);
+// one above)". `line` is the source line the parser stopped on, when known.
+std::string parse_error_message(const std::string& parser_message, const std::string& line = "");
 
 // Said once after the parse errors: nothing else was checked.
 inline constexpr const char* checks_skipped_note =

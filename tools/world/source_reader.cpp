@@ -1,6 +1,7 @@
 #include "world/source_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -17,6 +18,9 @@ namespace {
 
 constexpr long max_num = std::numeric_limits<num>::max();
 constexpr long min_num = std::numeric_limits<num>::min();
+
+const std::vector<std::string> section_names = {"verbs", "nouns", "objects", "rooms",
+                                                "texts", "seed",  "complete"};
 
 bool is_flag_column(int c) {
   return c == col::listed || c == col::container || c == col::portable || c == col::surface;
@@ -64,9 +68,11 @@ class FileReader {
           if (auto v = read_bool(value, file_, diags_, "complete")) world_.complete = *v;
         }
       } else {
+        const std::string guess = did_you_mean(key, section_names);
         diags_.error(pos, "unknown section " + quote(key) +
-                              " (a world file holds verbs, nouns, objects, rooms, texts, seed "
-                              "and complete)");
+                              (guess.empty() ? " (a world file holds verbs, nouns, objects, "
+                                               "rooms, texts, seed and complete)"
+                                             : guess));
       }
     }
   }
@@ -378,6 +384,14 @@ std::string document_fault(const std::vector<YAML::Node>& documents, const std::
   return "reads as no YAML document (is it empty?)";
 }
 
+// ".yml", ".YAML": a YAML file the author meant to be read, which would
+// otherwise be passed over in silence.
+bool looks_like_yaml(std::string extension) {
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".yml" || extension == ".yaml";
+}
+
 }  // namespace
 
 WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& diags) {
@@ -391,10 +405,16 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
     return world;
   }
   std::vector<std::filesystem::path> paths;
+  std::vector<std::filesystem::path> misnamed;
   // Every .yaml name counts, whatever it is: a pipe or a link to nothing
   // is an error, not a file silently passed over.
   for (const auto& entry : std::filesystem::directory_iterator(dir, fault)) {
-    if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".yaml") {
+      paths.push_back(entry.path());
+    } else if (looks_like_yaml(extension)) {
+      misnamed.push_back(entry.path().filename());
+    }
   }
   if (fault) {
     diags.error(world.origin, "cannot list the folder: " + fault.message());
@@ -403,6 +423,11 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
   std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) {
     return a.filename().string() < b.filename().string();
   });
+  std::sort(misnamed.begin(), misnamed.end());
+  for (const auto& name : misnamed) {
+    diags.error({(dir / name).string(), 0},
+                "not read: world files end in .yaml (rename it " + name.stem().string() + ".yaml)");
+  }
   if (paths.empty()) diags.error(world.origin, "holds no .yaml files");
 
   // Every file is parsed before any is read: one that does not parse makes
@@ -432,7 +457,10 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
       }
       parsed.emplace_back(std::move(file), std::move(documents.front()));
     } catch (const YAML::Exception& e) {
-      diags.error({file.name, e.mark.line + 1}, parse_error_message(e.msg));
+      const auto at = static_cast<std::size_t>(e.mark.line);
+      const bool known = e.mark.line >= 0 && at < file.lines.size();
+      diags.error({file.name, e.mark.line + 1},
+                  parse_error_message(e.msg, known ? file.lines[at] : std::string()));
       world.unparsed = true;
     }
   }

@@ -240,6 +240,11 @@ class StructureCheck {
     }
     if (r.door) check_destination(r.door->to, r.door->pos, what + ": the door");
     if (r.passage) check_destination(r.passage->to, r.passage->pos, what + ": the passage");
+    if (r.passage && r.number != rooms::passage_room) {
+      diags_.error(r.passage->pos, what + ": the game opens a passage only in room " +
+                                       std::to_string(rooms::passage_room) +
+                                       " (the rod in the slot); here it would never open");
+    }
     if (r.door && r.passage) {
       diags_.error(r.passage->pos, what +
                                        " has both a door and a passage, which share the same "

@@ -41,14 +41,21 @@ void check_treasures(const WorldSource& world, const WorldIndex& index, Diagnost
   for (const auto& [n, o] : index.objects) check_object(*o, diags);
   if (!world.complete) return;
   const int total = treasure_total(index);
-  if (total != score_events::treasure_points) {
-    // Where the world says it is complete, as the other whole-world checks.
-    diags.warning(world.complete_pos, "the treasures are worth " + std::to_string(total) +
-                                    " points, but with the " + std::to_string(score_events::total) +
-                                    " the game pays for deeds the full " +
-                                    std::to_string(max_score_value) + " needs " +
-                                    std::to_string(score_events::treasure_points));
+  if (total == score_events::treasure_points) return;
+  // Said at the first treasure, naming each: the points to move are theirs.
+  std::string each;
+  SourcePos first = world.complete_pos;
+  for (const auto& [n, o] : index.objects) {
+    if (o->column(col::points) == 0) continue;
+    if (each.empty()) first = o->column_source(col::points);
+    each += (each.empty() ? "" : "; ") + object_label(n) + ", " + o->name + ": " +
+            std::to_string(o->column(col::points));
   }
+  diags.warning(first, "the treasures are worth " + std::to_string(total) +
+                           " points, but with the " + std::to_string(score_events::total) +
+                           " the game pays for deeds the full " + std::to_string(max_score_value) +
+                           " needs " + std::to_string(score_events::treasure_points) +
+                           (each.empty() ? "" : " (" + each + ")"));
 }
 
 }  // namespace qv::world

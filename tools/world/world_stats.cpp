@@ -24,7 +24,7 @@ std::string listed(const std::vector<int>& numbers) {
 }
 
 // "140 of 200, numbered 1 to 140; next free 141", with the gaps below the
-// highest number when there are any.
+// highest number when there are any; "full" when none is left.
 // Texts have no limit worth telling (0), and count in `unit`s.
 template <typename Entry>
 std::string numbering(const std::map<int, Entry>& used, int limit, const char* unit = "") {
@@ -36,13 +36,18 @@ std::string numbering(const std::map<int, Entry>& used, int limit, const char* u
   if (limit > 0) out += " of " + std::to_string(limit);
   if (highest > 0) out += ", numbered 1 to " + std::to_string(highest);
   if (!gaps.empty()) out += " but " + listed(gaps);
-  if (limit == 0 || highest < limit) out += "; next free " + std::to_string(highest + 1);
+  if (limit == 0 || highest < limit) {
+    out += "; next free " + std::to_string(highest + 1);
+  } else if (gaps.empty()) {
+    out += "; full";
+  }
   return out;
 }
 
 std::string words(std::size_t used, int limit) {
+  const int free = limit - static_cast<int>(used);
   return std::to_string(used) + " of " + std::to_string(limit) + "; " +
-         std::to_string(limit - static_cast<int>(used)) + " free";
+         (free > 0 ? std::to_string(free) + " free" : "full");
 }
 
 struct Longest {

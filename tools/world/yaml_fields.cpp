@@ -46,6 +46,7 @@ MapFields::MapFields(const YAML::Node& map, const SourceFile& file, Diagnostics&
 }
 
 std::optional<YAML::Node> MapFields::take(const std::string& key) {
+  asked_.push_back(key);
   for (Entry& e : entries_) {
     if (e.key == key && !e.taken) {
       e.taken = true;
@@ -58,7 +59,7 @@ std::optional<YAML::Node> MapFields::take(const std::string& key) {
 void MapFields::finish() {
   for (Entry& e : entries_) {
     if (!e.taken) {
-      diags_.error(e.pos, what_ + ": unknown field " + quote(e.key));
+      diags_.error(e.pos, what_ + ": unknown field " + quote(e.key) + did_you_mean(e.key, asked_));
       e.taken = true;
     }
   }

@@ -44,6 +44,7 @@ class MapFields {
     bool taken = false;
   };
   std::vector<Entry> entries_;
+  std::vector<std::string> asked_;  // the fields this map may hold
   const SourceFile& file_;
   Diagnostics& diags_;
   std::string what_;
