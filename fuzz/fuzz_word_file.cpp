@@ -21,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (qv::parse_word_file(qv::format_word_file(contents)) != contents) std::abort();
   qv::GameState s;
   qv::apply_word_file(contents, s);
-  if (s.vocab.noun_dictionary.size() < 3u * contents.nouns.size()) std::abort();
+  if (s.vocab.noun_count != static_cast<int>(contents.nouns.size())) std::abort();
   return 0;
 }

@@ -81,12 +81,6 @@ void decode_room_record_into(std::string_view bytes, RoomRecord& r) {
   unscramble_lines_into(bytes.substr(0, record_text_size), r.lines);
 }
 
-RoomRecord decode_room_record(std::string_view bytes) {
-  RoomRecord r;
-  decode_room_record_into(bytes, r);
-  return r;
-}
-
 std::string encode_text_record(const TextRecord& t) {
   std::string bytes(text_record_size, '\0');
   put(bytes, 0, t.alternate);
@@ -102,12 +96,6 @@ num decode_text_alternate(std::string_view bytes) {
 void decode_text_record_into(std::string_view bytes, TextRecord& t) {
   t.alternate = decode_text_alternate(bytes);
   unscramble_lines_into(bytes.substr(text_lines_at, record_text_size), t.lines);
-}
-
-TextRecord decode_text_record(std::string_view bytes) {
-  TextRecord t;
-  decode_text_record_into(bytes, t);
-  return t;
 }
 
 void RecordFile::open(const std::filesystem::path& path, int record_size) {

@@ -19,15 +19,13 @@ inline constexpr int text_record_size = 602;
 // A record's bytes from its fields and back: the lines scrambled as one
 // chain, the numbers as little-endian 16-bit values, the reserved bytes
 // 634..639 of a room record zero. The decoders throw DataError when the
-// bytes are not exactly one record long. The _into forms reuse the lines
+// bytes are not exactly one record long. The decoders reuse the lines
 // already in `into`, so a record read allocates nothing.
 std::string encode_room_record(const RoomRecord& record);
-RoomRecord decode_room_record(std::string_view bytes);
 void decode_room_record_into(std::string_view bytes, RoomRecord& into);
 // Only the numbers of a room record; the lines are left as they are.
 void decode_room_numbers(std::string_view bytes, RoomRecord& into);
 std::string encode_text_record(const TextRecord& record);
-TextRecord decode_text_record(std::string_view bytes);
 void decode_text_record_into(std::string_view bytes, TextRecord& into);
 num decode_text_alternate(std::string_view bytes);
 
@@ -60,8 +58,6 @@ class RecordFiles {
   // Opens dir/ROOM.DAT and dir/Text.Dat; throws DataError (and leaves both
   // closed) when either cannot be used.
   void open(const std::filesystem::path& dir);
-  RoomRecord read_room(int r) const { return decode_room_record(rooms_.read(r)); }
-  TextRecord read_text(int t) const { return decode_text_record(texts_.read(t)); }
   void read_room_into(int r, RoomRecord& into) const {
     decode_room_record_into(rooms_.read(r), into);
   }

@@ -21,10 +21,6 @@ std::string scramble_word(std::string_view plain) {
   return stored;
 }
 
-std::string unscramble_word(std::string_view stored) {
-  return scramble_word(stored);
-}
-
 void unscramble_word_in_place(std::string& stored) {
   for (char& c : stored) c = byte_xor(c, scramble_key);
 }

@@ -1,7 +1,6 @@
 #include "data/word_file.h"
 
 #include <concepts>
-#include <cstdio>
 #include <limits>
 
 #include "data/data_error.h"
@@ -251,16 +250,6 @@ std::string format_word_file(const WordFile& f) {
   return std::move(out).text();
 }
 
-std::string three_digits(int n) {
-  if (n < 0 || n > 999) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", n);
-    return digits;
-  }
-  return {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
-          static_cast<char>('0' + n % 10)};
-}
-
 std::string noun_key(const std::string& word) {
   std::string key = word;
   auto raise = [](char& c) {
@@ -290,15 +279,12 @@ void apply_word_file(const WordFile& f, GameState& s) {
   v.noun_word.fill({});
   v.noun_object.fill(0);
   v.noun_key.fill({});
-  v.noun_dictionary.clear();
   v.noun_count = static_cast<num>(f.nouns.size());
   for (int i = 1; i <= v.noun_count; ++i) {
     const auto& w = f.nouns[static_cast<std::size_t>(i - 1)];
     v.noun_word[i] = w.word;
     v.noun_object[i] = static_cast<num>(w.number);
     v.noun_key[i] = noun_key(w.word);
-    v.noun_dictionary += three_digits(w.number);
-    v.noun_dictionary += v.noun_key[i];
   }
 
   v.object_count = static_cast<num>(f.objects.size());

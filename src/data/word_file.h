@@ -59,14 +59,10 @@ WordFile parse_word_file(std::string_view text, const std::string& file_name = w
 // word_survives_scrambling).
 std::string format_word_file(const WordFile& contents);
 
-// Copies the contents into the state: the vocabulary with both
-// dictionaries, object rows 1..N (the rows beyond are left alone), object
+// Copies the contents into the state: the vocabulary with the verb
+// dictionary and the noun keys, object rows 1..N (the rows beyond are left alone), object
 // names and headings, room names and the two counts.
 void apply_word_file(const WordFile& contents, GameState& s);
-
-// An object number as noun_dictionary holds it: three digits with leading
-// zeros ("%03d").
-std::string three_digits(int n);
 
 // noun_key: first and last letter to upper case ("lamp" -> "LamP", "x" ->
 // "X"); only "a" to "z" change.

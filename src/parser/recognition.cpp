@@ -87,8 +87,8 @@ bool is_bare_verb(const Vocabulary& v, const std::string& word) {
 }
 
 bool is_bare_noun(const Vocabulary& v, const std::string& word) {
-  // The key form must be a whole entry of the dictionary: found anywhere,
-  // "01" or "lamp0" would match the digits of an object number.
+  // The key form must be a whole noun word's key: the capitals mark both
+  // ends, so a piece of a word ("amp") or of a phrase ("ring") is no noun.
   if (word.empty()) return false;
   const std::string key = noun_key(word);
   for (int i = 1; i <= noun_words(v); ++i) {

@@ -116,7 +116,6 @@ struct Vocabulary {
   Table<num, max_words> noun_object;
   num noun_count = 0;
   Table<std::string, max_words> noun_key;
-  std::string noun_dictionary;
 
   Table<std::string, prep_slots> prep_word;
   Table<num, prep_slots> prep_code;

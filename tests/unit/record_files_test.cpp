@@ -14,6 +14,18 @@
 namespace qv {
 namespace {
 
+RoomRecord decoded_room(std::string_view bytes) {
+  RoomRecord r;
+  decode_room_record_into(bytes, r);
+  return r;
+}
+
+TextRecord decoded_text(std::string_view bytes) {
+  TextRecord t;
+  decode_text_record_into(bytes, t);
+  return t;
+}
+
 RoomRecord sample_room() {
   RoomRecord r;
   r.lines[1] = "A draughty hall.";
@@ -62,7 +74,7 @@ TEST(RoomRecordBytes, RoundTripAndLayout) {
   EXPECT_EQ(u16_at(bytes, 652), 7);                       // object 12
   EXPECT_EQ(u16_at(bytes, 654), 32767);                   // extra text
 
-  const RoomRecord back = decode_room_record(bytes);
+  const RoomRecord back = decoded_room(bytes);
   EXPECT_EQ(back.lines, padded(r.lines));
   EXPECT_EQ(back.exits, r.exits);
   EXPECT_EQ(back.landing_location, 504);
@@ -88,14 +100,14 @@ TEST(TextRecordBytes, RoundTripAndLayout) {
   ASSERT_EQ(bytes.size(), 602u);
   EXPECT_EQ(u16_at(bytes, 0), 0xFED4);  // -300
   EXPECT_EQ(bytes.substr(2), scramble_lines(t.lines));
-  const TextRecord back = decode_text_record(bytes);
+  const TextRecord back = decoded_text(bytes);
   EXPECT_EQ(back.alternate, -300);
   EXPECT_EQ(back.lines, padded(t.lines));
 }
 
 TEST(RecordBytes, DecodersRefuseAWrongLength) {
-  EXPECT_THROW(decode_room_record(std::string(655, '\0')), DataError);
-  EXPECT_THROW(decode_text_record(std::string(603, '\0')), DataError);
+  EXPECT_THROW(decoded_room(std::string(655, '\0')), DataError);
+  EXPECT_THROW(decoded_text(std::string(603, '\0')), DataError);
 }
 
 std::string text_records(int count) {
@@ -117,7 +129,7 @@ TEST(RecordFile, ReadsRecordsByNumberInAnyOrder) {
   ASSERT_TRUE(file.is_open());
   EXPECT_EQ(file.record_count(), 3);
   for (int t : {3, 1, 2, 3, 1}) {
-    const TextRecord rec = decode_text_record(file.read(t));
+    const TextRecord rec = decoded_text(file.read(t));
     EXPECT_EQ(rec.alternate, t + 100);
     EXPECT_EQ(rec.lines[1].substr(0, 6), "Text " + std::to_string(t));
     EXPECT_EQ(rec.lines[2].substr(0, 20), "the same second line");
@@ -135,9 +147,9 @@ TEST(RecordFile, ReadsTheFileOnceWhenItOpens) {
   const auto path = dir.write("Text.Dat", text_records(3));
   file.open(path, text_record_size);
   dir.write("Text.Dat", std::string(text_record_size * 3, '\0'));
-  EXPECT_EQ(decode_text_record(file.read(2)).alternate, 102);
+  EXPECT_EQ(decoded_text(file.read(2)).alternate, 102);
   std::filesystem::remove(path);
-  EXPECT_EQ(decode_text_record(file.read(3)).lines[1].substr(0, 6), "Text 3");
+  EXPECT_EQ(decoded_text(file.read(3)).lines[1].substr(0, 6), "Text 3");
 }
 
 TEST(RecordFile, RefusesRecordNumbersOutsideTheFile) {
@@ -195,10 +207,15 @@ TEST(RecordFiles, OpensBothFilesOfAFolder) {
   files.open(dir.path());
   EXPECT_EQ(files.room_records(), 2);
   EXPECT_EQ(files.text_records(), 4);
-  EXPECT_EQ(files.read_room(1).door_destination, 199);
-  EXPECT_EQ(files.read_room(2).lines[1], std::string(75, ' '));
-  EXPECT_EQ(files.read_text(4).alternate, 104);
-  EXPECT_THROW(files.read_room(3), DataError);
+  RoomRecord room;
+  files.read_room_into(1, room);
+  EXPECT_EQ(room.door_destination, 199);
+  files.read_room_into(2, room);
+  EXPECT_EQ(room.lines[1], std::string(75, ' '));
+  TextRecord text;
+  files.read_text_into(4, text);
+  EXPECT_EQ(text.alternate, 104);
+  EXPECT_THROW(files.read_room_into(3, room), DataError);
   files.close();
 
   std::filesystem::remove(dir.path() / "Text.Dat");

@@ -26,8 +26,12 @@ TEST(ScrambleWord, XorsEveryByteWithTheKeyAndBack) {
   for (int i = 0; i < static_cast<int>(plain.size()); ++i) {
     EXPECT_EQ(byte(stored, i), byte(plain, i) ^ scramble_key) << i;
   }
-  EXPECT_EQ(unscramble_word(stored), plain);
-  EXPECT_EQ(unscramble_word(""), "");
+  std::string back = stored;
+  unscramble_word_in_place(back);
+  EXPECT_EQ(back, plain);
+  std::string empty;
+  unscramble_word_in_place(empty);
+  EXPECT_EQ(empty, "");
 }
 
 TEST(ScrambleWord, NoPlainAsciiByteScramblesToAQuoteOrLineBreak) {

@@ -222,7 +222,6 @@ TEST(ApplyWordFile, FillsTheVocabularyObjectsAndRooms) {
   EXPECT_EQ(v.noun_object[2], 2);
   EXPECT_EQ(v.noun_key[1], "LamP");
   EXPECT_EQ(v.noun_key[3], "X");
-  EXPECT_EQ(v.noun_dictionary, "001LamP002KeY002X");
   EXPECT_EQ(v.object_count, 2);
   EXPECT_EQ(s.object_name[1], "a lamp");
   EXPECT_EQ(v.object_heading[1], "The lamp holds:");
@@ -241,16 +240,8 @@ TEST(ApplyWordFile, FillsTheVocabularyObjectsAndRooms) {
   apply_word_file(smaller, s);
   EXPECT_EQ(s.vocab.verb_dictionary, "");
   EXPECT_EQ(s.vocab.verb_word[1], "");
-  EXPECT_EQ(s.vocab.noun_dictionary, "049KeY");
+  EXPECT_EQ(s.vocab.noun_key[1], "KeY");
   EXPECT_EQ(s.vocab.noun_key[2], "");
-}
-
-TEST(ApplyWordFile, BuildsTheNounDictionaryFromThreeDigitNumbers) {
-  WordFile f;
-  f.nouns = {{"lamp", 1}, {"key", 49}, {"all", 100}};
-  GameState s;
-  apply_word_file(f, s);
-  EXPECT_EQ(s.vocab.noun_dictionary, "001LamP049KeY100AlL");
 }
 
 }  // namespace

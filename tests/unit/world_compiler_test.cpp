@@ -37,6 +37,18 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+RoomRecord room_record(const RecordFiles& files, int r) {
+  RoomRecord record;
+  files.read_room_into(r, record);
+  return record;
+}
+
+TextRecord text_record(const RecordFiles& files, int t) {
+  TextRecord record;
+  files.read_text_into(t, record);
+  return record;
+}
+
 TEST(WorldBuild, MergesTheFilesInNameOrderKeepingWordOrder) {
   const WordFile words = read_word_file(valid_built / "Word.Fil");
   // a-east.yaml comes before vocabulary.yaml.
@@ -75,7 +87,7 @@ TEST(WorldBuild, WritesEveryFieldOfTheRoomRecords) {
   files.open(valid_built);
   ASSERT_EQ(files.room_records(), 93);
 
-  const RoomRecord gate = files.read_room(2);
+  const RoomRecord gate = room_record(files, 2);
   EXPECT_EQ(trimmed(gate.lines[1]), "A gatehouse with a door to the east and an arch to the west.");
   EXPECT_EQ(trimmed(gate.lines[2]), "");
   EXPECT_EQ(trimmed(gate.lines[3]), "  An indented line, kept as written.");
@@ -90,21 +102,21 @@ TEST(WorldBuild, WritesEveryFieldOfTheRoomRecords) {
   EXPECT_EQ(gate.has_object_39, 0);
   EXPECT_EQ(gate.extra_text, 5);
 
-  const RoomRecord ledge = files.read_room(4);
+  const RoomRecord ledge = room_record(files, 4);
   EXPECT_EQ(ledge.landing_location, 1);
   EXPECT_EQ(ledge.high, 1);
   EXPECT_EQ(ledge.dark, 0);
   EXPECT_EQ(ledge.exits[directions::north], 93);
 
   // The passage: the door's fields without a door.
-  const RoomRecord cellar = files.read_room(93);
+  const RoomRecord cellar = room_record(files, 93);
   EXPECT_EQ(cellar.dark, 1);
   EXPECT_EQ(cellar.has_door, 0);
   EXPECT_EQ(cellar.door_direction, directions::east);
   EXPECT_EQ(cellar.door_destination, 3);
 
   // The gap: an empty room that leads nowhere.
-  const RoomRecord gap = files.read_room(5);
+  const RoomRecord gap = room_record(files, 5);
   for (int d = 1; d <= direction_count; ++d) EXPECT_EQ(gap.exits[d], 0);
   EXPECT_EQ(gap.landing_location, 5);
 }
@@ -113,19 +125,19 @@ TEST(WorldBuild, SplitsLongTextsOverRecordsAndFillsGapsWithEmptyRecords) {
   RecordFiles files;
   files.open(valid_built);
   ASSERT_EQ(files.text_records(), 20);
-  const TextRecord first = files.read_text(1);
+  const TextRecord first = text_record(files, 1);
   EXPECT_EQ(trimmed(first.lines[8]), "Line 8.");
-  const TextRecord second = files.read_text(2);
+  const TextRecord second = text_record(files, 2);
   EXPECT_EQ(trimmed(second.lines[1]), "Line 9, the first line of record 2.");
   EXPECT_EQ(trimmed(second.lines[2]), "");
   EXPECT_EQ(trimmed(second.lines[3]), "Line 11, after a blank line.");
   for (const int t : {3, 4, 11, 12, 19}) {
-    const TextRecord blank = files.read_text(t);
+    const TextRecord blank = text_record(files, t);
     for (int k = 1; k <= record_lines; ++k) EXPECT_EQ(trimmed(blank.lines[k]), "") << t;
     EXPECT_EQ(blank.alternate, 0);
   }
-  EXPECT_EQ(files.read_text(5).alternate, 6);
-  EXPECT_EQ(trimmed(files.read_text(20).lines[1]), "The last record.");
+  EXPECT_EQ(text_record(files, 5).alternate, 6);
+  EXPECT_EQ(trimmed(text_record(files, 20).lines[1]), "The last record.");
 }
 
 TEST(WorldBuild, TheRestartFileIsANewGameAtItsFirstPrompt) {
