@@ -8,9 +8,9 @@
 #include "describe/object_list.h"
 #include "describe/room_record.h"
 #include "rules/balance.h"
+#include "rules/imp.h"
 #include "rules/pyramid.h"
 #include "state/catalogue.h"
-#include "state/object_moves.h"
 #include "state/score_events.h"
 
 namespace qv {
@@ -36,7 +36,7 @@ void check_garment(GameState& s) {
 
 void arrival_events(Game& g) {
   GameState& s = g.s;
-  if (s.current_room == rooms::imp_room) move_all(s, rooms::beyond_imp, rooms::imp_room);
+  gather_imp_rooms(s);
   gather_balance_group(s);
   check_pyramid(s);
   if (s.current_room == rooms::garment_needed) check_garment(s);

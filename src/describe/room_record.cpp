@@ -30,6 +30,12 @@ void read_room_record(Game& g, int room) {
   g.records.read_room_into(room, g.s.room);
 }
 
+void load_room_unseen(Game& g, int room) {
+  read_room_record(g, room);
+  load_text(g, texts::empty);
+  read_room_fields(g);
+}
+
 bool has_light(const Game& g) {
   const GameState& s = g.s;
   const num lamp_at = s.location(objects::lamp);

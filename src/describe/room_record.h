@@ -13,6 +13,9 @@ void load_room_text(Game& g);
 void read_room_fields(Game& g);
 // Reads record current_room of ROOM.DAT into the room record buffer.
 void read_room_record(Game& g, int room);
+// Loads room `room` (the current room) with no extra text and shows
+// nothing: the record and its fields.
+void load_room_unseen(Game& g, int room);
 // The way through the current room's door (or its hidden passage, once
 // open) leads beyond: its exit in the door's direction becomes the door's
 // destination. A direction outside 1..12 opens nothing.

@@ -5,9 +5,9 @@
 #include "core/prompt.h"
 #include "data/save_file.h"
 #include "describe/room.h"
-#include "lifecycle/imp.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/state_file.h"
+#include "rules/imp.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "core/prompt.h"
 #include "data/safe_write.h"
-#include "lifecycle/imp.h"
 #include "lifecycle/save_name.h"
 #include "lifecycle/state_file.h"
+#include "rules/imp.h"
 
 namespace qv {
 namespace {

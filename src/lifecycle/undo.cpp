@@ -1,7 +1,7 @@
 #include "lifecycle/undo.h"
 
 #include "describe/room.h"
-#include "lifecycle/imp.h"
+#include "rules/imp.h"
 
 namespace qv {
 

@@ -5,8 +5,9 @@
 #include "core/reply.h"
 #include "core/texts.h"
 #include "describe/room.h"
-#include "lifecycle/imp.h"
 #include "rules/balance.h"
+#include "rules/imp.h"
+#include "rules/magic_words.h"
 #include "rules/panel.h"
 #include "rules/witch.h"
 #include "state/catalogue.h"
@@ -24,10 +25,7 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   if (const auto stopped = imp_blocks(g, word)) return *stopped;
   if (const auto stopped = panel_bars(g, here, to)) return *stopped;
   if (const auto stopped = balance_bars(g, here, to)) return *stopped;
-  if (here == rooms::chasm_near && to == rooms::chasm_far && !s.brazbor_said) {
-    show_text(g, texts::chasm_fall);
-    return Next::death;
-  }
+  if (const auto stopped = chasm_bars(g, here, to)) return *stopped;
   if (const auto stopped = witch_bars(g, here, to)) return *stopped;
   if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
     return reply(g, "Your nose flattens itself against the closed door as you try that.");

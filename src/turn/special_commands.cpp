@@ -4,10 +4,11 @@
 
 #include "core/reply.h"
 #include "describe/room.h"
-#include "lifecycle/imp.h"
+#include "describe/room_record.h"
 #include "lifecycle/meta_commands.h"
 #include "parser/meta_list.h"
 #include "parser/recognition.h"
+#include "rules/imp.h"
 #include "state/catalogue.h"
 #include "turn/movement.h"
 
@@ -46,7 +47,7 @@ Next special_command(Game& g, const std::string& word) {
   if (s.player_dead) return Next::death;
   if (s.imp_active) {
     imp_hears(g, word);
-    if (const auto heard = after_imp_heard(g)) return *heard;
+    if (const auto heard = after_imp_heard(g, load_room_unseen)) return *heard;
   }
   if (walked) return Next::top;
 

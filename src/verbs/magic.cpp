@@ -1,44 +1,44 @@
-// The two magic words, waving, and rubbing (the sphere and the cube carry
-// the player away: verbs/teleports.cpp).
+// Saying words, waving, and rubbing: the magic words
+// (rules/magic_words.cpp) and the sphere and the cube that carry the player
+// away (rules/teleports.cpp) have their rules in rules/.
 #include "verbs/magic.h"
 
 #include "core/texts.h"
+#include "describe/room.h"
+#include "rules/balance.h"
+#include "rules/magic_words.h"
+#include "rules/teleports.h"
 #include "state/catalogue.h"
+#include "transfer/accounting.h"
+#include "transfer/wearing.h"
 #include "verbs/presence.h"
-#include "verbs/teleports.h"
 
 namespace qv {
 namespace {
 
 using namespace objects;
 
-struct MagicWord {
-  const char* word;
-  int room;
-  bool GameState::*learnt;  // the document that teaches it was understood
-  bool GameState::*said;
-  int text;
-};
+// An object left behind by a teleport is put down where the player stood,
+// with the accounting of a drop, so the totals keep matching the table.
+void leave_behind(GameState& s, int i) {
+  s.location(i) = s.current_room;
+  account_release(s, i);
+  balance_drop(s, i);
+  unwear(s, i);
+}
 
-constexpr MagicWord magic_words[] = {
-    {"brazbor", rooms::chasm_near, &GameState::parchment_read, &GameState::brazbor_said,
-     texts::brazbor},
-    {"kraznya", rooms::witch_room, &GameState::scroll_read, &GameState::kraznya_said,
-     texts::kraznya},
-};
+void describe_arrival(Game& g) {
+  describe_room(g, ShowReason::arrival);
+}
+
+constexpr TeleportSteps teleport_steps = {leave_behind, describe_arrival};
 
 }  // namespace
 
 Next say(Game& g, const Command& c) {
-  GameState& s = g.s;
-  for (const MagicWord& m : magic_words) {
-    if (c.text == m.word && s.current_room == m.room && s.*m.learnt && !(s.*m.said) &&
-        is_held(s, shimmering_object)) {
-      s.room_alt[m.room] = 1;
-      s.*m.said = true;
-      show_record(g, m.text);
-      return Next::top;
-    }
+  if (const int text = say_magic_word(g.s, c.text); text != 0) {
+    show_record(g, text);
+    return Next::top;
   }
   return reply(g, "\"" + c.text + "\"");
 }
@@ -61,8 +61,8 @@ Next rub(Game& g, int i) {
     show_record(g, texts::rub_lamp);
     return Next::top;
   }
-  if (i == sphere) return rub_sphere(g);
-  if (i == cube) return rub_cube(g);
+  if (i == sphere) return rub_sphere(g, teleport_steps);
+  if (i == cube) return rub_cube(g, teleport_steps);
   return reply(g, "I've heard of strange people, but rubbing " + name_of(g, i) + "!");
 }
 

@@ -5,18 +5,9 @@
 
 #include "core/game.h"
 #include "core/reply.h"
+#include "state/whereabouts.h"
 
 namespace qv {
-
-inline bool is_held(const GameState& s, int i) {
-  return s.location(i) == loc::carried;
-}
-inline bool is_present(const GameState& s, int i) {
-  return is_held(s, i) || s.location(i) == s.current_room;
-}
-inline bool is_here(const GameState& s, int i) {
-  return s.location(i) == s.current_room;
-}
 
 inline const std::string& name_of(const Game& g, int i) {
   return g.s.object_name[i];

@@ -1,5 +1,5 @@
 // The Number Imp: his question, his laughter, his patience and his gift.
-#include "lifecycle/imp.h"
+#include "rules/imp.h"
 
 #include <gtest/gtest.h>
 

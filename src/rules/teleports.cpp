@@ -1,15 +1,12 @@
 // The sphere and the cube: rubbed within range, each carries the player to
 // the other teleporting object (the sphere to the cube, the cube to the
 // pyramid), leaving things behind.
-#include "verbs/teleports.h"
+#include "rules/teleports.h"
 
+#include "core/reply.h"
 #include "core/texts.h"
-#include "describe/room.h"
-#include "rules/balance.h"
 #include "state/catalogue.h"
-#include "transfer/accounting.h"
-#include "transfer/wearing.h"
-#include "verbs/presence.h"
+#include "state/whereabouts.h"
 
 namespace qv {
 namespace {
@@ -21,39 +18,30 @@ bool in_rooms(int room, int first, int last) {
 }
 
 // Arrives somewhere by magic: the room is described as on any arrival.
-Next arrive(Game& g, int room) {
+Next arrive(Game& g, const TeleportSteps& steps, int room) {
   g.s.current_room = static_cast<num>(room);
-  describe_room(g);
+  steps.describe_arrival(g);
   return g.s.player_dead ? Next::death : Next::top;
 }
 
-// An object left behind by a teleport is put down where the player stood,
-// with the accounting of a drop, so the totals keep matching the table.
-void leave_behind(GameState& s, int i) {
-  s.location(i) = s.current_room;
-  account_release(s, i);
-  balance_drop(s, i);
-  unwear(s, i);
-}
-
 // Everything in the hands is left behind, the sphere with it.
-Next teleport_by_sphere(Game& g) {
+Next teleport_by_sphere(Game& g, const TeleportSteps& steps) {
   GameState& s = g.s;
   show_text(g, texts::sphere_teleport);
   g.out.print_line();
   for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (is_held(s, i)) leave_behind(s, i);
+    if (is_held(s, i)) steps.leave_behind(s, i);
   }
-  return arrive(g, s.location(cube));
+  return arrive(g, steps, s.location(cube));
 }
 
 // Only the cube stays behind.
-Next teleport_by_cube(Game& g) {
+Next teleport_by_cube(Game& g, const TeleportSteps& steps) {
   GameState& s = g.s;
   show_text(g, texts::cube_teleport);
   g.out.print_line();
-  leave_behind(s, cube);
-  return arrive(g, s.location(pyramid));
+  steps.leave_behind(s, cube);
+  return arrive(g, steps, s.location(pyramid));
 }
 
 bool in_held_knapsack(const GameState& s, int i) {
@@ -62,7 +50,7 @@ bool in_held_knapsack(const GameState& s, int i) {
 
 }  // namespace
 
-Next rub_sphere(Game& g) {
+Next rub_sphere(Game& g, const TeleportSteps& steps) {
   const GameState& s = g.s;
   if (!in_rooms(s.current_room, rooms::sphere_range_first, rooms::sphere_range_last)) {
     return reply(g, "Nothing happens.");
@@ -72,18 +60,18 @@ Next rub_sphere(Game& g) {
   const int at = s.location(cube);
   const bool reachable = in_rooms(at, rooms::sphere_range_first, rooms::sphere_range_last) &&
                          at != rooms::sphere_blind_spot;
-  if (reachable) return teleport_by_sphere(g);
+  if (reachable) return teleport_by_sphere(g, steps);
   return reply(g, "Nothing happens.");
 }
 
-Next rub_cube(Game& g) {
+Next rub_cube(Game& g, const TeleportSteps& steps) {
   const GameState& s = g.s;
   if (is_held(s, pyramid)) return reply(g, "The pyramid vibrates in your hand.");
   if (in_held_knapsack(s, pyramid)) return reply(g, "You feel the knapsack give a little jump.");
   if (!in_rooms(s.location(pyramid), rooms::pyramid_range_first, rooms::pyramid_range_last)) {
     return reply(g, "Nothing happens.");
   }
-  return teleport_by_cube(g);
+  return teleport_by_cube(g, steps);
 }
 
 }  // namespace qv

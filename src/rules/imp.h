@@ -1,5 +1,6 @@
 // The Number Imp: his question on arrival, the answers he hears, his block
-// on the way out and his mode after a restore.
+// on the way out, the things his two rooms share and his mode after a
+// restore.
 #pragma once
 
 #include <optional>
@@ -9,13 +10,19 @@
 
 namespace qv {
 
+// On arrival in room 53: whatever lies beyond him comes back to his room.
+void gather_imp_rooms(GameState& s);
 // After every successful move: in room 53 the Imp asks his question.
 void imp_greets(Game& g);
 // A word heard while the Imp waits: a number is an answer.
 void imp_hears(Game& g, const std::string& word);
+// Loads a room's record and fields without describing it: a step of the
+// layers above, passed in.
+using LoadRoom = void (*)(Game& g, int room);
 // After the Imp has heard the word: what the command comes to, or nothing
-// when the word was no number and goes on as usual.
-std::optional<Next> after_imp_heard(Game& g);
+// when the word was no number and goes on as usual. The right answer
+// leaves the player beyond him, the room loaded by `load_room`.
+std::optional<Next> after_imp_heard(Game& g, LoadRoom load_room);
 // "s" typed in his room: he blocks the way out.
 std::optional<Next> imp_blocks(Game& g, const std::string& word);
 // After a restore or a restart: the line editor's digits-only mode and the

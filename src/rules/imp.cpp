@@ -1,12 +1,12 @@
 // The Number Imp of room 53: his question, his laughter and his gift.
-#include "lifecycle/imp.h"
+#include "rules/imp.h"
 
 #include "core/game.h"
 #include "core/reply.h"
 #include "core/texts.h"
-#include "describe/room_record.h"
 #include "rules/imp_number.h"
 #include "state/catalogue.h"
+#include "state/object_moves.h"
 
 namespace qv {
 namespace {
@@ -61,6 +61,10 @@ void resume_imp_mode(GameState& s) {
   s.imp_expected = answer_to(s, s.imp_question);
 }
 
+void gather_imp_rooms(GameState& s) {
+  if (s.current_room == rooms::imp_room) move_all(s, rooms::beyond_imp, rooms::imp_room);
+}
+
 void imp_greets(Game& g) {
   GameState& s = g.s;
   if (s.current_room != rooms::imp_room) return;
@@ -94,7 +98,7 @@ std::optional<Next> imp_blocks(Game& g, const std::string& word) {
   return std::nullopt;
 }
 
-std::optional<Next> after_imp_heard(Game& g) {
+std::optional<Next> after_imp_heard(Game& g, LoadRoom load_room) {
   GameState& s = g.s;
   if (s.player_dead) return Next::death;
   if (s.imp_reply != 0) {
@@ -103,9 +107,7 @@ std::optional<Next> after_imp_heard(Game& g) {
   }
   if (s.current_room == rooms::beyond_imp) {
     // The right answer: the room beyond is loaded but not described.
-    read_room_record(g, rooms::beyond_imp);
-    load_text(g, texts::empty);
-    read_room_fields(g);
+    load_room(g, rooms::beyond_imp);
     s.imp_reply = 0;
     s.imp_active = false;
     s.digits_only = false;
