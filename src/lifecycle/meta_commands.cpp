@@ -12,14 +12,11 @@
 namespace qv {
 namespace {
 
-// Repeats the line typed before this one, from the recognition step. A line
-// that is itself being replayed does not replay again, or "g" answering a
-// question and then "g" would repeat for ever.
-void again(GameState& s) {
-  if (s.replaying) return;
+// Repeats the line typed before this one, from the recognition step.
+Next again(GameState& s) {
   s.current_line = s.previous_line;
   s.command_text = s.previous_line;
-  s.reparse_flag = true;
+  return Next::parse;
 }
 
 // A restored game shows its room afresh, as on a first arrival.
@@ -57,8 +54,7 @@ void version(Game& g) {
 Next run_meta_command(Game& g, int n) {
   switch (n) {
     case meta::again:
-      again(g.s);
-      break;
+      return again(g.s);
     case meta::inventory:
       inventory(g);
       break;

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// Runs meta command n (1..21); other numbers do nothing.
+// Runs meta command n (1..21); other numbers do nothing. "again" comes to
+// Next::parse, its line to be recognised at once.
 Next run_meta_command(Game& g, int n);
 
 }  // namespace qv

@@ -218,14 +218,11 @@ struct GameState {
   std::string current_line;
   std::string previous_line;
   std::string last_noun;
-  bool reparse_flag = false;
   bool digits_only = false;
   num imp_reply = 0;
   num imp_expected = 0;
   num imp_wrong_answers = 0;
   bool player_dead = false;
-  // Set while "again" replays a line, so the replay cannot replay again.
-  bool replaying = false;
 
   // Convenience for the most used column.
   num& location(int i) { return obj(i, col::location); }

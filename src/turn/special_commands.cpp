@@ -27,8 +27,8 @@ int letter_command(char c) {
 
 // A line that "again" is replaying may not replay again: that could go
 // round for ever without a prompt.
-Next meta_command(Game& g, int n) {
-  if (n == meta::again && g.s.replaying) return Next::top;
+Next meta_command(Game& g, int n, const TurnState& turn) {
+  if (n == meta::again && turn.replaying) return Next::top;
   return run_meta_command(g, n);
 }
 
@@ -36,7 +36,7 @@ Next meta_command(Game& g, int n) {
 
 // The tests of the word, in order. A direction word that has been walked
 // (or barred) still goes to the Number Imp, and only then ends the command.
-Next special_command(Game& g, const std::string& word) {
+Next special_command(Game& g, const std::string& word, const TurnState& turn) {
   GameState& s = g.s;
   bool walked = false;
   if (const int d = direction_of(s.vocab, word); d != 0) {
@@ -53,7 +53,7 @@ Next special_command(Game& g, const std::string& word) {
 
   if (word.size() == 1) {
     const int n = letter_command(word[0]);
-    if (n != 0) return meta_command(g, n);
+    if (n != 0) return meta_command(g, n, turn);
     return reply(g, "I don't understand \"" + word + "\".");
   }
 
@@ -61,7 +61,7 @@ Next special_command(Game& g, const std::string& word) {
   // nothing, silently ("ore" lies inside "score").
   if (meta_list_holds(s.vocab.meta_verb_list, word)) {
     const int n = meta_command_number(s.vocab.meta_verb_list, word);
-    return n == 0 ? Next::top : meta_command(g, n);
+    return n == 0 ? Next::top : meta_command(g, n, turn);
   }
   if (is_bare_verb(s.vocab, word)) {
     return reply(g, "It would seem that you have omitted to specify a noun!");

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "turn/turn_state.h"
 
 namespace qv {
 
-// Acts on the one word (or the verb word typed alone). "again" leaves
-// reparse_flag set for the turn loop.
-Next special_command(Game& g, const std::string& word);
+// Acts on the one word (or the verb word typed alone). "again" comes to
+// Next::parse, unless the pass is itself a replay.
+Next special_command(Game& g, const std::string& word, const TurnState& turn);
 
 }  // namespace qv

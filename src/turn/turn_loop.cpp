@@ -19,16 +19,10 @@ namespace {
 
 // A one-word command goes to the special-command handler; "again" there
 // asks for its line to be recognised at once, as a replay.
-Next run_single_word(Game& g, const Command& c) {
-  GameState& s = g.s;
-  const Next next = special_command(g, c.text);
-  if (next == Next::death) return next;
-  if (s.reparse_flag || next == Next::parse) {
-    s.reparse_flag = false;
-    s.replaying = true;
-    return Next::parse;
-  }
-  return Next::top;
+Next run_single_word(Game& g, const Command& c, TurnState& turn) {
+  const Next next = special_command(g, c.text, turn);
+  if (next == Next::parse) turn.replaying = true;
+  return next;
 }
 
 Next run_verb_handler(Game& g, const Command& c) {
@@ -62,24 +56,23 @@ bool begin_pass(Game& g) {
   g.out.print_line();
   s.moves = clamp_num(s.moves + 1);  // held at its largest, never wrapped
   draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
-  s.replaying = false;
   if (!take_pending_command(s) && !read_new_line(g)) return false;
   tidy_and_cut(s);
   return true;
 }
 
-Next parse_command(Game& g) {
+Next parse_command(Game& g, TurnState& turn) {
   const Command c = route_command(g.s);
   switch (c.route) {
     case Route::ignore:
       return Next::top;
     case Route::single_word:
-      return run_single_word(g, c);
+      return run_single_word(g, c, turn);
     case Route::unknown_verb:
       return reply(g, "You don't need to use \"" + c.verb_text +
                           "\" in that way to complete this adventure.");
     case Route::verb_alone: {
-      const Next next = special_command(g, c.text);
+      const Next next = special_command(g, c.text, turn);
       return next == Next::death ? next : Next::top;
     }
     case Route::missing_noun:
@@ -104,8 +97,9 @@ Next parse_command(Game& g) {
 
 void run_pass(Game& g) {
   if (!begin_pass(g)) return;
+  TurnState turn;
   Next next = Next::parse;
-  while (next == Next::parse) next = parse_command(g);
+  while (next == Next::parse) next = parse_command(g, turn);
   if (next == Next::death) death(g);
 }
 

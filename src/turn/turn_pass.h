@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game.h"
+#include "turn/turn_state.h"
 
 namespace qv {
 
@@ -12,8 +13,9 @@ namespace qv {
 bool begin_pass(Game& g);
 
 // PARSE: recognises command_text and runs the one handler it calls for.
-// Next::parse asks for command_text to be recognised again at once.
-Next parse_command(Game& g);
+// Next::parse asks for command_text to be recognised again at once; after
+// "again" the pass is marked as replaying.
+Next parse_command(Game& g, TurnState& turn);
 
 // One pass: TOP, PARSE as often as the handlers redirect, and the death
 // sequence when one asks for it.

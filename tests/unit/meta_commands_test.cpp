@@ -112,20 +112,10 @@ TEST(MetaCommandTest, AgainReplaysThePreviousLineOnce) {
   t.g.s.previous_line = "take lamp then n";
   t.g.s.current_line = "again";
   t.g.s.command_text = "again";
-  EXPECT_EQ(run_meta_command(t.g, 1), Next::top);
+  EXPECT_EQ(run_meta_command(t.g, 1), Next::parse);
   EXPECT_EQ(t.g.s.command_text, "take lamp then n");
   EXPECT_EQ(t.g.s.current_line, "take lamp then n");
-  EXPECT_EQ(t.g.s.reparse_flag, 1);
   EXPECT_EQ(t.text(), "");
-
-  // A line being replayed cannot replay again.
-  LifecycleGame u;
-  u.g.s.previous_line = "g";
-  u.g.s.current_line = "g";
-  u.g.s.command_text = "g";
-  u.g.s.replaying = 1;
-  run_meta_command(u.g, 1);
-  EXPECT_EQ(u.g.s.reparse_flag, 0);
 }
 
 TEST(MetaCommandTest, LookShowsTheWholeRoomAgain) {

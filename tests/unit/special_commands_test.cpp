@@ -275,6 +275,38 @@ TEST_F(Walking, AgainRepeatsThePreviousLine) {
   EXPECT_EQ(Played({"n", "w", "g", "again"}).state.moves, 4);
 }
 
+// "go north" is recognised again as "north"; "g" replays the line as
+// typed, each time, just as typing it again would.
+TEST(AgainTest, ReplaysARedirectedLineAsOftenAsAsked) {
+  Session typed{loop_world};
+  Session replayed{loop_world};
+  EXPECT_EQ(replayed.say("go north"), typed.say("go north"));
+  EXPECT_EQ(typed.state().current_room, 3);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(replayed.say("g"), typed.say("go north"));
+    EXPECT_EQ(replayed.state().current_room, typed.state().current_room);
+    EXPECT_EQ(replayed.state().moves, typed.state().moves);
+    EXPECT_EQ(replayed.state().current_line, "go north");
+  }
+}
+
+// The replay guard: "again" replays, except in a pass that is itself a
+// replay, where it does nothing and leaves the line alone.
+TEST_F(Walking, AgainInAReplayingPassIsRefused) {
+  for (const char* word : {"g", "again"}) {
+    for (const bool replaying : {false, true}) {
+      SCOPED_TRACE(std::string(word) + (replaying ? " replaying" : ""));
+      s.previous_line = "z";
+      s.current_line = word;
+      s.command_text = word;
+      const Next next = special_command(game.game(), word, TurnState{.replaying = replaying});
+      EXPECT_EQ(next, replaying ? Next::top : Next::parse);
+      EXPECT_EQ(s.command_text, replaying ? word : "z");
+    }
+  }
+}
+
 TEST_F(Walking, AReplayedAgainDoesNothing) {
   // A declined quit keeps its answer as the current line, so "g" replays
   // "g": that replay does nothing instead of going round for ever.

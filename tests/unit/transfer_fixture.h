@@ -83,10 +83,10 @@ class TransferGame : public test::ScriptedGame {
   std::vector<std::string> run(const std::string& command) {
     GameState& st = g.s;
     st.command_text = command;
-    st.replaying = 0;
     tidy_and_cut(st);
+    TurnState turn;
     Next next = Next::parse;
-    while (next == Next::parse) next = parse_command(g);
+    while (next == Next::parse) next = parse_command(g, turn);
     last_next = next;
     return output();
   }
