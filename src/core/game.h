@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/undo_history.h"
 #include "data/record_files.h"
+#include "state/details.h"
 #include "state/game_state.h"
 
 namespace qv {
@@ -47,6 +48,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   GameState s;
+  WorldDetails details;  // the world's scenery, descriptions and readings
   Screen& screen;
   Keyboard& keyboard;
   Output out;

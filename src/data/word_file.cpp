@@ -1,85 +1,18 @@
 #include "data/word_file.h"
 
-#include <concepts>
-#include <limits>
-
 #include "data/data_error.h"
-#include "data/item_reader.h"
-#include "data/scramble.h"
+#include "data/scrambled_items.h"
 #include "data/whole_file.h"
 
 namespace qv {
 
 namespace {
 
-// What an item is, for the message of a fault: a text, or a function that
-// makes it, so that a file without faults builds no names at all.
-std::string label(const std::string& what) {
-  return what;
-}
-template <std::invocable F>
-std::string label(const F& what) {
-  return what();
-}
-
-// Reads items one by one, naming each for the message of a fault.
-class WordReader {
- public:
-  WordReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
-
-  template <typename Label>
-  int number(const Label& what) {
-    return guarded(what, [&] { return static_cast<int>(items_.read_number()); });
-  }
-  template <typename Label>
-  std::string string(const Label& what) {
-    return guarded(what, [&] {
-      std::string word = items_.read_string();
-      unscramble_word_in_place(word);
-      return word;
-    });
-  }
-  int count(const std::string& what, int limit) {
-    const int n = number(what);
-    if (n < 0 || n > limit) {
-      fail(what, std::to_string(n) + " is outside 0.." + std::to_string(limit));
-    }
-    return n;
-  }
-  // Where the last item started: its line and its number among the items.
-  struct Place {
-    int line = 0;
-    int item = 0;
-  };
-  Place place() const { return {items_.line(), items_.item()}; }
-
-  [[noreturn]] void fail(const std::string& what, const std::string& why) const {
-    fail_at(place(), what, why);
-  }
-  [[noreturn]] void fail_at(Place at, const std::string& what, const std::string& why) const {
-    throw DataError(file_, "line " + std::to_string(at.line) + ", item " + std::to_string(at.item) +
-                               " (" + what + "): " + why);
-  }
-
- private:
-  template <typename Label, typename F>
-  auto guarded(const Label& what, F read) -> decltype(read()) {
-    try {
-      return read();
-    } catch (const ItemFault& fault) {
-      fail(label(what), fault.what());
-    }
-  }
-
-  ItemReader items_;
-  const std::string& file_;
-};
-
 bool holds_any(const std::string& s, std::string_view chars) {
   return s.find_first_of(chars) != std::string::npos;
 }
 
-void read_verbs(WordReader& in, WordFile& f) {
+void read_verbs(ScrambledItemReader& in, WordFile& f) {
   const int n = in.count("the verb word count", max_verb_words);
   f.verbs.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
@@ -99,8 +32,8 @@ void read_verbs(WordReader& in, WordFile& f) {
 // Returns the item number of each noun's object number, so a noun naming
 // an object beyond the object count (read later) can be reported where it
 // stands.
-std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
-  std::vector<WordReader::Place> object_items;
+std::vector<ScrambledItemReader::Place> read_nouns(ScrambledItemReader& in, WordFile& f) {
+  std::vector<ScrambledItemReader::Place> object_items;
   const int n = in.count("the noun word count", max_noun_words);
   f.nouns.reserve(static_cast<std::size_t>(n));
   object_items.reserve(static_cast<std::size_t>(n));
@@ -116,7 +49,7 @@ std::vector<WordReader::Place> read_nouns(WordReader& in, WordFile& f) {
   return object_items;
 }
 
-void read_objects(WordReader& in, WordFile& f) {
+void read_objects(ScrambledItemReader& in, WordFile& f) {
   const int n = in.count("the object count", max_objects);
   f.objects.reserve(static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) {
@@ -140,7 +73,7 @@ void read_objects(WordReader& in, WordFile& f) {
   }
 }
 
-void read_rooms(WordReader& in, WordFile& f) {
+void read_rooms(ScrambledItemReader& in, WordFile& f) {
   const int n = in.count("the room count", max_rooms);
   f.room_names.reserve(static_cast<std::size_t>(n));
   for (int r = 1; r <= n; ++r) {
@@ -148,8 +81,8 @@ void read_rooms(WordReader& in, WordFile& f) {
   }
 }
 
-void check_noun_objects(const WordReader& in, const WordFile& f,
-                        const std::vector<WordReader::Place>& object_items) {
+void check_noun_objects(const ScrambledItemReader& in, const WordFile& f,
+                        const std::vector<ScrambledItemReader::Place>& object_items) {
   const int objects = static_cast<int>(f.objects.size());
   for (std::size_t i = 0; i < f.nouns.size(); ++i) {
     const int o = f.nouns[i].number;
@@ -166,7 +99,7 @@ void check_noun_objects(const WordReader& in, const WordFile& f,
 }  // namespace
 
 WordFile parse_word_file(std::string_view text, const std::string& file_name) {
-  WordReader in(text, file_name);
+  ScrambledItemReader in(text, file_name);
   WordFile f;
   read_verbs(in, f);
   const auto object_items = read_nouns(in, f);
@@ -181,44 +114,8 @@ WordFile read_word_file(const std::filesystem::path& path) {
   return parse_word_file(read_whole_file(path, name), name);
 }
 
-namespace {
-
-class WordWriter {
- public:
-  void string(const std::string& plain, const std::string& what) {
-    if (!word_survives_scrambling(plain)) {
-      throw DataError(word_file_name, what + " " + show_raw(plain) +
-                                          " would scramble to a double quote or a line break");
-    }
-    separate();
-    out_ += '"' + scramble_word(plain) + '"';
-  }
-  void number(int n) {
-    if (n < std::numeric_limits<num>::min() || n > std::numeric_limits<num>::max()) {
-      throw DataError(word_file_name, "the number " + std::to_string(n) + " does not fit 16 bits");
-    }
-    separate();
-    out_ += std::to_string(n);
-  }
-  void end_line() {
-    out_ += "\r\n";
-    fresh_line_ = true;
-  }
-  std::string text() && { return std::move(out_); }
-
- private:
-  void separate() {
-    if (!fresh_line_) out_ += ',';
-    fresh_line_ = false;
-  }
-  std::string out_;
-  bool fresh_line_ = true;
-};
-
-}  // namespace
-
 std::string format_word_file(const WordFile& f) {
-  WordWriter out;
+  ScrambledItemWriter out(word_file_name);
   out.number(static_cast<int>(f.verbs.size()));
   out.end_line();
   for (const auto& w : f.verbs) {

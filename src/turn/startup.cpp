@@ -4,6 +4,7 @@
 #include "core/fixed_tables.h"
 #include "core/game.h"
 #include "data/data_error.h"
+#include "data/detail_file.h"
 #include "data/save_file.h"
 #include "data/word_file.h"
 #include "data/world_check.h"
@@ -73,6 +74,7 @@ void prepare_new_game(Game& g) {
   s.max_score = static_cast<num>(max_score_value);
 
   apply_word_file(read_word_file(g.dir / word_file_name), s);
+  g.details = read_detail_file(g.dir, s.vocab.room_count, s.vocab.object_count);
   g.records.open(g.dir);
   check_world_data(s, g.records);
 

@@ -11,6 +11,7 @@
 #include "transfer/transfer.h"
 #include "turn/special_commands.h"
 #include "turn/turn_pass.h"
+#include "verbs/scenery.h"
 #include "verbs/verbs.h"
 
 namespace qv {
@@ -63,6 +64,7 @@ bool begin_pass(Game& g) {
 
 Next parse_command(Game& g, TurnState& turn) {
   const Command c = route_command(g.s);
+  if (const auto answered = answer_from_scenery(g, c)) return *answered;
   switch (c.route) {
     case Route::ignore:
       return Next::top;

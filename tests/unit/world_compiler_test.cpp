@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/detail_file.h"
 #include "data/record_files.h"
 #include "data/save_file.h"
 #include "data/word_file.h"
@@ -192,6 +193,31 @@ const char* const two_rooms =
     "rooms:\n"
     "  - number: 1\n    name: A Cupboard\n    exits: {e: 2}\n"
     "  - number: 2\n    name: A Corridor\n    exits: {w: 1}\n";
+
+TEST(WorldBuild, WritesTheSceneryOnlyForAWorldThatHasSome) {
+  TempWorld world(std::string(two_rooms) +
+                  "    scenery:\n"
+                  "      hat stand, stand: |\n"
+                  "        A hat stand, hatless.\n"
+                  "        It has seen better heads.\n"
+                  "      umbrella:\n"
+                  "        description: A black umbrella.\n"
+                  "        refusal: It is furled for good.\n");
+  test::ScratchFolder out;
+  std::ostringstream err;
+  ASSERT_EQ(run_build(world.dir.path(), out.path(), err), 0) << err.str();
+  const WorldDetails details = read_detail_file(out.path(), 2, 0);
+  EXPECT_EQ(
+      details.scenery,
+      (std::vector<SceneryEntry>{
+          {2, {"hat stand", "stand"}, {"A hat stand, hatless.", "It has seen better heads."}, ""},
+          {2, {"umbrella"}, {"A black umbrella."}, "It is furled for good."}}));
+
+  // Built again without scenery, the old file goes: the game would read it.
+  TempWorld bare(two_rooms);
+  ASSERT_EQ(run_build(bare.dir.path(), out.path(), err), 0) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(out.path() / detail_file_name));
+}
 
 TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   // No data files at all: the game takes its fatal path at start-up, and

@@ -31,6 +31,20 @@ void append(std::vector<UnseenLine>& to, const std::vector<UnseenLine>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
+// What the room's scenery says: each description, and each refusal of its
+// own as a block of one line.
+std::vector<UnseenLine> unseen_scenery(const RoomSource& r,
+                                       const std::unordered_set<std::string>& shown) {
+  std::vector<UnseenLine> unseen;
+  for (const ScenerySource& e : r.scenery) {
+    append(unseen, unseen_in(e.description, shown));
+    if (!e.refusal.empty()) {
+      append(unseen, unseen_in({{e.refusal}, {e.refusal_pos.line}, e.refusal_pos}, shown));
+    }
+  }
+  return unseen;
+}
+
 }  // namespace
 
 ProseCoverage prose_coverage(const WorldSource& world,
@@ -39,7 +53,10 @@ ProseCoverage prose_coverage(const WorldSource& world,
   std::unordered_set<std::string> shown;
   for (const std::string& l : transcript_lines) shown.insert(without_trailing_blanks(l));
   ProseCoverage coverage;
-  for (const RoomSource& r : world.rooms) append(coverage.unseen, unseen_in(r.description, shown));
+  for (const RoomSource& r : world.rooms) {
+    append(coverage.unseen, unseen_in(r.description, shown));
+    append(coverage.unseen, unseen_scenery(r, shown));
+  }
   for (const TextSource& t : world.texts) {
     const std::vector<UnseenLine> unseen = unseen_in(t.text, shown);
     if (std::find(excepted.begin(), excepted.end(), t.number) == excepted.end()) {

@@ -29,9 +29,13 @@ bool places(const RoomSource& room, int object) {
                      [&](const auto& a) { return a.first == object; });
 }
 
+// A word listed in `absent`, or one the room's scenery answers to.
 bool meant_absent(const RoomSource& room, const std::string& word) {
-  return std::any_of(room.absent.begin(), room.absent.end(),
-                     [&](const std::string& a) { return a == word; });
+  const auto is_word = [&](const std::string& a) { return a == word; };
+  return std::any_of(room.absent.begin(), room.absent.end(), is_word) ||
+         std::any_of(room.scenery.begin(), room.scenery.end(), [&](const ScenerySource& e) {
+           return std::any_of(e.words.begin(), e.words.end(), is_word);
+         });
 }
 
 // The first noun word of `object` that the words name and the room does

@@ -1,7 +1,7 @@
 // Warnings for prose that names what the room cannot show: an ambient
 // object (trees, water, a window, ...) the room does not place, or a
 // portable object that does not start there. A word the room's `absent`
-// list holds is meant and passes.
+// list or its scenery holds is meant and passes.
 #pragma once
 
 #include "world/diagnostics.h"

@@ -327,11 +327,58 @@ class FileReader {
         }
       });
     }
+    if (auto n = fields.take("scenery")) read_scenery(*n, r, what);
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);
       r.extra_text =
           read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
     }
+  }
+
+  // scenery: a map from its words ("portrait, painting") to its
+  // description, or to a map of description and refusal.
+  void read_scenery(const YAML::Node& node, RoomSource& room, const std::string& what) {
+    if (!node.IsMap()) {
+      diags_.error(file_.pos(node), what +
+                                        ": scenery must be a map from words to a description, "
+                                        "like {portrait: A stern lady in oils.}");
+      return;
+    }
+    for (const auto& item : node) {
+      ScenerySource e;
+      e.pos = file_.pos(item.first);
+      e.words = scenery_words(item.first.IsScalar() ? item.first.Scalar() : "");
+      e.description.pos = e.pos;
+      const std::string label = what + ": scenery " + quote(e.words.empty() ? "" : e.words[0]);
+      if (item.second.IsMap()) {
+        MapFields fields(item.second, file_, diags_, label);
+        if (auto d = fields.take("description")) {
+          if (auto b = read_text_block(*d, file_, diags_, label + ": description"))
+            e.description = *b;
+        }
+        if (auto f = fields.take("refusal")) {
+          e.refusal_pos = file_.pos(*f);
+          e.refusal = read_string(*f, file_, diags_, label + ": refusal").value_or("");
+        }
+        fields.finish();
+      } else if (auto b = read_text_block(item.second, file_, diags_, label)) {
+        e.description = *b;
+      }
+      room.scenery.push_back(std::move(e));
+    }
+  }
+
+  // "portrait, old painting" to its words, each trimmed.
+  static std::vector<std::string> scenery_words(const std::string& key) {
+    std::vector<std::string> words;
+    std::istringstream in(key);
+    std::string word;
+    while (std::getline(in, word, ',')) {
+      const auto first = word.find_first_not_of(' ');
+      const auto last = word.find_last_not_of(' ');
+      words.push_back(first == std::string::npos ? "" : word.substr(first, last - first + 1));
+    }
+    return words;
   }
 
   void read_text(MapFields& fields, const std::string& what, TextSource& t) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/fixed_tables.h"
 #include "data/location_codes.h"
 #include "data/scramble.h"
 #include "data/word_file.h"
@@ -16,6 +17,37 @@ namespace {
 
 // A room name longer than this runs into the score in the status line.
 constexpr std::size_t status_name_width = 48;
+
+// The words recognition takes out of a noun phrase or cuts it at: the
+// fillers and the prepositions.
+std::vector<std::string> words_recognition_takes() {
+  Vocabulary v;
+  fill_fixed_tables(v);
+  std::vector<std::string> words = {"the", "and"};
+  for (int i = 1; i <= v.prep_count; ++i) words.push_back(v.prep_word[i]);
+  return words;
+}
+
+// Why a scenery word cannot be matched as typed, or nothing: players type
+// lower case, and a noun phrase of one word or two.
+std::string scenery_word_fault(const std::string& word) {
+  if (word.empty()) return "a scenery word is empty (words are separated by commas)";
+  if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-' ") != std::string::npos) {
+    return "a scenery word holds only lower-case letters, digits, hyphens and apostrophes";
+  }
+  const auto blank = word.find(' ');
+  if (blank != std::string::npos && word.find(' ', blank + 1) != std::string::npos) {
+    return "a scenery word is one word or two";
+  }
+  static const std::vector<std::string> taken = words_recognition_takes();
+  for (const std::string& part :
+       {word.substr(0, blank), blank == std::string::npos ? "" : word.substr(blank + 1), word}) {
+    for (const std::string& t : taken) {
+      if (part == t) return "recognition takes " + quote(t) + " out of a noun phrase";
+    }
+  }
+  return "";
+}
 
 std::string byte_text(unsigned char c) {
   char buf[8];
@@ -276,10 +308,33 @@ class StructureCheck {
         diags_.error(pos, what + ": ambient object " + std::to_string(o) + " does not exist");
       }
     }
+    for (const ScenerySource& e : r.scenery) check_scenery_entry(e, what);
     if (r.extra_text != 0 && !index_.has_text(r.extra_text)) {
       diags_.error(r.extra_text_pos,
                    what + ": extra_text " + std::to_string(r.extra_text) + " does not exist");
     }
+  }
+
+  void check_scenery_entry(const ScenerySource& e, const std::string& room) {
+    const std::string what = room + ": scenery " + quote(e.words.empty() ? "" : e.words[0]);
+    for (const std::string& w : e.words) {
+      if (const std::string fault = scenery_word_fault(w); !fault.empty()) {
+        diags_.error(e.pos, room + ": scenery " + quote(w) + ": " + fault);
+      }
+      for (const WordSource& n : world_.nouns) {
+        if (n.word == w &&
+            (n.number == objects::everything || n.number == objects::in_every_room)) {
+          diags_.warning(e.pos, what + ": " + quote(w) + " is a noun word of " +
+                                    object_label(n.number) +
+                                    ", which is in every room, so the scenery never answers to it");
+        }
+      }
+    }
+    if (e.description.lines.empty()) {
+      diags_.error(e.pos, what + " has no description");
+    }
+    check_block(e.description, static_cast<std::size_t>(record_lines), what + ": the description");
+    if (!e.refusal.empty()) check_line(e.refusal, e.refusal_pos, what + ": the refusal");
   }
 
   void check_destination(int to, const SourcePos& pos, const std::string& what) {

@@ -68,6 +68,16 @@ bool covered(const std::string& noun, const WorldSource& world) {
   });
 }
 
+// A noun the room's scenery answers to.
+bool scenery_names(const std::string& noun, const RoomSource& room) {
+  return std::any_of(room.scenery.begin(), room.scenery.end(), [&](const ScenerySource& e) {
+    return std::any_of(e.words.begin(), e.words.end(), [&](const std::string& w) {
+      const std::vector<std::string> parts = prose_words({w});
+      return !parts.empty() && noun == parts.back();
+    });
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> likely_nouns(const std::vector<std::string>& words) {
@@ -98,7 +108,8 @@ void write_vocabulary_report(const WorldSource& world, const WorldIndex& index, 
   for (const auto& [number, room] : index.rooms) {
     std::vector<std::string> missing;
     for (const std::string& noun : likely_nouns(prose_words(room_prose(*room, index)))) {
-      if (!places.count(noun) && !covered(noun, world)) missing.push_back(noun);
+      if (!places.count(noun) && !covered(noun, world) && !scenery_names(noun, *room))
+        missing.push_back(noun);
     }
     if (missing.empty()) continue;
     ++rooms_listed;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/detail_file.h"
 #include "data/record_files.h"
 #include "data/safe_write.h"
 #include "data/save_file.h"
@@ -95,6 +96,12 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
     out.rooms.push_back(room_record(room, r));
   }
   for (int t = 1; t <= index.text_count(); ++t) out.texts.push_back(text_record(index, t));
+  for (const auto& [number, room] : index.rooms) {
+    for (const ScenerySource& e : room->scenery) {
+      out.details.scenery.push_back(
+          {static_cast<num>(number), e.words, e.description.lines, e.refusal});
+    }
+  }
   return out;
 }
 
@@ -156,6 +163,8 @@ void write_world_files(const CompiledWorld& world, const std::filesystem::path& 
   std::vector<FileContents> files{{word_file_name, format_word_file(world.words)},
                                   {room_file_name, std::move(rooms)},
                                   {text_file_name, std::move(texts)}};
+  if (!world.details.empty())
+    files.push_back({detail_file_name, format_detail_file(world.details)});
 
   // story.beg comes from running the game on the new data files, which
   // must not take the place of the old ones before it has been made.
@@ -167,6 +176,15 @@ void write_world_files(const CompiledWorld& world, const std::filesystem::path& 
   }
   files.push_back({restart_file_name, story.text});
   write_all_or_none(in_folder(std::move(files), dir), dir);
+  // Details left from an earlier build would still be read by the game.
+  if (world.details.empty()) {
+    std::error_code fault;
+    std::filesystem::remove(dir / detail_file_name, fault);
+    if (fault) {
+      throw std::runtime_error((dir / detail_file_name).string() +
+                               ": cannot remove the old file: " + fault.message());
+    }
+  }
 }
 
 }  // namespace qv::world

@@ -37,6 +37,16 @@ struct TextBlock {
   SourcePos pos;
 };
 
+// A thing a room's prose names that is no object: the words it answers
+// to, what examining it shows, and its line for every other verb.
+struct ScenerySource {
+  std::vector<std::string> words;
+  SourcePos pos;  // where its words are
+  TextBlock description;
+  std::string refusal;  // empty: the engine's own
+  SourcePos refusal_pos;
+};
+
 struct ObjectSource {
   int number = 0;
   SourcePos pos;
@@ -83,6 +93,7 @@ struct RoomSource {
   // Words the room's prose names for things that are not here to be
   // handled (a view of the lake, "no window"): the scenery check lets them be.
   std::vector<std::string> absent;
+  std::vector<ScenerySource> scenery;  // in source order
 
   int exit_to(int direction) const {
     for (const WaySource& e : exits)

@@ -1,0 +1,53 @@
+#include "data/scrambled_items.h"
+
+#include <limits>
+
+#include "data/scramble.h"
+
+namespace qv {
+
+int ScrambledItemReader::count(const std::string& what, int limit) {
+  const int n = number(what);
+  if (n < 0 || n > limit) fail(what, std::to_string(n) + " is outside 0.." + std::to_string(limit));
+  return n;
+}
+
+void ScrambledItemReader::fail_at(Place at, const std::string& what, const std::string& why) const {
+  throw DataError(file_, "line " + std::to_string(at.line) + ", item " + std::to_string(at.item) +
+                             " (" + what + "): " + why);
+}
+
+std::string ScrambledItemReader::read_scrambled_string() {
+  std::string word = items_.read_string();
+  unscramble_word_in_place(word);
+  return word;
+}
+
+void ScrambledItemWriter::string(const std::string& plain, const std::string& what) {
+  if (!word_survives_scrambling(plain)) {
+    throw DataError(
+        file_, what + " " + show_raw(plain) + " would scramble to a double quote or a line break");
+  }
+  separate();
+  out_ += '"' + scramble_word(plain) + '"';
+}
+
+void ScrambledItemWriter::number(int n) {
+  if (n < std::numeric_limits<num>::min() || n > std::numeric_limits<num>::max()) {
+    throw DataError(file_, "the number " + std::to_string(n) + " does not fit 16 bits");
+  }
+  separate();
+  out_ += std::to_string(n);
+}
+
+void ScrambledItemWriter::end_line() {
+  out_ += "\r\n";
+  fresh_line_ = true;
+}
+
+void ScrambledItemWriter::separate() {
+  if (!fresh_line_) out_ += ',';
+  fresh_line_ = false;
+}
+
+}  // namespace qv

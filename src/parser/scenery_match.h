@@ -1,0 +1,14 @@
+// Finding the scenery a noun phrase names in a room.
+#pragma once
+
+#include <string_view>
+
+#include "state/details.h"
+
+namespace qv {
+
+// The first entry of `room` with a word equal to the whole phrase, or
+// nothing.
+const SceneryEntry* find_scenery(const WorldDetails& details, int room, std::string_view phrase);
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+#include "verbs/scenery.h"
+
+#include "core/reply.h"
+#include "parser/scenery_match.h"
+#include "state/catalogue.h"
+#include "verbs/presence.h"
+
+namespace qv {
+
+namespace {
+
+// The routes on which the engine has no object at hand for the phrase.
+bool names_nothing_at_hand(const GameState& s, const Command& c) {
+  if (c.verb == verbs::say || c.verb == verbs::go) return false;
+  switch (c.route) {
+    case Route::unknown_noun:
+    case Route::several:
+      return true;
+    case Route::pattern:
+      return !c.has_prep;
+    case Route::verb:
+      return !is_present(s, c.object);
+    default:
+      return false;
+  }
+}
+
+bool looks_at(int verb) {
+  return verb == verbs::examine || verb == verbs::read || verb == verbs::look_through;
+}
+
+}  // namespace
+
+std::optional<Next> answer_from_scenery(Game& g, const Command& c) {
+  if (g.details.scenery.empty() || !names_nothing_at_hand(g.s, c)) return std::nullopt;
+  const SceneryEntry* e = find_scenery(g.details, g.s.current_room, c.text);
+  if (!e) return std::nullopt;
+  if (!looks_at(c.verb)) {
+    return reply(g, e->refusal.empty() ? "Best leave the " + c.text + " be." : e->refusal);
+  }
+  for (const Line& line : e->description) {
+    if (line.find_first_not_of(' ') != std::string::npos) g.out.print_line(line);
+  }
+  return Next::top;
+}
+
+}  // namespace qv

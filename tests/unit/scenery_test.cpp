@@ -1,0 +1,143 @@
+// The room's scenery answering for itself: a copy of the catalogue fixture
+// with a Detail.Fil of a few entries in room 2, played through the real
+// turn loop, and the file itself read back and refused when it is wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/data_error.h"
+#include "data/detail_file.h"
+#include "scratch_folder.h"
+#include "session.h"
+#include "state/catalogue.h"
+
+namespace qv {
+namespace {
+
+const std::string catalogue = QV_FIXTURE_WORLDS "/catalogue";
+constexpr int box = 61;  // the catalogue's dumb waiter, not in room 2
+
+WorldDetails room_2_details() {
+  WorldDetails d;
+  d.scenery = {
+      {2, {"portrait", "old portrait"}, {"A stern lady in oils.", "", "She disapproves."}, ""},
+      {2, {"frame", "gilt frame"}, {"Gilt, and chipped."}, "The frame stays put."},
+      {2, {"frame", "picture frame"}, {"Never shown: the first frame wins."}, "Nor this."},
+      {2, {"box"}, {"A box painted on the wall."}, ""},
+      {2, {"vases"}, {"A row of vases, glued down."}, ""},
+      {3, {"mat"}, {"A mat in room 3."}, ""},
+  };
+  return d;
+}
+
+// The catalogue world with `details` beside it.
+class SceneryWorld {
+ public:
+  explicit SceneryWorld(const WorldDetails& details) {
+    for (const auto& f : std::filesystem::directory_iterator(catalogue)) {
+      std::filesystem::copy_file(f.path(), dir_.path() / f.path().filename());
+    }
+    dir_.write(detail_file_name, format_detail_file(details));
+  }
+  std::string path() const { return dir_.path().string(); }
+
+ private:
+  test::ScratchFolder dir_;
+};
+
+TEST(Scenery, AnswersInTheRoomItNames) {
+  const SceneryWorld world(room_2_details());
+  struct Row {
+    const char* command;
+    const char* reply;
+  };
+  const Row rows[] = {
+      {"examine portrait", "A stern lady in oils.\nShe disapproves.\n"},
+      {"examine the old portrait", "A stern lady in oils.\nShe disapproves.\n"},
+      {"read portrait", "A stern lady in oils.\nShe disapproves.\n"},
+      {"look through portrait", "A stern lady in oils.\nShe disapproves.\n"},
+      {"take portrait", "Best leave the portrait be.\n"},
+      {"push old portrait", "Best leave the old portrait be.\n"},
+      {"examine frame", "Gilt, and chipped.\n"},
+      {"open frame", "The frame stays put.\n"},
+      {"examine picture frame", "Never shown: the first frame wins.\n"},
+      {"take picture frame", "Nor this.\n"},
+      // A noun word whose object is elsewhere, and a phrase that only
+      // begins with one.
+      {"examine box", "A box painted on the wall.\n"},
+      {"take vases", "Best leave the vases be.\n"},
+      {"examine vases", "A row of vases, glued down.\n"},
+      // What no entry names, and the verbs of words rather than things.
+      {"examine portraits", "I can't examine the portraits.\n"},
+      {"examine mat", "I can't examine the mat.\n"},
+      {"say portrait", "\"portrait\"\n"},
+      {"put lamp in portrait", "I don't seem to recognise \"portrait\".\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    test::Session play(world.path());
+    EXPECT_EQ(play.say(row.command), row.reply);
+  }
+}
+
+TEST(Scenery, GivesWayToTheObjectWhenItIsHere) {
+  const SceneryWorld world(room_2_details());
+  test::Session play(world.path());
+  play.state().location(box) = 2;
+  EXPECT_NE(play.say("examine box"), "A box painted on the wall.\n");
+}
+
+TEST(Scenery, ARoomWithoutEntriesAndAWorldWithoutTheFile) {
+  const SceneryWorld world(room_2_details());
+  test::Session elsewhere(world.path());
+  elsewhere.say("e");
+  EXPECT_EQ(elsewhere.say("examine portrait"), "I can't examine the portrait.\n");
+  EXPECT_EQ(elsewhere.say("examine mat"), "A mat in room 3.\n");
+
+  test::Session plain(catalogue);
+  EXPECT_EQ(plain.say("examine portrait"), "I can't examine the portrait.\n");
+  EXPECT_EQ(plain.say("examine box"), "I don't see a box here.\n");
+}
+
+TEST(DetailFile, ReadsBackWhatIsWritten) {
+  WorldDetails d = room_2_details();
+  d.description[66] = {"A vase of no distinction."};
+  d.reading[4] = {"It says: PEBBLE.", "Nothing more."};
+  EXPECT_EQ(parse_detail_file(format_detail_file(d), 140, 100), d);
+  EXPECT_TRUE(parse_detail_file(format_detail_file({}), 140, 100).empty());
+}
+
+TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
+  WorldDetails far_room = room_2_details();
+  far_room.scenery[0].room = 150;
+  WorldDetails far_object;
+  far_object.description[90] = {"Beyond the object count."};
+  WorldDetails empty_word = room_2_details();
+  empty_word.scenery[1].words[1] = "";
+  struct Row {
+    const char* name;
+    std::string text;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"a room beyond the world", format_detail_file(far_room),
+       "Detail.Fil: line 2, item 2 (the room of scenery 1): 150 is outside 1..140"},
+      {"an object beyond the world", format_detail_file(far_object),
+       "Detail.Fil: line 3, item 3 (the object of description 1): 90 is outside 1..80"},
+      {"an empty word", format_detail_file(empty_word), "(word 2 of scenery 2): the word is empty"},
+      {"cut short", format_detail_file(room_2_details()).substr(0, 40), "expected"},
+      {"more after the end", format_detail_file({}) + "1\r\n", "more items follow"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    try {
+      parse_detail_file(row.text, 140, 80);
+      ADD_FAILURE() << "read without a fault";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
