@@ -19,12 +19,16 @@ foreach(kind map stats)
 endforeach()
 
 # docs/WORLD.md's "first room in ten minutes", followed on a scratch copy of
-# the world: it must check strictly, build and play. Shown to fail when the
-# document's verb word is given the wrong number.
+# the world at the numbers stats gives as free: it must check strictly,
+# build and play, also once an author has taken the next free numbers.
+# Shown to fail when the document's verb word is given the wrong number.
 set(QV_WORLD_WALKTHROUGH ${CMAKE_CURRENT_SOURCE_DIR}/world_walkthrough.sh)
 add_test(NAME docs.first_room
          COMMAND ${QV_WORLD_WALKTHROUGH} $<TARGET_FILE:quorvane-world> $<TARGET_FILE:quorvane-replay>
                  ${CMAKE_SOURCE_DIR}/world ${CMAKE_SOURCE_DIR}/docs/WORLD.md)
+add_test(NAME docs.first_room_grown
+         COMMAND ${QV_WORLD_WALKTHROUGH} $<TARGET_FILE:quorvane-world> $<TARGET_FILE:quorvane-replay>
+                 ${CMAKE_SOURCE_DIR}/world ${CMAKE_SOURCE_DIR}/docs/WORLD.md --grown)
 add_test(NAME docs.first_room_harness
          COMMAND ${QV_WORLD_WALKTHROUGH} $<TARGET_FILE:quorvane-world> $<TARGET_FILE:quorvane-replay>
                  ${CMAKE_SOURCE_DIR}/world ${CMAKE_SOURCE_DIR}/docs/WORLD.md --break)
