@@ -65,13 +65,13 @@ test: test-packages deb
 	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
 
 # Rewrites every expected transcript, and the counts docs/WORLD.md quotes,
-# from the current build, for review as a diff.
+# from the current build, for review as a diff; new files are listed too.
 regen: test-packages
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@scripts/regen-transcripts.sh $(TESTDIR)
 	@scripts/regen-world-stats.sh $(TESTDIR)
-	@git diff --stat -- tests/transcripts tests/walkthrough tests/plain docs/WORLD.md || true
+	@scripts/regen-summary.sh || true
 
 bench: all
 	@scripts/ensure-packages.sh $(BENCH_PACKAGES)
