@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "state/display_name.h"
 
 namespace qv {
 
@@ -16,7 +17,7 @@ inline Next reply(Game& g, std::string_view line) {
 
 // The refusal for an object that is neither carried nor in the room.
 inline Next not_here(Game& g, int object) {
-  return reply(g, "I don't see " + g.s.object_name[object] + " here.");
+  return reply(g, "I don't see " + display_name(g.s, object) + " here.");
 }
 
 }  // namespace qv

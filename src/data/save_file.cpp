@@ -12,7 +12,7 @@
 #include "data/item_reader.h"
 #include "data/location_codes.h"
 #include "state/catalogue.h"
-#include "state/object_names.h"
+#include "state/display_name.h"
 
 namespace qv {
 
@@ -268,17 +268,20 @@ class Reader : public ValueByValue<Reader> {
   std::string range_fault_;
 };
 
-// A name as the world gave it, without what handlers add during play.
-std::string_view world_form(std::string_view name) {
-  if (name == object_names::lit_lamp) return object_names::unlit_lamp;
-  if (name.ends_with(object_names::worn_marker))
-    name.remove_suffix(object_names::worn_marker.size());
-  return name;
+// Whether `saved` is this world's name of object i as a save holds it:
+// plain, or with the mark the object's state adds. The flags read before
+// the names say which it shows.
+bool is_world_name(std::string_view saved, const GameState& world, int i) {
+  const std::string_view name = world.vocab.object_name[i];
+  if (saved == name) return true;
+  const std::string_view mark = name_mark(i);
+  return !mark.empty() && saved.size() == name.size() + mark.size() && saved.starts_with(name) &&
+         saved.ends_with(mark);
 }
 
-// Reads the saved names into `into`; returns why they are not this
-// world's, or nothing.
-std::string read_names(Reader& reader, GameState& into) {
+// Reads the saved names and checks them against `into`'s world; returns
+// why they are not this world's, or nothing.
+std::string read_names(Reader& reader, const GameState& into) {
   const int count = into.vocab.object_count;
   for (int i = 1; i <= count; ++i) {
     // Every world has objects, so a file without names is cut short.
@@ -286,12 +289,12 @@ std::string read_names(Reader& reader, GameState& into) {
       return "the file names " + std::to_string(i - 1) + " objects, this world has " +
              std::to_string(count);
     }
-    std::string saved = reader.name(i);
-    if (world_form(saved) != world_form(into.object_name[i])) {
+    const std::string saved = reader.name(i);
+    if (!is_world_name(saved, into, i)) {
       return "line " + std::to_string(reader.line()) + " (" + Reader::name_label(i) +
-             "): " + show_raw(saved) + ", where this world has " + show_raw(into.object_name[i]);
+             "): " + show_raw(saved) + ", where this world has " +
+             show_raw(into.vocab.object_name[i]);
     }
-    into.object_name[i] = std::move(saved);
   }
   int extra = 0;
   try {
@@ -399,10 +402,6 @@ void copy_saved_part_into(const GameState& s, SavedValues& into) {
   Collector collector(into.numbers);
   visit_saved_numbers(s, collector);
   collector.finish();
-  const auto names = s.object_name.entries().first(
-      static_cast<std::size_t>(std::max<int>(s.vocab.object_count, 0)));
-  into.names.resize(names.size());
-  std::copy(names.begin(), names.end(), into.names.begin());
 }
 
 SavedValues copy_saved_part(const GameState& s) {
@@ -414,8 +413,6 @@ SavedValues copy_saved_part(const GameState& s) {
 void put_back_saved_part(const SavedValues& values, GameState& s) {
   Applier applier(values.numbers);
   visit_saved_numbers(s, applier);
-  int i = 0;
-  for (const std::string& name : values.names) s.object_name[++i] = name;
 }
 
 std::string state_text(const GameState& s) {
@@ -424,7 +421,7 @@ std::string state_text(const GameState& s) {
   visit_saved_numbers(s, writer);
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     out += '"';
-    out += s.object_name[i];
+    out += display_name(s, i);
     out += '"';
     out += line_end;
   }

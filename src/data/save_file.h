@@ -7,7 +7,8 @@
 //   lines 908..1107 container_load(i), container_count(i) for objects 1..100
 //   lines 1108..1907 door_open, door_locked, room_alt, room_visited for
 //                   rooms 1..200
-//   lines 1908..    object_name(1..object_count), quoted
+//   lines 1908..    the names of objects 1..object_count, quoted, as the
+//                   game shows them (display_name)
 #pragma once
 
 #include <iosfwd>
@@ -49,19 +50,20 @@ enum class SaveFit {
 };
 
 // As read_state, saying why a file was refused. A file whose object names
-// (beyond the marks handlers add, such as " (being worn)") or their number
-// differ from `into`'s was saved against another world; that is told
-// before any value out of range, which such a file is likely to hold.
+// (beyond the mark an object's state adds, such as " (being worn)") or
+// their number differ from `into`'s was saved against another world; that
+// is told before any value out of range, which such a file is likely to
+// hold. The names are only checked: the world's stay, and the flags decide
+// the marks.
 SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
 // The same for the text of a saved game already in memory.
 SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error);
 
 // The saved part of the state held in memory, for taking moves back:
-// exactly the values a save file holds, and no more, taken a table at a
-// time (so not in the file's order).
+// exactly the numbers a save file holds, and no more, taken a table at a
+// time (so not in the file's order). The names follow from them.
 struct SavedValues {
   std::vector<num> numbers;
-  std::vector<std::string> names;
   bool operator==(const SavedValues&) const = default;
 };
 

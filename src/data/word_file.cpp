@@ -187,7 +187,7 @@ void apply_word_file(const WordFile& f, GameState& s) {
   v.object_count = static_cast<num>(f.objects.size());
   for (int i = 1; i <= v.object_count; ++i) {
     const auto& o = f.objects[static_cast<std::size_t>(i - 1)];
-    s.object_name[i] = o.name;
+    v.object_name[i] = o.name;
     v.object_heading[i] = o.heading;
     for (int c = 1; c <= object_columns; ++c) {
       s.obj(i, c) = static_cast<num>(o.columns[static_cast<std::size_t>(c - 1)]);

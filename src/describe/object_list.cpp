@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "state/display_name.h"
 
 namespace qv {
 namespace {
@@ -72,10 +73,10 @@ void write_object_list(Game& g, int count, int last, int location) {
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.obj(i, col::listed) == 0 || s.location(i) != location) continue;
     if (i == last) {
-      write_last_name(g.screen, pen, s.object_name[i], count > 1 && written > 0);
+      write_last_name(g.screen, pen, display_name(s, i), count > 1 && written > 0);
       return;
     }
-    write_name(g.screen, pen, s.object_name[i]);
+    write_name(g.screen, pen, display_name(s, i));
     ++written;
   }
 }

@@ -129,6 +129,8 @@ struct Vocabulary {
 
   num object_count = 0;
   num room_count = 0;
+  // As the world names them; display_name adds what the state shows.
+  Table<std::string, max_objects> object_name;
   Table<std::string, max_objects> object_heading;
   Table<std::string, max_rooms> room_name;
 };
@@ -145,7 +147,6 @@ struct ObjectTable {
 struct GameState {
   // --- saved with the game -------------------------------------------------
   ObjectTable obj;  // OBJ(i, c)
-  Table<std::string, max_objects> object_name;
   Table<num, max_objects> container_load;
   Table<num, max_objects> container_count;
 

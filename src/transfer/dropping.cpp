@@ -4,6 +4,7 @@
 
 #include "parser/keys.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer/carrying.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
@@ -66,7 +67,7 @@ Next drop_all_but(Game& g, const Command& c) {
     if (n <= 0 || s.location(n) == loc::carried) continue;
     if (std::find(reported.begin(), reported.end(), n) != reported.end()) continue;
     reported.push_back(n);
-    reply(g, "You're not holding " + s.object_name[n] + ".");
+    reply(g, "You're not holding " + display_name(s, n) + ".");
   }
   if (dropped == 0) reply(g, "There's nothing to drop.");
   return Next::top;
@@ -84,7 +85,7 @@ Next drop_several(Game& g, const Command& c) {
       }
     }
     if (s.location(n) != loc::carried) {
-      reply(g, "You're not carrying " + s.object_name[n] + ".");
+      reply(g, "You're not carrying " + display_name(s, n) + ".");
     } else {
       drop_reported(g, n);
     }

@@ -3,6 +3,7 @@
 
 #include "parser/keys.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "state/doors.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
@@ -53,11 +54,11 @@ std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
     return std::nullopt;
   }
   if (s.location(y) != loc::carried) {
-    reply(g, "But you don't HAVE " + s.object_name[y] + ".");
+    reply(g, "But you don't HAVE " + display_name(s, y) + ".");
     return std::nullopt;
   }
   if (x != objects::door) {
-    reply(g, std::string("Why would you want to ") + verb + " " + s.object_name[x] + "?");
+    reply(g, std::string("Why would you want to ") + verb + " " + display_name(s, x) + "?");
     return std::nullopt;
   }
   return y;

@@ -7,7 +7,7 @@
 
 namespace qv {
 
-// object_name(i) with its first character in upper case: "a lamp" gives
+// The displayed name of object i with its first character in upper case: "a lamp" gives
 // "A lamp".
 std::string capitalised_name(const GameState& s, int i);
 

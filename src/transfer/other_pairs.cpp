@@ -1,6 +1,7 @@
 // The witch and the remaining verb-and-preposition pairs.
 #include "rules/witch.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
@@ -41,7 +42,7 @@ Next ask_about(Game& g, const Command& c) {
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::witch) {
-    return reply(g, "I've heard of strange people, but talking to " + s.object_name[x] + "!");
+    return reply(g, "I've heard of strange people, but talking to " + display_name(s, x) + "!");
   }
   return ask_witch_about(g, y);
 }

@@ -4,6 +4,7 @@
 
 #include "parser/keys.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer/carrying.h"
 #include "transfer/forms.h"
 #include "transfer/object_lists.h"
@@ -65,9 +66,9 @@ Next take_one(Game& g, const Command& c) {
     take_out_named(g, n, holder);
     return Next::top;
   }
-  if (!at_hand(s, n)) return reply(g, "You don't see " + s.object_name[n] + " here.");
+  if (!at_hand(s, n)) return reply(g, "You don't see " + display_name(s, n) + " here.");
   if (s.location(n) == loc::carried) {
-    return reply(g, "You're already carrying " + s.object_name[n] + ".");
+    return reply(g, "You're already carrying " + display_name(s, n) + ".");
   }
   if (!can_carry(s, n)) {
     return reply(
@@ -119,11 +120,11 @@ Next take_several(Game& g, const Command& c) {
     if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
       take_out_named(g, n, holder);
     } else if (!at_hand(s, n)) {
-      reply(g, "I don't see " + s.object_name[n] + " here.");
+      reply(g, "I don't see " + display_name(s, n) + " here.");
     } else if (s.location(n) == loc::carried) {
-      reply(g, "You're already carrying " + s.object_name[n] + ".");
+      reply(g, "You're already carrying " + display_name(s, n) + ".");
     } else if (s.obj(n, col::portable) != 1) {
-      reply(g, "You don't need " + s.object_name[n] + " to complete this adventure.");
+      reply(g, "You don't need " + display_name(s, n) + " to complete this adventure.");
     } else if (can_carry(s, n)) {
       take_step(s, n);
       report(g, n, "Taken.");

@@ -2,6 +2,7 @@
 #include "parser/typed_number.h"
 #include "rules/dial.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer/forms.h"
 #include "transfer/phrases.h"
 #include "transfer/replies.h"
@@ -16,7 +17,8 @@ Next turn_to(Game& g, const Command& c) {
   if (x == 0) return dont_understand(g, c.first_phrase);
   if (v.zero && y == 0) return dont_understand(g, c.second_phrase);
   if (!at_hand(s, x)) return not_here(g, x);
-  if (x != objects::dial) return reply(g, "How do you turn " + s.object_name[x] + " to something?");
+  if (x != objects::dial)
+    return reply(g, "How do you turn " + display_name(s, x) + " to something?");
   return turn_dial(g, v);
 }
 

@@ -6,13 +6,8 @@
 
 namespace qv {
 
-// The plain names of the wearable objects have these lengths, so cutting the
-// name back removes " (being worn)".
-inline constexpr int knapsack_name_length = 10;
-inline constexpr int garment_name_length = 9;
-
-// For object 17 or 21, worn or not: the flag goes to 0 and the name is cut
-// back to its plain length. Any other object is left alone.
+// For object 17 or 21, worn or not: the flag goes to 0. Any other object
+// is left alone.
 void unwear(GameState& s, int i);
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "describe/room.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "state/holders.h"
 #include "state/score_events.h"
 #include "transfer/accounting.h"
@@ -110,7 +111,7 @@ Next list_contents(Game& g, int container) {
   const int code = holder_code(container);
   g.out.print_line(s.vocab.object_heading[container] + ": ");
   for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == code) g.out.print_line("  " + s.object_name[i] + ".");
+    if (s.location(i) == code) g.out.print_line("  " + display_name(s, i) + ".");
   }
   return Next::top;
 }

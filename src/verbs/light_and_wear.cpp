@@ -2,7 +2,6 @@
 #include "verbs/light_and_wear.h"
 
 #include "state/catalogue.h"
-#include "state/object_names.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"
 #include "verbs/presence.h"
@@ -28,7 +27,6 @@ Next light(Game& g, int i) {
   }
   if (s.lamp_lit) return reply(g, "It's already lit.");
   s.lamp_lit = true;
-  s.object_name[lamp] = object_names::lit_lamp;
   return reply(g, "Lit.");
 }
 
@@ -40,7 +38,6 @@ Next extinguish(Game& g, int i) {
   }
   if (!s.lamp_lit) return reply(g, "It's already off.");
   s.lamp_lit = false;
-  s.object_name[lamp] = object_names::unlit_lamp;
   return reply(g, "Doused.");
 }
 
@@ -54,7 +51,6 @@ Next wear(Game& g, int i) {
   }
   if (*flag) return reply(g, "You're already wearing it!");
   *flag = true;
-  s.object_name[i] += object_names::worn_marker;
   return reply(g, "Worn.");
 }
 

@@ -161,7 +161,7 @@ Next let_go(Game& g, int i) {
 
 Next refuse_when_present(Game& g, int verb, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  const std::string& name = name_of(g, i);
+  const std::string name = name_of(g, i);
   switch (verb) {
     case verbs::kill:
       return reply(g, "How do you kill " + name + "?");

@@ -5,12 +5,13 @@
 
 #include "core/game.h"
 #include "core/reply.h"
+#include "state/display_name.h"
 #include "state/whereabouts.h"
 
 namespace qv {
 
-inline const std::string& name_of(const Game& g, int i) {
-  return g.s.object_name[i];
+inline std::string name_of(const Game& g, int i) {
+  return display_name(g.s, i);
 }
 
 inline Next must_have(Game& g, int i) {

@@ -29,7 +29,7 @@ class ObjectList : public ::testing::Test {
     GameState& s = game.g.s;
     s.vocab.object_count = static_cast<num>(names.size());
     for (int i = 1; i <= static_cast<int>(names.size()); ++i) {
-      s.object_name[i] = names[i - 1];
+      s.vocab.object_name[i] = names[i - 1];
       s.obj(i, col::listed) = 1;
       s.location(i) = 7;
     }

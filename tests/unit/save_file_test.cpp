@@ -9,6 +9,7 @@
 
 #include "scratch_folder.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 
 namespace qv {
 namespace {
@@ -22,9 +23,10 @@ GameState with_vocabulary() {
   GameState s;
   s.vocab.room_count = test_rooms;
   s.vocab.object_count = test_objects;
-  s.object_name[1] = "a lamp (lit)";
-  s.object_name[2] = "";
-  s.object_name[3] = "a coat, with commas,";
+  s.vocab.object_name[1] = "a lamp (lit)";
+  s.vocab.object_name[2] = "";
+  s.vocab.object_name[3] = "a coat, with commas,";
+  s.vocab.object_name[4] = "beyond the object count: not saved";
   return s;
 }
 
@@ -81,10 +83,6 @@ GameState filled_state() {
     s.room_alt[r] = static_cast<num>(r - 100);
     s.room_visited[r] = static_cast<num>(r % 5 == 0);
   }
-  s.object_name[1] = "a lamp (lit)";
-  s.object_name[2] = "";
-  s.object_name[3] = "a coat, with commas, (being worn)";
-  s.object_name[4] = "beyond the object count: not saved";
   return s;
 }
 
@@ -97,7 +95,7 @@ void expect_saved_part_equal(const GameState& a, const GameState& b) {
   EXPECT_EQ(a.room_alt, b.room_alt);
   EXPECT_EQ(a.room_visited, b.room_visited);
   EXPECT_EQ(a.button_done, b.button_done);
-  for (int i = 1; i <= test_objects; ++i) EXPECT_EQ(a.object_name[i], b.object_name[i]);
+  for (int i = 1; i <= test_objects; ++i) EXPECT_EQ(display_name(a, i), display_name(b, i));
   const num GameState::*scalars[] = {&GameState::moves,
                                      &GameState::score,
                                      &GameState::previous_room,
@@ -155,22 +153,22 @@ TEST(SaveFile, WritesTheLineTable) {
   EXPECT_EQ(lines[4], "1,1,1,1,1");
   EXPECT_EQ(lines[5], "1,0,1,0,1,1,-12,12");
   EXPECT_EQ(lines[6], "6,2,1");
-  EXPECT_EQ(lines[7], "-27");     // line 8: OBJ(1, 1)
-  EXPECT_EQ(lines[8], "1");       // OBJ(1, 2), the location
-  EXPECT_EQ(lines[906], "667");   // line 907: OBJ(100, 9)
-  EXPECT_EQ(lines[907], "-1");    // line 908: container_load(1)
-  EXPECT_EQ(lines[908], "3");     // container_count(1)
-  EXPECT_EQ(lines[1106], "300");  // line 1107: container_count(100)
-  EXPECT_EQ(lines[1107], "1");    // line 1108: door_open(1)
-  EXPECT_EQ(lines[1109], "-99");  // room_alt(1)
-  EXPECT_EQ(lines[1906], "1");    // line 1907: room_visited(200)
-  EXPECT_EQ(lines[1907], "\"a lamp (lit)\"");
+  EXPECT_EQ(lines[7], "-27");                                    // line 8: OBJ(1, 1)
+  EXPECT_EQ(lines[8], "1");                                      // OBJ(1, 2), the location
+  EXPECT_EQ(lines[906], "667");                                  // line 907: OBJ(100, 9)
+  EXPECT_EQ(lines[907], "-1");                                   // line 908: container_load(1)
+  EXPECT_EQ(lines[908], "3");                                    // container_count(1)
+  EXPECT_EQ(lines[1106], "300");                                 // line 1107: container_count(100)
+  EXPECT_EQ(lines[1107], "1");                                   // line 1108: door_open(1)
+  EXPECT_EQ(lines[1109], "-99");                                 // room_alt(1)
+  EXPECT_EQ(lines[1906], "1");                                   // line 1907: room_visited(200)
+  EXPECT_EQ(lines[1907], "\"a lamp (lit) (providing light)\"");  // lamp_lit is 1
   EXPECT_EQ(lines[1908], "\"\"");
-  EXPECT_EQ(lines[1909], "\"a coat, with commas, (being worn)\"");
+  EXPECT_EQ(lines[1909], "\"a coat, with commas,\"");
 }
 
-// Copied into values kept from another state (more names, more numbers
-// than fit), the copy is the state's own, with nothing left over.
+// Copied into values kept from another state (more numbers than fit), the
+// copy is the state's own, with nothing left over.
 TEST(SaveFile, ACopyIntoKeptValuesIsAFreshCopy) {
   const GameState filled = filled_state();
   GameState fewer = with_vocabulary();
@@ -196,7 +194,9 @@ TEST(SaveFile, RoundTripThroughARealFile) {
   std::string error;
   ASSERT_TRUE(read_state(in, restored, error)) << error;
   expect_saved_part_equal(restored, saved);
-  EXPECT_EQ(restored.object_name[4], "");  // names beyond the count are not read
+  // The names are checked, not taken: the world's stay, marks and all left
+  // to the flags.
+  EXPECT_EQ(restored.vocab.object_name[1], "a lamp (lit)");
 }
 
 TEST(SaveFile, ReadsValuesWhateverLineTheyStandOn) {
@@ -381,21 +381,61 @@ TEST(SaveFile, TellsASaveOfAnotherWorldFromADamagedOne) {
   EXPECT_EQ(read_saved_game(damaged, into, error), SaveFit::damaged);
 }
 
-TEST(SaveFile, TheNamesHandlersGiveAreThisWorldsOwn) {
-  GameState world = filled_state();
-  world.vocab.object_count = 2;
-  world.object_name[1] = "a lamp";
-  world.object_name[2] = "a knapsack";
-  GameState saved = world;
-  saved.object_name[1] = "a lamp (providing light)";
-  saved.object_name[2] = "a knapsack (being worn)";
-  for (const auto& [game, file] : {std::pair{world, saved}, std::pair{saved, world}}) {
+// A world with the lamp and both wearables, lit and worn or not.
+GameState marked_world(bool marked) {
+  GameState s = filled_state();
+  s.vocab.object_count = objects::garment;
+  for (int i = 1; i <= objects::garment; ++i) s.vocab.object_name[i] = "a thing";
+  s.vocab.object_name[objects::lamp] = "a lamp";
+  s.vocab.object_name[objects::knapsack] = "a knapsack";
+  s.vocab.object_name[objects::garment] = "a gasmask";
+  s.lamp_lit = s.knapsack_worn = s.garment_worn = marked;
+  return s;
+}
+
+// A save holds the names as the game shows them, marks and all; reading it
+// takes the marks back to the world's names and the state from the flags.
+TEST(SaveFile, TheMarksTheStateAddsAreThisWorldsOwn) {
+  for (const bool marked : {true, false}) {
+    const GameState file = marked_world(marked);
+    const std::vector<std::string> lines = lines_of(saved_text(file));
+    ASSERT_EQ(lines.size(), 1907u + objects::garment);
+    EXPECT_EQ(lines[1907], marked ? "\"a lamp (providing light)\"" : "\"a lamp\"");
+    EXPECT_EQ(lines[1906 + objects::knapsack],
+              marked ? "\"a knapsack (being worn)\"" : "\"a knapsack\"");
+    EXPECT_EQ(lines[1906 + objects::garment],
+              marked ? "\"a gasmask (being worn)\"" : "\"a gasmask\"");
     std::istringstream in(saved_text(file));
-    GameState into = game;
+    GameState into = marked_world(!marked);
     std::string error;
-    EXPECT_EQ(read_saved_game(in, into, error), SaveFit::fits) << error;
-    EXPECT_EQ(into.object_name[1], file.object_name[1]);
-    EXPECT_EQ(into.object_name[2], file.object_name[2]);
+    ASSERT_EQ(read_saved_game(in, into, error), SaveFit::fits) << error;
+    EXPECT_EQ(saved_text(into), saved_text(file));
+    EXPECT_EQ(into.vocab.object_name[objects::lamp], "a lamp");
+  }
+}
+
+// Only the mark an object's state can add is its own: any other makes the
+// name another world's.
+TEST(SaveFile, AMarkAnObjectCannotCarryIsAnotherWorlds) {
+  const std::string text = saved_text(marked_world(true));
+  const struct {
+    std::string line;
+    int object;
+  } cases[] = {
+      {"\"a lamp (being worn)\"", objects::lamp},
+      {"\"a knapsack (providing light)\"", objects::knapsack},
+      {"\"a thing (being worn)\"", 2},
+      {"\"a gasmask (being worn) (being worn)\"", objects::garment},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = lines_of(text);
+    lines[static_cast<std::size_t>(1906 + c.object)] = c.line;
+    std::string changed;
+    for (const std::string& line : lines) changed += line + "\r\n";
+    std::istringstream in(changed);
+    GameState into = marked_world(true);
+    std::string error;
+    EXPECT_EQ(read_saved_game(in, into, error), SaveFit::other_world) << c.line;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "lifecycle/saved_games.h"
 #include "lifecycle_fixture.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 
 namespace qv {
 namespace {
@@ -139,9 +140,6 @@ void change_every_value(GameState& s) {
     s.room_alt[r] = any();
     flip(s.room_visited[r]);
   }
-  // Names change in play only by what handlers add; any other change makes
-  // the file another world's.
-  for (int i = 1; i <= s.vocab.object_count; ++i) s.object_name[i] += " (being worn)";
 }
 
 void save_as(LifecycleGame& t, const std::string& name) {
@@ -171,7 +169,9 @@ TEST(SaveRestoreTest, EveryValueComesBackThroughAFile) {
   LifecycleGame t;
   change_every_value(t.g.s);
   const auto changed = saved_values(t.g.s);
-  const auto changed_names = t.g.s.object_name;
+  std::vector<std::string> changed_names{""};
+  for (int i = 1; i <= t.g.s.vocab.object_count; ++i)
+    changed_names.push_back(display_name(t.g.s, i));
   save_as(t, "roundtrip");
   EXPECT_TRUE(std::filesystem::is_regular_file(t.dir() / "roundtri.SAV"));
 
@@ -186,7 +186,7 @@ TEST(SaveRestoreTest, EveryValueComesBackThroughAFile) {
     EXPECT_NE(changed[i].second, new_game[i].second) << changed[i].first << " was not changed";
   }
   for (int i = 1; i <= fresh.g.s.vocab.object_count; ++i) {
-    EXPECT_EQ(fresh.g.s.object_name[i], changed_names[i]);
+    EXPECT_EQ(display_name(fresh.g.s, i), changed_names[static_cast<std::size_t>(i)]);
   }
 }
 

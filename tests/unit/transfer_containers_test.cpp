@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -115,12 +116,11 @@ TEST(TransferContainers, PutIn) {
        [](TransferGame& t) {
          carry(t, {knapsack, garment});
          t.s().garment_worn = 1;
-         t.s().object_name[garment] += " (being worn)";
        },
        "put surcoat in knapsack", "A surcoat (being worn): Done.\n",
        [](TransferGame& t) {
          EXPECT_EQ(t.s().garment_worn, 0);
-         EXPECT_EQ(t.s().object_name[garment], "a surcoat");
+         EXPECT_EQ(display_name(t.s(), garment), "a surcoat");
        }},
       {"the pyramid in the urn",
        [](TransferGame& t) {
@@ -162,12 +162,11 @@ TEST(TransferContainers, PutOn) {
        [](TransferGame& t) {
          carry(t, {knapsack});
          t.s().knapsack_worn = 1;
-         t.s().object_name[knapsack] += " (being worn)";
        },
        "put knapsack upon shelf", "A knapsack (being worn): Done.\n",
        [](TransferGame& t) {
          EXPECT_EQ(t.s().knapsack_worn, 0);
-         EXPECT_EQ(t.s().object_name[knapsack], "a knapsack");
+         EXPECT_EQ(display_name(t.s(), knapsack), "a knapsack");
        }},
       {"no room on the altar",
        [](TransferGame& t) {

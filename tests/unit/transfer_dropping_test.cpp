@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "transfer_fixture.h"
 
 namespace qv::transfer_test {
@@ -13,13 +14,11 @@ using namespace extra;
 void wear_knapsack(TransferGame& t) {
   t.hold(knapsack);
   t.s().knapsack_worn = 1;
-  t.s().object_name[knapsack] += " (being worn)";
 }
 
 void wear_surcoat(TransferGame& t) {
   t.hold(garment);
   t.s().garment_worn = 1;
-  t.s().object_name[garment] += " (being worn)";
 }
 
 TEST(TransferDropping, OneObject) {
@@ -48,7 +47,7 @@ TEST(TransferDropping, OneObject) {
       {"the worn surcoat", wear_surcoat, "drop surcoat", "Dropped.\n",
        [](TransferGame& t) {
          EXPECT_EQ(t.s().garment_worn, 0);
-         EXPECT_EQ(t.s().object_name[garment], "a surcoat");
+         EXPECT_EQ(display_name(t.s(), garment), "a surcoat");
        }},
       {"the piano opens the hatch in room 112",
        [](TransferGame& t) {
@@ -98,7 +97,7 @@ TEST(TransferDropping, Everything) {
       {"the worn knapsack keeps its marker in the line", wear_knapsack, "drop all",
        "A knapsack (being worn): Dropped.\n",
        [](TransferGame& t) {
-         EXPECT_EQ(t.s().object_name[knapsack], "a knapsack");
+         EXPECT_EQ(display_name(t.s(), knapsack), "a knapsack");
          EXPECT_EQ(t.s().knapsack_worn, 0);
        }},
   });
@@ -158,7 +157,7 @@ TEST(TransferDropping, SeveralNamedObjects) {
        "drop lamp and key", "A lamp: Dropped.\nYou must say which key you mean.\n", nullptr},
       {"the worn surcoat", wear_surcoat, "drop surcoat and lamp",
        "You're not carrying a lamp.\nA surcoat (being worn): Dropped.\n",
-       [](TransferGame& t) { EXPECT_EQ(t.s().object_name[garment], "a surcoat"); }},
+       [](TransferGame& t) { EXPECT_EQ(display_name(t.s(), garment), "a surcoat"); }},
   });
 }
 

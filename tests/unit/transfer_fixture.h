@@ -16,6 +16,7 @@
 #include "parser/command_split.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "totals_check.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "state/display_name.h"
 #include "transfer/object_lists.h"
 #include "transfer/object_names.h"
 #include "transfer/phrases.h"
@@ -137,26 +138,24 @@ TEST(TransferLists, CapitalisedNameAndUnwearing) {
   GameState& s = t.s();
   EXPECT_EQ(capitalised_name(s, lamp), "A lamp");
   EXPECT_EQ(capitalised_name(s, anvil), "An anvil");
-  s.object_name[lamp] = "";
+  s.vocab.object_name[lamp] = "";
   EXPECT_EQ(capitalised_name(s, lamp), "");
-  s.object_name[lamp] = "42 lamps";
+  s.vocab.object_name[lamp] = "42 lamps";
   EXPECT_EQ(capitalised_name(s, lamp), "42 lamps");
 
   s.knapsack_worn = 1;
-  s.object_name[knapsack] += " (being worn)";
   s.garment_worn = 1;
-  s.object_name[garment] += " (being worn)";
   unwear(s, knapsack);
   unwear(s, garment);
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack");
-  EXPECT_EQ(s.object_name[garment], "a surcoat");
+  EXPECT_EQ(display_name(s, knapsack), "a knapsack");
+  EXPECT_EQ(display_name(s, garment), "a surcoat");
   EXPECT_EQ(s.knapsack_worn, 0);
   EXPECT_EQ(s.garment_worn, 0);
   unwear(s, knapsack);  // not worn: nothing changes
-  EXPECT_EQ(s.object_name[knapsack], "a knapsack");
-  s.object_name[lamp] = "a lamp";
+  EXPECT_EQ(display_name(s, knapsack), "a knapsack");
+  s.vocab.object_name[lamp] = "a lamp";
   unwear(s, lamp);
-  EXPECT_EQ(s.object_name[lamp], "a lamp");
+  EXPECT_EQ(display_name(s, lamp), "a lamp");
 }
 
 }  // namespace

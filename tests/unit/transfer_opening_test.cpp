@@ -59,12 +59,11 @@ TEST(TransferOpening, PutThrough) {
        [](TransferGame& t) {
          at_the_opening(t, {knapsack});
          t.s().knapsack_worn = 1;
-         t.s().object_name[knapsack] += " (being worn)";
        },
        "put knapsack through opening", "A knapsack (being worn): It drops out of sight.\n",
        [](TransferGame& t) {
          EXPECT_EQ(t.s().knapsack_worn, 0);
-         EXPECT_EQ(t.s().object_name[knapsack], "a knapsack");
+         EXPECT_EQ(display_name(t.s(), knapsack), "a knapsack");
        }},
       {"it",
        [](TransferGame& t) {

@@ -114,9 +114,10 @@ TEST_F(UndoTest, KeepsOnlyWhatASaveHolds) {
     values += 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
   }
   EXPECT_EQ(part.numbers.size(), values);
-  EXPECT_EQ(part.names.size(), static_cast<std::size_t>(t.g.s.vocab.object_count));
   const std::string text = saved_text(t.g.s);
   pass("take lamp");
+  pass("light lamp");  // the lamp's saved name follows its flag back
+  ASSERT_TRUE(t.g.s.lamp_lit);
   put_back_saved_part(part, t.g.s);
   EXPECT_TRUE(saved_text(t.g.s) == text);
 }

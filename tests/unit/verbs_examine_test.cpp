@@ -75,12 +75,8 @@ TEST(VerbsExamine, ExamineTable) {
       {"dial", [](Play& p) { p.s.dial_setting = 537; }, "examine dial",
        "The dial is set to 537\n"},  // the trailing blank ends the row
       {"lamp off", nullptr, "examine lamp", "It is currently off.\n"},
-      {"lamp lit",
-       [](Play& p) {
-         p.s.lamp_lit = 1;
-         p.s.object_name[lamp] = "a lamp (providing light)";
-       },
-       "examine lamp", "The lamp is shining brightly.\n"},
+      {"lamp lit", [](Play& p) { p.s.lamp_lit = 1; }, "examine lamp",
+       "The lamp is shining brightly.\n"},
   });
 }
 

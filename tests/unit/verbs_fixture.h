@@ -14,6 +14,7 @@
 #include "lifecycle/state_file.h"
 #include "session.h"
 #include "state/catalogue.h"
+#include "state/display_name.h"
 #include "totals_check.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"

@@ -14,7 +14,6 @@ void lamp_held(Play& p) {
 void lamp_lit(Play& p) {
   p.hold(lamp);
   p.s.lamp_lit = 1;
-  p.s.object_name[lamp] = lit_name;
 }
 
 TEST(VerbsLight, LightAndExtinguishTable) {
@@ -25,7 +24,7 @@ TEST(VerbsLight, LightAndExtinguishTable) {
       {"the lamp", lamp_held, "light lamp", "Lit.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.lamp_lit, 1);
-         EXPECT_EQ(p.s.object_name[lamp], lit_name);
+         EXPECT_EQ(display_name(p.s, lamp), lit_name);
        }},
       {"the lamp, lit", lamp_lit, "light lamp", "It's already lit.\n"},
       {"anything else held", [](Play& p) { p.hold(vase); }, "light vase",
@@ -34,7 +33,7 @@ TEST(VerbsLight, LightAndExtinguishTable) {
       {"dousing", lamp_lit, "extinguish lamp", "Doused.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.lamp_lit, 0);
-         EXPECT_EQ(p.s.object_name[lamp], "a lamp");
+         EXPECT_EQ(display_name(p.s, lamp), "a lamp");
        }},
       {"dousing, off", lamp_held, "extinguish lamp", "It's already off.\n"},
       {"dousing anything else", [](Play& p) { p.hold(vase); }, "extinguish vase",
@@ -60,23 +59,21 @@ TEST(VerbsLight, TheLampLightsAndItsNameFollows) {
   EXPECT_EQ(p.say("light lamp"), "First you must HAVE a lamp.\n");
   p.say("take lamp");
   EXPECT_EQ(p.say("light lamp"), "Lit.\n");
-  EXPECT_EQ(p.s.object_name[lamp], lit_name);
+  EXPECT_EQ(display_name(p.s, lamp), lit_name);
   EXPECT_EQ(p.say("examine lamp"), "The lamp is shining brightly.\n");
   EXPECT_EQ(p.say("light lamp"), "It's already lit.\n");
   EXPECT_EQ(p.say("extinguish lamp"), "Doused.\n");
   EXPECT_EQ(p.say("extinguish lamp"), "It's already off.\n");
-  EXPECT_EQ(p.s.object_name[lamp], "a lamp");
+  EXPECT_EQ(display_name(p.s, lamp), "a lamp");
 }
 
 void knapsack_worn(Play& p) {
   p.hold(knapsack);
   p.s.knapsack_worn = 1;
-  p.s.object_name[knapsack] = "a knapsack (being worn)";
 }
 void helmet_worn(Play& p) {
   p.hold(garment);
   p.s.garment_worn = 1;
-  p.s.object_name[garment] = "a helmet! (being worn)";
 }
 
 TEST(VerbsWear, WearAndRemoveTable) {
@@ -87,13 +84,13 @@ TEST(VerbsWear, WearAndRemoveTable) {
       {"the knapsack", [](Play& p) { p.hold(knapsack); }, "wear knapsack", "Worn.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.knapsack_worn, 1);
-         EXPECT_EQ(p.s.object_name[knapsack], "a knapsack (being worn)");
+         EXPECT_EQ(display_name(p.s, knapsack), "a knapsack (being worn)");
        }},
       {"the knapsack, worn", knapsack_worn, "wear knapsack", "You're already wearing it!\n"},
       {"the helmet", [](Play& p) { p.hold(garment); }, "wear helmet", "Worn.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.garment_worn, 1);
-         EXPECT_EQ(p.s.object_name[garment], "a helmet! (being worn)");
+         EXPECT_EQ(display_name(p.s, garment), "a helmet! (being worn)");
        }},
       {"the helmet, worn", helmet_worn, "wear helmet", "You're already wearing it!\n"},
       {"anything else", [](Play& p) { p.hold(vase); }, "wear vase",
@@ -104,14 +101,14 @@ TEST(VerbsWear, WearAndRemoveTable) {
       {"removing the knapsack", knapsack_worn, "remove knapsack", "Removed.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.knapsack_worn, 0);
-         EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
+         EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
        }},
       {"removing the knapsack, not worn", [](Play& p) { p.hold(knapsack); }, "remove knapsack",
        "You're not wearing it!\n"},
       {"removing the helmet", helmet_worn, "remove helmet", "Removed.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.garment_worn, 0);
-         EXPECT_EQ(p.s.object_name[garment], "a helmet!");
+         EXPECT_EQ(display_name(p.s, garment), "a helmet!");
        }},
       {"removing anything else", [](Play& p) { p.hold(vase); }, "remove vase",
        "How do you remove a vase?\n"},
@@ -124,18 +121,18 @@ TEST(VerbsWear, TheKnapsackIsWornAndKeepsItsName) {
   p.say("take knapsack");
   EXPECT_EQ(p.say("wear knapsack"), "Worn.\n");
   EXPECT_EQ(p.say("wear knapsack"), "You're already wearing it!\n");
-  EXPECT_EQ(p.s.object_name[knapsack], "a knapsack (being worn)");
+  EXPECT_EQ(display_name(p.s, knapsack), "a knapsack (being worn)");
   EXPECT_EQ(p.say("remove knapsack"), "Removed.\n");
   EXPECT_EQ(p.say("remove knapsack"), "You're not wearing it!\n");
-  EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
+  EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
   p.say("wear knapsack");
   EXPECT_EQ(p.say("let go knapsack"), "Okay.\n");
   EXPECT_EQ(p.s.knapsack_worn, 0);
-  EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
+  EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
   p.say("take knapsack");
   p.say("wear knapsack");
   p.say("drop knapsack");
-  EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
+  EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
   EXPECT_TRUE(totals_recount(p.s));
 }
 

@@ -224,8 +224,8 @@ TEST(VerbsMagic, TheSphereLeavesEverythingBehind) {
   EXPECT_EQ(p.s.location(pebble), loc::in_knapsack);
   EXPECT_EQ(p.s.knapsack_worn, 0);
   EXPECT_EQ(p.s.garment_worn, 0);
-  EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
-  EXPECT_EQ(p.s.object_name[garment], "a helmet!");
+  EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
+  EXPECT_EQ(display_name(p.s, garment), "a helmet!");
   EXPECT_EQ(p.s.carried_count, 0);
   EXPECT_EQ(p.s.score, 0);
   EXPECT_TRUE(totals_recount(p.s));

@@ -219,12 +219,11 @@ TEST(VerbsOther, StoryTable) {
        [](Play& p) {
          p.hold(knapsack);
          p.s.knapsack_worn = 1;
-         p.s.object_name[knapsack] = "a knapsack (being worn)";
        },
        "let go knapsack", "Okay.\n",
        [](Play& p) {
          EXPECT_EQ(p.s.knapsack_worn, 0);
-         EXPECT_EQ(p.s.object_name[knapsack], "a knapsack");
+         EXPECT_EQ(display_name(p.s, knapsack), "a knapsack");
        }},
       // Letting go is not dropping: the piano left in room 112 opens nothing.
       {"let go of the piano in room 112",

@@ -223,7 +223,7 @@ TEST(ApplyWordFile, FillsTheVocabularyObjectsAndRooms) {
   EXPECT_EQ(v.noun_key[1], "LamP");
   EXPECT_EQ(v.noun_key[3], "X");
   EXPECT_EQ(v.object_count, 2);
-  EXPECT_EQ(s.object_name[1], "a lamp");
+  EXPECT_EQ(s.vocab.object_name[1], "a lamp");
   EXPECT_EQ(v.object_heading[1], "The lamp holds:");
   EXPECT_EQ(v.object_heading[2], "");
   EXPECT_EQ(s.obj(1, col::size), 5);

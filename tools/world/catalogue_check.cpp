@@ -7,7 +7,6 @@
 #include "state/catalogue.h"
 #include "state/doors.h"
 #include "state/holders.h"
-#include "transfer/wearing.h"
 #include "world/directions.h"
 
 namespace qv::world {
@@ -56,7 +55,6 @@ class CatalogueCheck {
       : world_(world), index_(index), diags_(diags) {}
 
   void run() {
-    check_names();
     check_holders();
     check_start_places();
     check_hidden_objects();
@@ -74,26 +72,6 @@ class CatalogueCheck {
   }
 
  private:
-  void check_names() {
-    if (const ObjectSource* lamp = index_.object(objects::lamp); lamp && lamp->name != "a lamp") {
-      diags_.error(lamp->name_pos,
-                   "object 1 (the lamp) must be named \"a lamp\"; the light "
-                   "handlers write that name themselves, not " +
-                       quote(lamp->name));
-    }
-    const auto exact_length = [&](int o, std::size_t length, const char* why) {
-      const ObjectSource* obj = index_.object(o);
-      if (obj && obj->name.size() != length) {
-        diags_.error(obj->name_pos, object_label(o) + " (" + why +
-                                        ") must have a name of exactly " + std::to_string(length) +
-                                        " characters, not " + std::to_string(obj->name.size()) +
-                                        " (" + quote(obj->name) + ")");
-      }
-    };
-    exact_length(objects::knapsack, knapsack_name_length, "the knapsack");
-    exact_length(objects::garment, garment_name_length, "the garment of room 51");
-  }
-
   // Only the containers and surfaces the engine knows have a contents code.
   void check_holders() {
     for (const auto& [n, o] : index_.objects) {
