@@ -63,8 +63,10 @@ void gather_balance_group(GameState& s) {
   }
 }
 
-std::optional<Next> balance_bars(Game& g, int here, int to) {
+std::optional<Next> balance_bars(Game& g, const TriedMove& move) {
   GameState& s = g.s;
+  const int here = move.here;
+  const int to = move.to;
   for (const PanGate& gate : pan_gates) {
     if (here == gate.from && to == gate.to && s.carried_count != gate.figure) {
       return reply(g, "An unseen force stops you.");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "rules/barring.h"
 
 namespace qv {
 
@@ -20,9 +21,9 @@ void balance_drop(GameState& s, int i);
 // stands in.
 void gather_balance_group(GameState& s);
 
-// The Balance's rules for a move from `here` to `to`: what the move comes
-// to when one of them stops it, or nothing.
-std::optional<Next> balance_bars(Game& g, int here, int to);
+// The Balance's rules for a move: what it comes to when one of them stops
+// it, or nothing.
+std::optional<Next> balance_bars(Game& g, const TriedMove& move);
 
 // After a move: the pans send a player elsewhere than the exit says, by
 // weight.

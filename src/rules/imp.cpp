@@ -91,8 +91,8 @@ void imp_hears(Game& g, const std::string& word) {
   }
 }
 
-std::optional<Next> imp_blocks(Game& g, const std::string& word) {
-  if (g.s.current_room == rooms::imp_room && word == "s") {
+std::optional<Next> imp_blocks(Game& g, const TriedMove& move) {
+  if (move.here == rooms::imp_room && move.word == "s") {
     return reply(g, "The Number Imp blocks your exit.");
   }
   return std::nullopt;

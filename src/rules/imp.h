@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "rules/barring.h"
 
 namespace qv {
 
@@ -24,7 +25,7 @@ using LoadRoom = void (*)(Game& g, int room);
 // leaves the player beyond him, the room loaded by `load_room`.
 std::optional<Next> after_imp_heard(Game& g, LoadRoom load_room);
 // "s" typed in his room: he blocks the way out.
-std::optional<Next> imp_blocks(Game& g, const std::string& word);
+std::optional<Next> imp_blocks(Game& g, const TriedMove& move);
 // After a restore or a restart: the line editor's digits-only mode and the
 // awaited answer follow the state just loaded.
 void resume_imp_mode(GameState& s);

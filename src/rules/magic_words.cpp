@@ -36,8 +36,8 @@ int say_magic_word(GameState& s, const std::string& word) {
   return 0;
 }
 
-std::optional<Next> chasm_bars(Game& g, int here, int to) {
-  if (here == rooms::chasm_near && to == rooms::chasm_far && !g.s.brazbor_said) {
+std::optional<Next> chasm_bars(Game& g, const TriedMove& move) {
+  if (move.here == rooms::chasm_near && move.to == rooms::chasm_far && !g.s.brazbor_said) {
     show_text(g, texts::chasm_fall);
     return Next::death;
   }

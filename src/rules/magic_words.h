@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "rules/barring.h"
 
 namespace qv {
 
@@ -14,8 +15,8 @@ namespace qv {
 // for the first time, takes effect; returns the text it shows, or 0 when
 // it is only a word.
 int say_magic_word(GameState& s, const std::string& word);
-// The chasm for a move from `here` to `to`: crossing before BRAZBOR is a
-// fall to the death, or nothing.
-std::optional<Next> chasm_bars(Game& g, int here, int to);
+// The chasm: crossing it before BRAZBOR is a fall to the death; any other
+// move, nothing.
+std::optional<Next> chasm_bars(Game& g, const TriedMove& move);
 
 }  // namespace qv

@@ -71,8 +71,10 @@ Next pull_lever(Game& g) {
   return Next::top;
 }
 
-std::optional<Next> panel_bars(Game& g, int here, int to) {
+std::optional<Next> panel_bars(Game& g, const TriedMove& move) {
   const GameState& s = g.s;
+  const int here = move.here;
+  const int to = move.to;
   if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
     return reply(g, "There's a big black thing blocking the doorway!");
   }

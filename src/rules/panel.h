@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "rules/barring.h"
 
 namespace qv {
 
@@ -14,8 +15,8 @@ void press_panel_button(GameState& s, int position);
 // The lever: the sequence done, it reveals the shimmering object; not, it
 // kills.
 Next pull_lever(Game& g);
-// The doorway between rooms 18 and 57 for a move from `here` to `to`: what
-// the move comes to when it is stopped, or nothing.
-std::optional<Next> panel_bars(Game& g, int here, int to);
+// The doorway between rooms 18 and 57: what a move comes to when it is
+// stopped there, or nothing.
+std::optional<Next> panel_bars(Game& g, const TriedMove& move);
 
 }  // namespace qv

@@ -21,8 +21,8 @@ Next ask_witch_about(Game& g, int about) {
   return Next::top;
 }
 
-std::optional<Next> witch_bars(Game& g, int here, int to) {
-  if (here == rooms::witch_room && to == rooms::witch_way && !g.s.kraznya_said) {
+std::optional<Next> witch_bars(Game& g, const TriedMove& move) {
+  if (move.here == rooms::witch_room && move.to == rooms::witch_way && !g.s.kraznya_said) {
     return reply(g, "The witch cackles, and stops you.");
   }
   return std::nullopt;

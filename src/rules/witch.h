@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "core/game.h"
+#include "rules/barring.h"
 
 namespace qv {
 
 // "ask witch about `about`", the witch at hand.
 Next ask_witch_about(Game& g, int about);
-// The way from room 106 to 107 for a move from `here` to `to`: what the
-// move comes to when she stops it, or nothing.
-std::optional<Next> witch_bars(Game& g, int here, int to);
+// The way from room 106 to 107: what a move comes to when she stops it, or
+// nothing.
+std::optional<Next> witch_bars(Game& g, const TriedMove& move);
 
 }  // namespace qv

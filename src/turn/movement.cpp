@@ -3,30 +3,26 @@
 #include <optional>
 
 #include "core/reply.h"
-#include "core/texts.h"
 #include "describe/room.h"
 #include "rules/balance.h"
+#include "rules/barring.h"
 #include "rules/imp.h"
-#include "rules/magic_words.h"
-#include "rules/panel.h"
-#include "rules/witch.h"
 #include "state/catalogue.h"
 
 namespace qv {
 
 namespace {
 
-// The rules that keep the player where they are, in the order they are
-// tried. Returns what the command comes to, or nothing when the way is
-// open.
+// What keeps the player where they are: the puzzles' rules in their order,
+// then a closed door, then no exit at all. Returns what the command comes
+// to, or nothing when the way is open.
 std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
   GameState& s = g.s;
   const int here = s.current_room;
-  if (const auto stopped = imp_blocks(g, word)) return *stopped;
-  if (const auto stopped = panel_bars(g, here, to)) return *stopped;
-  if (const auto stopped = balance_bars(g, here, to)) return *stopped;
-  if (const auto stopped = chasm_bars(g, here, to)) return *stopped;
-  if (const auto stopped = witch_bars(g, here, to)) return *stopped;
+  const TriedMove move{here, to, word};
+  for (const BarringRule& rule : barring_rules()) {
+    if (const auto stopped = rule.bars(g, move)) return *stopped;
+  }
   if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
     return reply(g, "Your nose flattens itself against the closed door as you try that.");
   }
