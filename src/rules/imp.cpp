@@ -28,7 +28,6 @@ void fatal_answer(Game& g) {
 
 void right_answer(Game& g) {
   GameState& s = g.s;
-  s.imp_reply = 0;
   show_text(g, texts::imp_right);
   s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
   if (!s.imp_gift_shown) {
@@ -44,9 +43,9 @@ void right_answer(Game& g) {
   }
 }
 
-void wrong_answer(Game& g) {
+void wrong_answer(Game& g, num heard) {
   GameState& s = g.s;
-  if (s.imp_reply <= 0) return;  // no number: nothing to laugh at
+  if (heard <= 0) return;  // no number: nothing to laugh at
   const int k = g.rng.draw(imp_laugh_count);
   g.out.print_text("The Number Imp ");
   g.out.print_text(s.vocab.imp_laughs[k]);
@@ -79,39 +78,30 @@ void imp_greets(Game& g) {
   show_text(g, s.imp_question + texts::imp_question_base);
 }
 
-void imp_hears(Game& g, const std::string& word) {
+std::optional<Next> imp_hears(Game& g, const std::string& word, LoadRoom load_room) {
   GameState& s = g.s;
-  s.imp_reply = imp_number(word);
-  if (s.imp_wrong_answers >= patience && s.imp_reply != s.imp_expected) {
+  const num heard = imp_number(word);
+  if (s.imp_wrong_answers >= patience && heard != s.imp_expected) {
     fatal_answer(g);
-  } else if (s.imp_reply != 0 && s.imp_reply == s.imp_expected) {
-    right_answer(g);
-  } else {
-    wrong_answer(g);
+    return Next::death;
   }
+  if (heard != 0 && heard == s.imp_expected) {
+    right_answer(g);
+  } else if (heard != 0) {
+    wrong_answer(g, heard);  // any number ends the command, even unlaughed
+    return Next::top;
+  }
+  if (s.current_room != rooms::beyond_imp) return std::nullopt;
+  // The right answer: the room beyond is loaded but not described.
+  load_room(g, rooms::beyond_imp);
+  s.imp_active = false;
+  s.digits_only = false;
+  return Next::top;
 }
 
 std::optional<Next> imp_blocks(Game& g, const TriedMove& move) {
   if (move.here == rooms::imp_room && move.word == "s") {
     return reply(g, "The Number Imp blocks your exit.");
-  }
-  return std::nullopt;
-}
-
-std::optional<Next> after_imp_heard(Game& g, LoadRoom load_room) {
-  GameState& s = g.s;
-  if (s.player_dead) return Next::death;
-  if (s.imp_reply != 0) {
-    s.imp_reply = 0;
-    return Next::top;
-  }
-  if (s.current_room == rooms::beyond_imp) {
-    // The right answer: the room beyond is loaded but not described.
-    load_room(g, rooms::beyond_imp);
-    s.imp_reply = 0;
-    s.imp_active = false;
-    s.digits_only = false;
-    return Next::top;
   }
   return std::nullopt;
 }

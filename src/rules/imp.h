@@ -15,15 +15,14 @@ namespace qv {
 void gather_imp_rooms(GameState& s);
 // After every successful move: in room 53 the Imp asks his question.
 void imp_greets(Game& g);
-// A word heard while the Imp waits: a number is an answer.
-void imp_hears(Game& g, const std::string& word);
 // Loads a room's record and fields without describing it: a step of the
 // layers above, passed in.
 using LoadRoom = void (*)(Game& g, int room);
-// After the Imp has heard the word: what the command comes to, or nothing
-// when the word was no number and goes on as usual. The right answer
-// leaves the player beyond him, the room loaded by `load_room`.
-std::optional<Next> after_imp_heard(Game& g, LoadRoom load_room);
+// A word heard while the Imp waits: a number is an answer. Returns what
+// the command comes to, or nothing when the word was no number and goes on
+// as usual. The right answer leaves the player beyond him, the room loaded
+// by `load_room`.
+std::optional<Next> imp_hears(Game& g, const std::string& word, LoadRoom load_room);
 // "s" typed in his room: he blocks the way out.
 std::optional<Next> imp_blocks(Game& g, const TriedMove& move);
 // After a restore or a restart: the line editor's digits-only mode and the

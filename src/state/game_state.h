@@ -220,7 +220,6 @@ struct GameState {
   std::string previous_line;
   std::string last_noun;
   bool digits_only = false;
-  num imp_reply = 0;
   num imp_expected = 0;
   num imp_wrong_answers = 0;
   bool player_dead = false;

@@ -49,7 +49,6 @@ Next go_direction(Game& g, int d, const std::string& word) {
   s.current_room = static_cast<num>(to);
   weigh_arrival(g);
   describe_room(g);
-  s.imp_reply = 0;
   imp_greets(g);
   return Next::top;
 }

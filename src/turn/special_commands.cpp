@@ -46,8 +46,7 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
   }
   if (s.player_dead) return Next::death;
   if (s.imp_active) {
-    imp_hears(g, word);
-    if (const auto heard = after_imp_heard(g, load_room_unseen)) return *heard;
+    if (const auto heard = imp_hears(g, word, load_room_unseen)) return *heard;
   }
   if (walked) return Next::top;
 

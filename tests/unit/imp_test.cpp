@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "describe/room_record.h"
 #include "lifecycle_fixture.h"
 #include "state/catalogue.h"
 
@@ -23,10 +25,15 @@ void meet_the_imp(LifecycleGame& t, int question) {
   imp_greets(t.g);
 }
 
-// One input heard by the Imp; returns what he printed.
-std::string hear(LifecycleGame& t, const std::string& typed) {
-  imp_hears(t.g, typed);
-  return t.text();
+// What the Imp printed on hearing one input, and what the command came to.
+struct Heard {
+  std::string text;
+  std::optional<Next> next;
+};
+
+Heard hear(LifecycleGame& t, const std::string& typed) {
+  const std::optional<Next> next = imp_hears(t.g, typed, load_room_unseen);
+  return {t.text(), next};
 }
 
 const std::regex laugh(
@@ -58,13 +65,15 @@ TEST(ImpTest, SixLaughsThenAnyWrongInputIsFatal) {
   meet_the_imp(t, 1);
   t.output();
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_TRUE(std::regex_match(hear(t, std::to_string(i)), laugh)) << i;
-    EXPECT_NE(t.g.s.imp_reply, 0);
+    const Heard laughed = hear(t, std::to_string(i));
+    EXPECT_TRUE(std::regex_match(laughed.text, laugh)) << i;
+    EXPECT_EQ(laughed.next, Next::top) << i;
     EXPECT_EQ(t.g.s.player_dead, 0);
   }
   EXPECT_EQ(t.g.s.imp_wrong_answers, 6);
-  const std::string fatal = hear(t, "l");
-  EXPECT_NE(fatal.find("under \"losses\""), std::string::npos) << fatal;
+  const Heard fatal = hear(t, "l");
+  EXPECT_NE(fatal.text.find("under \"losses\""), std::string::npos) << fatal.text;
+  EXPECT_EQ(fatal.next, Next::death);
   EXPECT_EQ(t.g.s.player_dead, 1);
   EXPECT_EQ(t.g.s.digits_only, 0);
   EXPECT_EQ(t.g.s.imp_wrong_answers, 0);
@@ -74,24 +83,30 @@ TEST(ImpTest, NoNumberZeroAndNegativesNeitherLaughNorCount) {
   LifecycleGame t;
   meet_the_imp(t, 1);
   t.output();
-  for (const char* typed : {"l", "q", "s", "0", "-5", "000"}) {
-    EXPECT_EQ(hear(t, typed), "") << typed;
-    EXPECT_EQ(t.g.s.imp_wrong_answers, 0) << typed;
-    EXPECT_EQ(t.g.s.player_dead, 0) << typed;
+  // A number, even one he does not laugh at, ends the command; no number
+  // ("000" reads as none) lets it go on as usual.
+  const struct {
+    const char* typed;
+    std::optional<Next> next;
+  } cases[] = {{"l", std::nullopt}, {"q", std::nullopt}, {"s", std::nullopt},
+               {"0", std::nullopt}, {"-5", Next::top},   {"000", std::nullopt}};
+  for (const auto& c : cases) {
+    const Heard heard = hear(t, c.typed);
+    EXPECT_EQ(heard.text, "") << c.typed;
+    EXPECT_EQ(heard.next, c.next) << c.typed;
+    EXPECT_EQ(t.g.s.imp_wrong_answers, 0) << c.typed;
+    EXPECT_EQ(t.g.s.player_dead, 0) << c.typed;
   }
-  EXPECT_EQ(t.g.s.imp_reply, 0);  // "000" reads as no answer
-  hear(t, "-5");
-  EXPECT_EQ(t.g.s.imp_reply, -5);  // a number, so the turn ends
 }
 
 TEST(ImpTest, ANumberBeyondSixteenBitsIsAWrongAnswer) {
   LifecycleGame t;
   meet_the_imp(t, 5);
   t.output();
-  EXPECT_TRUE(std::regex_match(hear(t, "99999999999999999999"), laugh));
+  EXPECT_TRUE(std::regex_match(hear(t, "99999999999999999999").text, laugh));
   EXPECT_EQ(t.g.s.imp_wrong_answers, 1);
   // 65560 would wrap round to 24, the right answer, in 16 bits.
-  EXPECT_TRUE(std::regex_match(hear(t, "65560"), laugh));
+  EXPECT_TRUE(std::regex_match(hear(t, "65560").text, laugh));
   EXPECT_EQ(t.g.s.current_room, rooms::imp_room);
 }
 
@@ -100,12 +115,14 @@ TEST(ImpTest, TheRightAnswerLetsThePlayerPassAndTheGiftIsAnnouncedOnce) {
   meet_the_imp(t, 4);
   t.output();
   hear(t, "5");  // one laugh first: the right answer resets the count
-  const std::string first = hear(t, "840");
-  EXPECT_EQ(first,
+  const Heard first = hear(t, "840");
+  EXPECT_EQ(first.text,
             "The imp scribbles furiously, mutters \"carry the one\", and vanishes\n"
             "in a puff of long division.\n"
             "In his haste, the Number Imp seems to have left something behind.\n");
-  EXPECT_EQ(t.g.s.imp_reply, 0);
+  EXPECT_EQ(first.next, Next::top);
+  EXPECT_EQ(t.g.s.imp_active, 0);
+  EXPECT_EQ(t.g.s.digits_only, 0);
   EXPECT_EQ(t.g.s.current_room, rooms::beyond_imp);
   EXPECT_EQ(t.g.s.room_visited[rooms::beyond_imp], 1);
   EXPECT_EQ(t.g.s.location(abacus), rooms::beyond_imp);
@@ -118,7 +135,7 @@ TEST(ImpTest, TheRightAnswerLetsThePlayerPassAndTheGiftIsAnnouncedOnce) {
   // A later meeting: only the Imp's reply.
   meet_the_imp(t, 2);
   t.output();
-  EXPECT_EQ(hear(t, "3120.4"),
+  EXPECT_EQ(hear(t, "3120.4").text,
             "The imp scribbles furiously, mutters \"carry the one\", and vanishes\n"
             "in a puff of long division.\n");
 }
