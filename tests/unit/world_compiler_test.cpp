@@ -278,6 +278,20 @@ TEST(WorldCheckCommand, ASourceThatIsAPipeOrALinkToNothingIsAnErrorNamingIt) {
   EXPECT_NE(err.str().find("gone.yaml: cannot open "), std::string::npos) << err.str();
 }
 
+// A source far larger than any world is refused by its size, unread.
+TEST(WorldCheckCommand, ASourceLargerThanAnyWorldIsRefusedBeforeItIsRead) {
+  TempWorld world(two_rooms);
+  const std::filesystem::path huge = world.dir.path() / "huge.yaml";
+  test::write_file(huge, "");
+  std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);  // sparse: no disk used
+  std::ostringstream err;
+  EXPECT_EQ(run_check(world.dir.path(), false, err), 1);
+  EXPECT_NE(err.str().find("huge.yaml: cannot read " + huge.string() +
+                           ": it holds 68719476736 bytes, more than the 33554432 it may hold"),
+            std::string::npos)
+      << err.str();
+}
+
 // The broken worlds of one word too many, each with its last word taken
 // away: exactly as many words as the game holds must build, and load.
 TEST(WorldVocabulary, TheMostWordsOfEachKindBuildAndLoad) {

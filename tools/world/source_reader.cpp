@@ -10,11 +10,16 @@
 #include "data/whole_file.h"
 #include "data/word_file.h"
 #include "world/parse_errors.h"
+#include "world/yaml_documents.h"
 #include "world/yaml_fields.h"
 
 namespace qv::world {
 
 namespace {
+
+// Far more than any world the data files can hold (Text.Dat at its
+// largest is under 20 MB), and small enough for the parser's tree of it.
+constexpr std::size_t max_source_bytes = 32u << 20;
 
 constexpr long max_num = std::numeric_limits<num>::max();
 constexpr long min_num = std::numeric_limits<num>::min();
@@ -418,12 +423,12 @@ std::vector<std::string> raw_lines(const std::string& text) {
 // hold, or nothing. A file that reads as nothing at all (empty, only
 // comments, or lines ended by CR alone, which read as one long comment)
 // would otherwise add nothing to the world without a word.
-std::string document_fault(const std::vector<YAML::Node>& documents, const std::string& text) {
-  if (documents.size() > 1) {
-    return "holds " + std::to_string(documents.size()) +
+std::string document_fault(const YamlDocuments& documents, const std::string& text) {
+  if (documents.count > 1) {
+    return "holds " + std::to_string(documents.count) +
            " YAML documents (\"---\" lines); a world file holds one";
   }
-  if (!documents.empty() && !documents.front().IsNull()) return {};
+  if (documents.count == 1 && !documents.first.IsNull()) return {};
   const std::size_t cr = text.find('\r');
   if (cr != std::string::npos && (cr + 1 == text.size() || text[cr + 1] != '\n')) {
     return "reads as no YAML document: its lines end in CR alone (use LF or CR LF)";
@@ -488,7 +493,7 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
 
     std::string text;
     try {
-      text = read_whole_file(path, file.name);
+      text = read_whole_file(path, file.name, max_source_bytes);
     } catch (const DataError& e) {
       diags.error({file.name, 0}, std::string(e.what()).substr(e.file().size() + 2));
       world.unparsed = true;
@@ -496,13 +501,13 @@ WorldSource read_world_source(const std::filesystem::path& dir, Diagnostics& dia
     }
     file.lines = raw_lines(text);
     try {
-      std::vector<YAML::Node> documents = YAML::LoadAll(text);
+      YamlDocuments documents = read_yaml_documents(text);
       if (const std::string wrong = document_fault(documents, text); !wrong.empty()) {
         diags.error({file.name, 0}, wrong);
         world.unparsed = true;
         continue;
       }
-      parsed.emplace_back(std::move(file), std::move(documents.front()));
+      parsed.emplace_back(std::move(file), std::move(documents.first));
     } catch (const YAML::Exception& e) {
       const auto at = static_cast<std::size_t>(e.mark.line);
       const bool known = e.mark.line >= 0 && at < file.lines.size();
