@@ -19,8 +19,9 @@ PKGDIR  := build/package
 
 DEB_PACKAGES   := dpkg-dev file
 BUILD_PACKAGES := g++ make cmake pkg-config libncurses-dev libyaml-cpp-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) lintian binutils
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) lintian binutils \
+                  $(FUZZ_PACKAGES)
 MAP_PACKAGES   := graphviz
 BENCH_PACKAGES := binutils libc6-dev
 # The browser build and its tests; each counts as present when its command
@@ -35,6 +36,9 @@ WEB_NATIVE := $(BUILD)
 WEB_PORT   := 8080
 # This emscripten's linker finds acorn only through NODE_PATH.
 WEB_ENV    := NODE_PATH=/usr/share/nodejs
+# `make fuzz`: seconds per harness; `make test` runs each for a few.
+FUZZ_SECONDS       ?= 60
+FUZZ_SMOKE_SECONDS := 3
 
 .PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages install deb package-build
 
@@ -57,11 +61,13 @@ play: all
 	@cd $(PLAYDIR) && { ../$(BUILD)/quorvane || [ $$? -eq 130 ]; }
 
 # Warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.
-# The package is built first, for the package tests to unpack.
+# The package is built first, for the package tests to unpack. Every fuzz
+# harness then runs briefly, so none of them stops building or running.
 test: test-packages deb
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF -DQV_DEB=$(abspath $(DEB)) >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) scripts/fuzz.sh
 	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
 
 # Rewrites every expected transcript, and the counts docs/WORLD.md quotes,
@@ -79,7 +85,7 @@ bench: all
 
 fuzz: packages
 	@scripts/ensure-packages.sh $(FUZZ_PACKAGES)
-	@scripts/fuzz.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) scripts/fuzz.sh
 
 map: all
 	@scripts/ensure-packages.sh $(MAP_PACKAGES)

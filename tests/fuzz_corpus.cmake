@@ -1,3 +1,5 @@
+include(${CMAKE_SOURCE_DIR}/fuzz/targets.cmake)
+
 # The kept fuzz inputs (fuzz/corpus/<target>/seed-*: valid, damaged and
 # played streams) replayed through each fuzz target's entry point in the
 # ordinary build, so they guard against regressions on every test run.
@@ -5,14 +7,10 @@ file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
 foreach(source ${fuzz_sources})
   get_filename_component(name ${source} NAME_WE)
   add_executable(${name}_replay ${source} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_replay_main.cpp)
-  target_link_libraries(${name}_replay PRIVATE quorvane_core)
+  qv_fuzz_needs(${name}_replay ${name})
   file(GLOB seeds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name}/seed-*)
   add_test(NAME fuzz_corpus.${name} COMMAND ${name}_replay ${seeds})
 endforeach()
-if(TARGET fuzz_game_replay)
-  add_dependencies(fuzz_game_replay world)
-  target_compile_definitions(fuzz_game_replay PRIVATE QV_FUZZ_WORLD="${CMAKE_BINARY_DIR}/world")
-endif()
 
 # The runner reports what it cannot replay.
 if(TARGET fuzz_save_reader_replay)
