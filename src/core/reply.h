@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/replies.h"
 #include "state/display_name.h"
 
 namespace qv {
@@ -15,9 +16,27 @@ inline Next reply(Game& g, std::string_view line) {
   return Next::top;
 }
 
+// Prints a reply of the table with its holes filled, as one line.
+template <std::size_t Holes, typename... Pieces>
+void say(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
+  static_assert(sizeof...(Pieces) == Holes, "one piece for each hole of the reply");
+  if constexpr (Holes == 0) {
+    g.out.print_line(r.text);
+  } else {
+    g.out.print_line(replies::text(r, pieces...));
+  }
+}
+
+// The same, ending the command.
+template <std::size_t Holes, typename... Pieces>
+Next reply(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
+  say(g, r, pieces...);
+  return Next::top;
+}
+
 // The refusal for an object that is neither carried nor in the room.
 inline Next not_here(Game& g, int object) {
-  return reply(g, "I don't see " + display_name(g.s, object) + " here.");
+  return reply(g, replies::i_dont_see, display_name(g.s, object));
 }
 
 }  // namespace qv

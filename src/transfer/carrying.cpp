@@ -34,9 +34,9 @@ void drop_step(GameState& s, int i) {
   if (i == objects::piano && s.current_room == rooms::hatch_room) s.hatch_open = true;
 }
 
-std::string drop_message(const GameState& s) {
+replies::Reply<0> drop_message(const GameState& s) {
   const bool chasm = s.current_room == rooms::chasm_near || s.current_room == rooms::chasm_far;
-  return chasm ? "It plummets down out of sight." : "Dropped.";
+  return chasm ? replies::plummets : replies::dropped;
 }
 
 }  // namespace qv

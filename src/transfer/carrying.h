@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/replies.h"
 #include "state/game_state.h"
 
 namespace qv {
@@ -27,7 +28,7 @@ int landing_spot(const GameState& s);
 // True when object i would keep the player within the carrying limit.
 bool can_carry(const GameState& s, int i);
 
-// "It plummets down out of sight." beside the chasm, "Dropped." elsewhere.
-std::string drop_message(const GameState& s);
+// replies::plummets beside the chasm, replies::dropped elsewhere.
+replies::Reply<0> drop_message(const GameState& s);
 
 }  // namespace qv

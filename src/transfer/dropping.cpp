@@ -16,7 +16,8 @@ namespace {
 // Drops a carried object with its report line; the line shows the name as
 // it was, so a worn knapsack is reported " (being worn)".
 void drop_reported(Game& g, int i) {
-  const std::string line = capitalised_name(g.s, i) + ": " + drop_message(g.s);
+  const std::string line =
+      replies::text(replies::object_report, capitalised_name(g.s, i), drop_message(g.s).text);
   drop_step(g.s, i);
   reply(g, line);
 }
@@ -31,7 +32,7 @@ Next drop_everything(Game& g) {
     drop_reported(g, i);
     ++dropped;
   }
-  if (dropped == 0) reply(g, "I've got nothing to drop.");
+  if (dropped == 0) reply(g, replies::got_nothing_to_drop);
   return Next::top;
 }
 
@@ -42,9 +43,9 @@ Next drop_one(Game& g, const Command& c) {
   if (n == objects::generic_key) {
     const KeysAt keys = keys_at(s, loc::carried);
     n = keys.object;
-    if (keys.count > 1) return reply(g, "You must say which key you mean.");
+    if (keys.count > 1) return reply(g, replies::say_which_key);
   }
-  if (s.location(n) != loc::carried) return reply(g, "You're not carrying it!");
+  if (s.location(n) != loc::carried) return reply(g, replies::not_carrying_it);
   reply(g, drop_message(s));
   drop_step(s, n);
   return Next::top;
@@ -53,7 +54,7 @@ Next drop_one(Game& g, const Command& c) {
 Next drop_all_but(Game& g, const Command& c) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, c.text, ExclusionForm::anywhere, loc::carried, keep_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::anywhere, loc::carried, replies::keep_all_keys);
   int dropped = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i)) continue;
@@ -67,9 +68,9 @@ Next drop_all_but(Game& g, const Command& c) {
     if (n <= 0 || s.location(n) == loc::carried) continue;
     if (std::find(reported.begin(), reported.end(), n) != reported.end()) continue;
     reported.push_back(n);
-    reply(g, "You're not holding " + display_name(s, n) + ".");
+    reply(g, replies::not_holding, display_name(s, n));
   }
-  if (dropped == 0) reply(g, "There's nothing to drop.");
+  if (dropped == 0) reply(g, replies::nothing_to_drop);
   return Next::top;
 }
 
@@ -80,12 +81,12 @@ Next drop_several(Game& g, const Command& c) {
       const KeysAt keys = keys_at(s, loc::carried);
       n = keys.object;
       if (keys.count > 1) {
-        reply(g, "You must say which key you mean.");
+        reply(g, replies::say_which_key);
         continue;
       }
     }
     if (s.location(n) != loc::carried) {
-      reply(g, "You're not carrying " + display_name(s, n) + ".");
+      reply(g, replies::not_carrying, display_name(s, n));
     } else {
       drop_reported(g, n);
     }

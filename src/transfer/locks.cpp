@@ -37,7 +37,7 @@ std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
     const KeysAt keys = keys_at(s, loc::carried);
     y = keys.object;
     if (keys.count > 1) {
-      reply(g, "You must say which key to use.");
+      reply(g, replies::say_which_key_to_use);
       return std::nullopt;
     }
   }
@@ -54,18 +54,18 @@ std::optional<int> door_and_key(Game& g, const Command& c, const char* verb) {
     return std::nullopt;
   }
   if (s.location(y) != loc::carried) {
-    reply(g, "But you don't HAVE " + display_name(s, y) + ".");
+    reply(g, replies::dont_have_key, display_name(s, y));
     return std::nullopt;
   }
   if (x != objects::door) {
-    reply(g, std::string("Why would you want to ") + verb + " " + display_name(s, x) + "?");
+    reply(g, replies::why_lock_with, verb, display_name(s, x));
     return std::nullopt;
   }
   return y;
 }
 
 Next does_not_fit(Game& g, const Command& c) {
-  return reply(g, "The " + c.second_phrase + " doesn't seem to fit the door.");
+  return reply(g, replies::key_does_not_fit, c.second_phrase);
 }
 
 // Both sides of the door change together.
@@ -83,14 +83,14 @@ Next lock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r]) return reply(g, "You can't lock an open door.");
-  if (s.door_locked[r]) return reply(g, "It's already locked.");
+  if (s.door_open[r]) return reply(g, replies::cannot_lock_open_door);
+  if (s.door_locked[r]) return reply(g, replies::already_locked);
   if (is_keyless(r)) return does_not_fit(g, c);
   const int right_key = key_for(r);
-  if (right_key == 0) return reply(g, "The door cannot be locked.");
+  if (right_key == 0) return reply(g, replies::door_cannot_be_locked);
   if (*key != right_key) return does_not_fit(g, c);
   set_lock(s, true);
-  return reply(g, "Locked.");
+  return reply(g, replies::locked);
 }
 
 Next unlock_with(Game& g, const Command& c) {
@@ -98,12 +98,12 @@ Next unlock_with(Game& g, const Command& c) {
   if (!key) return Next::top;
   GameState& s = g.s;
   const int r = s.current_room;
-  if (s.door_open[r]) return reply(g, "You can't unlock an open door.");
-  if (!s.door_locked[r]) return reply(g, "The door isn't locked.");
+  if (s.door_open[r]) return reply(g, replies::cannot_unlock_open_door);
+  if (!s.door_locked[r]) return reply(g, replies::door_not_locked);
   // Every other locked door, keyless or not, refuses the key the same way.
   if (key_for(r) == 0 || *key != key_for(r)) return does_not_fit(g, c);
   set_lock(s, false);
-  return reply(g, "Unlocked.");
+  return reply(g, replies::unlocked);
 }
 
 }  // namespace qv::transfer

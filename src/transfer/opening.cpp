@@ -21,24 +21,24 @@ void pass_through(GameState& s, int i) {
 // name as it was before passing (a worn knapsack still says so).
 bool try_pass(Game& g, int i) {
   if (i == objects::piano) {
-    report(g, i, "You just fail to squeeze it through.");
+    report(g, i, replies::fails_to_squeeze);
     return false;
   }
-  report(g, i, "It drops out of sight.");
+  report(g, i, replies::drops_out_of_sight);
   pass_through(g.s, i);
   return true;
 }
 
 Next put_all_through(Game& g, const Command& c) {
   GameState& s = g.s;
-  const Exclusion ex =
-      read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried, keep_all_keys);
+  const Exclusion ex = read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried,
+                                           replies::keep_all_keys);
   int passed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == objects::opening) continue;
     if (try_pass(g, i)) ++passed;
   }
-  if (passed == 0) reply(g, "You've got nothing to put through it!");
+  if (passed == 0) reply(g, replies::nothing_to_put_through);
   return Next::top;
 }
 
@@ -49,15 +49,15 @@ Next put_through(Game& g, const Command& c) {
   const int t = find_container(s, c.second_phrase);
   if (t == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, t)) return not_here(g, t);
-  if (t != objects::opening) return reply(g, "Why would you want to do that?");
-  if (s.current_room != rooms::opening_room) return reply(g, "You can't seem to manage that.");
+  if (t != objects::opening) return reply(g, replies::why_do_that);
+  if (s.current_room != rooms::opening_room) return reply(g, replies::cannot_manage);
   if (is_all_command(c.first_phrase)) return put_all_through(g, c);
 
   for_each_selected(g, c, loc::carried, [&](int n) {
     if (n == objects::generic_key) {
-      report(g, n, "You must say which one you mean.");
+      report(g, n, replies::say_which_one);
     } else if (s.location(n) != loc::carried) {
-      report(g, n, "You don't have it.");
+      report(g, n, replies::dont_have_it);
     } else {
       try_pass(g, n);
     }

@@ -32,8 +32,8 @@ Next kill_with(Game& g, const Command& c) {
   int x = 0, y = 0;
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(g.s, x)) return not_here(g, x);
-  if (x == objects::witch) return reply(g, "Surely you wouldn't kill a poor old defenceless lady!");
-  return reply(g, "But it's not alive in the first place!");
+  if (x == objects::witch) return reply(g, replies::no_killing_ladies);
+  return reply(g, replies::not_alive);
 }
 
 Next ask_about(Game& g, const Command& c) {
@@ -42,7 +42,7 @@ Next ask_about(Game& g, const Command& c) {
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::witch) {
-    return reply(g, "I've heard of strange people, but talking to " + display_name(s, x) + "!");
+    return reply(g, replies::talking_to, display_name(s, x));
   }
   return ask_witch_about(g, y);
 }
@@ -52,7 +52,7 @@ Next fill_with(Game& g, const Command& c) {
   int x = 0, y = 0;
   if (!both_named(g, c, x, y)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
-  return reply(g, "You can't fill the " + c.first_phrase + " with the " + c.second_phrase + ".");
+  return reply(g, replies::cannot_fill_with, c.first_phrase, c.second_phrase);
 }
 
 Next go_to(Game&) {
@@ -60,7 +60,7 @@ Next go_to(Game&) {
 }
 
 Next another_way(Game& g) {
-  return reply(g, "You'll have to put that another way.");
+  return reply(g, replies::put_another_way);
 }
 
 }  // namespace qv::transfer

@@ -61,7 +61,7 @@ void open_passage(Game& g) {
 }
 
 [[noreturn]] void win(Game& g) {
-  g.out.print_line("Suddenly there is a deathly hush!");
+  g.out.print_line(replies::deathly_hush);
   g.out.print_line();
   ending(g);
 }
@@ -69,20 +69,20 @@ void open_passage(Game& g) {
 // "put all in/on t", with an optional "but"/"except" list.
 Next put_all(Game& g, const Command& c, int t, int code) {
   GameState& s = g.s;
-  const Exclusion ex =
-      read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried, keep_all_keys);
+  const Exclusion ex = read_exclusion_list(g, c.text, ExclusionForm::after_but, loc::carried,
+                                           replies::keep_all_keys);
   int placed = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried || ex.excludes(i) || i == t) continue;
     if (t == objects::passage_mechanism && i != objects::rod) {
-      report(g, i, "It doesn't fit.");
+      report(g, i, replies::does_not_fit);
       continue;
     }
     if (!has_room_for(s, t, i)) {
-      report(g, i, "There's no room.");
+      report(g, i, replies::no_room);
       continue;
     }
-    report(g, i, "Done.");
+    report(g, i, replies::done);
     if (t == objects::passage_mechanism) {
       open_passage(g);
     } else if (is_winning_move(i, t)) {
@@ -92,7 +92,7 @@ Next put_all(Game& g, const Command& c, int t, int code) {
     place(s, i, t, code);
   }
   note_pyramid_put(s);
-  if (placed == 0) reply(g, "You've got nothing to put there!");
+  if (placed == 0) reply(g, replies::nothing_to_put_there);
   return Next::top;
 }
 
@@ -111,19 +111,19 @@ int find_place(Game& g, const Command& c, Place place_kind, int& t) {
   }
   if (place_kind == Place::into) {
     if (s.obj(t, col::container) != 1) {
-      reply(g, "How do you put things into the " + c.second_phrase + "?");
+      reply(g, replies::how_put_into, c.second_phrase);
       return 0;
     }
     if (t == objects::hatch_box && !s.hatch_open) {
-      reply(g, "The hatch is closed.");
+      reply(g, replies::hatch_closed);
       return 0;
     }
   } else if (s.obj(t, col::surface) != 1) {
-    reply(g, "How do you put things onto the " + c.second_phrase + "?");
+    reply(g, replies::how_put_onto, c.second_phrase);
     return 0;
   }
   const int code = code_for(place_kind, t);
-  if (code == 0) reply(g, "It doesn't seem to fit!");
+  if (code == 0) reply(g, replies::does_not_seem_to_fit);
   return code;
 }
 
@@ -131,22 +131,22 @@ int find_place(Game& g, const Command& c, Place place_kind, int& t) {
 void put_one_in(Game& g, int n, int t, int code) {
   GameState& s = g.s;
   if (n == objects::generic_key) {
-    report(g, n, "You must say which one you mean.");
+    report(g, n, replies::say_which_one);
   } else if (s.location(n) != loc::carried) {
-    report(g, n, "You don't have it.");
+    report(g, n, replies::dont_have_it);
   } else if (t == objects::passage_mechanism && n == objects::rod) {
-    report(g, n, "Done.");
+    report(g, n, replies::done);
     open_passage(g);
     account_release(s, n);
     s.location(n) = loc::out_of_play;
   } else if (t == objects::passage_mechanism) {
-    report(g, n, "It doesn't fit.");
+    report(g, n, replies::does_not_fit);
   } else if (n == t) {
-    report(g, n, "You can't put something into itself!");
+    report(g, n, replies::not_into_itself);
   } else if (!has_room_for(s, t, n)) {
-    report(g, n, "There's no room.");
+    report(g, n, replies::no_room);
   } else {
-    report(g, n, "Done.");
+    report(g, n, replies::done);
     place(s, n, t, code);
   }
 }
@@ -155,15 +155,15 @@ void put_one_in(Game& g, int n, int t, int code) {
 void put_one_on(Game& g, int n, int t, int code) {
   GameState& s = g.s;
   if (n == objects::generic_key) {
-    report(g, n, "You must say which key you mean.");
+    report(g, n, replies::say_which_key);
   } else if (s.location(n) != loc::carried) {
-    report(g, n, "First you must have it.");
+    report(g, n, replies::must_have_it_first);
   } else if (n == t) {
-    report(g, n, "You can't put something onto itself!");
+    report(g, n, replies::not_onto_itself);
   } else if (!has_room_for(s, t, n)) {
-    report(g, n, "There's no room.");
+    report(g, n, replies::no_room);
   } else {
-    report(g, n, "Done.");
+    report(g, n, replies::done);
     place(s, n, t, code);
     if (is_winning_move(n, t)) win(g);
   }
@@ -195,7 +195,7 @@ Next put_on(Game& g, const Command& c) {
 }
 
 Next put_under(Game& g) {
-  return reply(g, "What would be the point of that?");
+  return reply(g, replies::no_point);
 }
 
 }  // namespace qv::transfer

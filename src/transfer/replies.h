@@ -10,17 +10,9 @@
 
 namespace qv::transfer {
 
-// What an exclusion list says when it names "key" with several keys at
-// hand: the commands that take leave them all, those that put or drop keep
-// them all.
-inline constexpr std::string_view leave_all_keys =
-    "You didn't say which key to exclude, so I'll leave them all.";
-inline constexpr std::string_view keep_all_keys =
-    "You didn't say which key to exclude, so I'll keep them all.";
-
 // A per-object report line: "A lamp: Taken."
-inline void report(Game& g, int object, std::string_view text) {
-  g.out.print_line(capitalised_name(g.s, object) + ": " + std::string(text));
+inline void report(Game& g, int object, const replies::Reply<0>& r) {
+  say(g, replies::object_report, capitalised_name(g.s, object), r.text);
 }
 
 inline bool at_hand(const GameState& s, int object) {
@@ -28,11 +20,11 @@ inline bool at_hand(const GameState& s, int object) {
 }
 
 inline Next dont_understand(Game& g, const std::string& phrase) {
-  return reply(g, "I don't understand \"" + phrase + "\".");
+  return reply(g, replies::dont_understand_phrase, phrase);
 }
 
 inline Next not_recognised(Game& g, const std::string& phrase) {
-  return reply(g, "I don't seem to recognise \"" + phrase + "\".");
+  return reply(g, replies::not_recognised, phrase);
 }
 
 }  // namespace qv::transfer

@@ -36,12 +36,12 @@ Next take_everything(Game& g) {
     portable_here = true;
     if (can_carry(s, i)) {
       take_step(s, i);
-      report(g, i, "Taken.");
+      report(g, i, replies::taken);
     } else {
-      report(g, i, too_heavy_for_lists(s, i) ? "It's too heavy." : "You're carrying too much.");
+      report(g, i, too_heavy_for_lists(s, i) ? replies::too_heavy : replies::carrying_too_much);
     }
   }
-  if (!portable_here) reply(g, "There's nothing to take.");
+  if (!portable_here) reply(g, replies::nothing_to_take);
   return Next::top;
 }
 
@@ -52,37 +52,37 @@ Next take_one(Game& g, const Command& c) {
   if (n == objects::generic_key) {
     const KeysAt keys = keys_at(s, s.current_room);
     n = keys.object;
-    if (keys.count > 1) return reply(g, "You must say which key you mean.");
+    if (keys.count > 1) return reply(g, replies::say_which_key);
     if (keys.count == 0) {
       const std::vector<int> held = keys_in_holders(s);
-      if (held.size() > 1) return reply(g, "You must say which key you mean.");
+      if (held.size() > 1) return reply(g, replies::say_which_key);
       if (held.size() == 1) n = held.front();
     }
   }
   if (s.obj(n, col::portable) != 1 && s.location(n) == s.current_room) {
-    return reply(g, "You can't take the " + c.noun_text + ".");
+    return reply(g, replies::cannot_take, c.noun_text);
   }
   if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
     take_out_named(g, n, holder);
     return Next::top;
   }
-  if (!at_hand(s, n)) return reply(g, "You don't see " + display_name(s, n) + " here.");
+  if (!at_hand(s, n)) return reply(g, replies::you_dont_see, display_name(s, n));
   if (s.location(n) == loc::carried) {
-    return reply(g, "You're already carrying " + display_name(s, n) + ".");
+    return reply(g, replies::already_carrying, display_name(s, n));
   }
   if (!can_carry(s, n)) {
     return reply(
-        g, s.obj(n, col::weight) >= carry_limit ? "It's too heavy." : "You're carrying too much.");
+        g, s.obj(n, col::weight) >= carry_limit ? replies::too_heavy : replies::carrying_too_much);
   }
-  reply(g, "Taken.");
+  reply(g, replies::taken);
   take_step(s, n);
   return Next::top;
 }
 
 Next take_all_but(Game& g, const Command& c) {
   GameState& s = g.s;
-  const Exclusion ex =
-      read_exclusion_list(g, c.text, ExclusionForm::anywhere, s.current_room, leave_all_keys);
+  const Exclusion ex = read_exclusion_list(g, c.text, ExclusionForm::anywhere, s.current_room,
+                                           replies::leave_all_keys);
   bool portable_here = false;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != s.current_room) continue;
@@ -91,18 +91,18 @@ Next take_all_but(Game& g, const Command& c) {
       portable_here = true;
       if (excluded) continue;
       if (too_heavy_for_lists(s, i)) {
-        report(g, i, "It's too heavy.");
+        report(g, i, replies::too_heavy);
       } else if (can_carry(s, i)) {
         take_step(s, i);
-        report(g, i, "Taken.");
+        report(g, i, replies::taken);
       } else {
-        report(g, i, "You're carrying too much.");
+        report(g, i, replies::carrying_too_much);
       }
     } else if (s.obj(i, col::listed) == 1 && too_heavy_for_lists(s, i) && !excluded) {
-      report(g, i, "It's too heavy.");
+      report(g, i, replies::too_heavy);
     }
   }
-  if (!portable_here) reply(g, "There's nothing to take.");
+  if (!portable_here) reply(g, replies::nothing_to_take);
   return Next::top;
 }
 
@@ -113,23 +113,23 @@ Next take_several(Game& g, const Command& c) {
       const KeysAt keys = keys_at(s, s.current_room);
       n = keys.object;
       if (keys.count > 1) {
-        reply(g, "You must say which key you mean.");
+        reply(g, replies::say_which_key);
         continue;
       }
     }
     if (const int holder = holder_at_hand_holding(s, n); holder != 0) {
       take_out_named(g, n, holder);
     } else if (!at_hand(s, n)) {
-      reply(g, "I don't see " + display_name(s, n) + " here.");
+      reply(g, replies::i_dont_see, display_name(s, n));
     } else if (s.location(n) == loc::carried) {
-      reply(g, "You're already carrying " + display_name(s, n) + ".");
+      reply(g, replies::already_carrying, display_name(s, n));
     } else if (s.obj(n, col::portable) != 1) {
-      reply(g, "You don't need " + display_name(s, n) + " to complete this adventure.");
+      reply(g, replies::not_needed, display_name(s, n));
     } else if (can_carry(s, n)) {
       take_step(s, n);
-      report(g, n, "Taken.");
+      report(g, n, replies::taken);
     } else {
-      report(g, n, "You're carrying too much.");
+      report(g, n, replies::carrying_too_much);
     }
   }
   return Next::top;

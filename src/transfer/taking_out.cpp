@@ -27,21 +27,21 @@ void take_out(GameState& s, int n, int holder) {
   if (n == objects::rod) s.rod_inserted = false;
 }
 
-// The last check for each object named, then the taking: "Taken." or too
+// The last check for each object named, then the taking: replies::taken or too
 // much to carry.
 void take_out_reported(Game& g, int n, int holder) {
   if (!can_carry(g.s, n)) {
-    report(g, n, "You're carrying too much.");
+    report(g, n, replies::carrying_too_much);
     return;
   }
   take_out(g.s, n, holder);
-  report(g, n, "Taken.");
+  report(g, n, replies::taken);
 }
 
 Next take_all_from(Game& g, const Command& c, int holder, int code) {
   GameState& s = g.s;
   const Exclusion ex =
-      read_exclusion_list(g, c.text, ExclusionForm::after_but, code, leave_all_keys);
+      read_exclusion_list(g, c.text, ExclusionForm::after_but, code, replies::leave_all_keys);
   int counted = 0;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != code || ex.excludes(i)) continue;
@@ -49,7 +49,7 @@ Next take_all_from(Game& g, const Command& c, int holder, int code) {
     take_out_reported(g, i, holder);
   }
   note_pyramid_taken(s);
-  if (counted == 0) reply(g, "There's nothing to take!");
+  if (counted == 0) reply(g, replies::nothing_there_to_take);
   return Next::top;
 }
 
@@ -67,7 +67,7 @@ int holder_at_hand_holding(const GameState& s, int n) {
 void take_out_named(Game& g, int n, int holder) {
   GameState& s = g.s;
   if (holder == objects::hatch_box && !s.hatch_open) {
-    reply(g, "The hatch is closed.");
+    reply(g, replies::hatch_closed);
   } else {
     take_out_reported(g, n, holder);
   }
@@ -79,20 +79,20 @@ Next take_from(Game& g, const Command& c) {
   const int holder = find_container(s, c.second_phrase);
   if (holder == 0) return not_recognised(g, c.second_phrase);
   if (!at_hand(s, holder)) return not_here(g, holder);
-  if (holder == objects::hatch_box && !s.hatch_open) return reply(g, "The hatch is closed.");
+  if (holder == objects::hatch_box && !s.hatch_open) return reply(g, replies::hatch_closed);
   recount_contents(s, holder);
   if (s.container_count[holder] < 1) {
-    return reply(g, "There's nothing to take from the " + c.second_phrase + ".");
+    return reply(g, replies::nothing_to_take_from, c.second_phrase);
   }
   const int code = code_to_take_from(holder);
-  if (code == 0) return reply(g, "There's nothing there!");
+  if (code == 0) return reply(g, replies::nothing_there);
   if (is_all_command(c.first_phrase)) return take_all_from(g, c, holder, code);
 
   for_each_selected(g, c, code, [&](int n) {
     if (n == objects::generic_key) {
-      report(g, n, "You must say which one you mean.");
+      report(g, n, replies::say_which_one);
     } else if (s.location(n) != code) {
-      report(g, n, "It's not there.");
+      report(g, n, replies::not_there);
     } else {
       take_out_reported(g, n, holder);
     }

@@ -17,8 +17,7 @@ Next turn_to(Game& g, const Command& c) {
   if (x == 0) return dont_understand(g, c.first_phrase);
   if (v.zero && y == 0) return dont_understand(g, c.second_phrase);
   if (!at_hand(s, x)) return not_here(g, x);
-  if (x != objects::dial)
-    return reply(g, "How do you turn " + display_name(s, x) + " to something?");
+  if (x != objects::dial) return reply(g, replies::how_turn_to, display_name(s, x));
   return turn_dial(g, v);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game.h"
+#include "core/replies.h"
 #include "core/texts.h"
 #include "state/catalogue.h"
 
@@ -40,11 +41,11 @@ void show_introduction(Game& g) {
   const TitleBuffer buffer = read_title_buffer(g);
   g.out.text_colour();
   print_lines(g, buffer, 1, first_page_lines);
-  g.out.key_pause("Hit RETURN.");
+  g.out.key_pause(replies::intro_pause);
   print_lines(g, buffer, first_page_lines + 1, title_buffer_lines);
   g.out.set_colour(colours::key_prompt_fg, colours::key_prompt_bg);
   g.out.print_line();
-  g.out.print_text("Hit RETURN to begin.");
+  g.out.print_text(replies::intro_begin);
   g.out.text_colour();
   g.out.wait_for_return();
   g.out.clear_screen();

@@ -24,9 +24,9 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
     if (const auto stopped = rule.bars(g, move)) return *stopped;
   }
   if (s.room_has_door && !s.door_open[here] && s.door_direction == d) {
-    return reply(g, "Your nose flattens itself against the closed door as you try that.");
+    return reply(g, replies::nose_flattens);
   }
-  if (to == 0) return reply(g, "You can't go that way.");
+  if (to == 0) return reply(g, replies::cannot_go_that_way);
   return std::nullopt;
 }
 

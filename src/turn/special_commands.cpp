@@ -53,7 +53,7 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
   if (word.size() == 1) {
     const int n = letter_command(word[0]);
     if (n != 0) return meta_command(g, n, turn);
-    return reply(g, "I don't understand \"" + word + "\".");
+    return reply(g, replies::dont_understand_phrase, word);
   }
 
   // A piece of the list that reads as no number is a meta word that does
@@ -63,13 +63,13 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
     return n == 0 ? Next::top : meta_command(g, n, turn);
   }
   if (is_bare_verb(s.vocab, word)) {
-    return reply(g, "It would seem that you have omitted to specify a noun!");
+    return reply(g, replies::no_noun);
   }
   if (is_bare_noun(s.vocab, word)) {
     s.last_noun = word;
-    return reply(g, "What do you want to do with the " + word + "?");
+    return reply(g, replies::what_to_do_with, word);
   }
-  return reply(g, "I don't understand that entry.");
+  return reply(g, replies::dont_understand_entry);
 }
 
 }  // namespace qv

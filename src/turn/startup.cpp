@@ -3,6 +3,7 @@
 #include "core/credits.h"
 #include "core/fixed_tables.h"
 #include "core/game.h"
+#include "core/replies.h"
 #include "data/data_error.h"
 #include "data/detail_file.h"
 #include "data/save_file.h"
@@ -57,7 +58,7 @@ void show_title(Game& g) {
   g.screen.move_to(3, 1);
   g.out.print_line(game_title);
   g.out.print_line(credit_line);
-  g.out.print_text("Release ");
+  g.out.print_text(replies::release_opening);
   g.out.print_line(release_stamp);
   g.out.print_line();
 }

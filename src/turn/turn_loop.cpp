@@ -71,26 +71,25 @@ Next parse_command(Game& g, TurnState& turn) {
     case Route::single_word:
       return run_single_word(g, c, turn);
     case Route::unknown_verb:
-      return reply(g, "You don't need to use \"" + c.verb_text +
-                          "\" in that way to complete this adventure.");
+      return reply(g, replies::verb_not_that_way, c.verb_text);
     case Route::verb_alone: {
       const Next next = special_command(g, c.text, turn);
       return next == Next::death ? next : Next::top;
     }
     case Route::missing_noun:
-      return reply(g, "It would seem that you have omitted to specify a noun!");
+      return reply(g, replies::no_noun);
     case Route::pattern:
       return run_pattern(g, c);
     case Route::all_but:
       return c.verb == verbs::take ? take(g, Shape::all_but, c) : drop(g, Shape::all_but, c);
     case Route::unknown_noun:
-      return reply(g, "I can't " + c.verb_text + " the " + c.noun_text + ".");
+      return reply(g, replies::cannot_verb_noun, c.verb_text, c.noun_text);
     case Route::noun_free_verb:
       return run_verb(g, c);
     case Route::several:
       return c.verb == verbs::take ? take(g, Shape::several, c) : drop(g, Shape::several, c);
     case Route::which_key:
-      return reply(g, "You must specify which key.");
+      return reply(g, replies::specify_which_key);
     case Route::verb:
       return run_verb_handler(g, c);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/compiler.h"
+#include "world/reply_coverage.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr const char* usage =
     "       quorvane-world stats <world dir>\n"
     "       quorvane-world report <world dir>\n"
     "       quorvane-world coverage [--except-text=N]... <world dir> <transcript>...\n"
+    "       quorvane-world coverage --replies [--except-reply=NAME]... <transcript>...\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat and\n"
     "         story.beg into <out dir> (created if missing)\n"
     "  check  checks the world without writing anything\n"
@@ -28,9 +30,12 @@ constexpr const char* usage =
     "         covers\n"
     "  coverage lists the lines of prose that none of the transcripts shows,\n"
     "         and fails when there is one; --except-text=N spares text N,\n"
-    "         which no play can show (and fails once a transcript shows it)\n";
+    "         which no play can show (and fails once a transcript shows it);\n"
+    "         with --replies, the engine's own replies that none shows instead,\n"
+    "         --except-reply=NAME sparing one no headless play can show\n";
 
 constexpr const char* except_text = "--except-text=";
+constexpr const char* except_reply = "--except-reply=";
 
 int usage_error(const std::string& why) {
   std::cerr << "quorvane-world: " << why << "\n" << usage;
@@ -53,7 +58,9 @@ int main(int argc, char** argv) {
   }
 
   bool strict = false;
+  bool replies = false;
   std::vector<int> excepted_texts;
+  std::vector<std::string> excepted_replies;
   std::vector<std::string> paths;
   for (const std::string& a : args) {
     if (a == "--strict" && (command == "check" || command == "build")) {
@@ -63,6 +70,10 @@ int main(int argc, char** argv) {
       if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 5)
         return usage_error("'" + a + "' needs a text number");
       excepted_texts.push_back(std::stoi(n));
+    } else if (command == "coverage" && a == "--replies") {
+      replies = true;
+    } else if (command == "coverage" && a.starts_with(except_reply)) {
+      excepted_replies.push_back(a.substr(std::string(except_reply).size()));
     } else if (a.starts_with("--")) {
       return usage_error("unknown option '" + a + "'");
     } else {
@@ -90,6 +101,13 @@ int main(int argc, char** argv) {
     if (paths.size() != 1) return usage_error("report needs one world folder");
     return qv::world::run_report(paths[0], std::cout, std::cerr);
   }
+  if (command == "coverage" && replies) {
+    if (!excepted_texts.empty()) return usage_error("--replies reads no world's texts");
+    if (paths.empty()) return usage_error("coverage --replies needs transcripts");
+    return qv::world::report_reply_coverage({paths.begin(), paths.end()}, excepted_replies,
+                                            std::cout);
+  }
+  if (!excepted_replies.empty()) return usage_error("--except-reply needs --replies");
   if (command == "coverage") {
     if (paths.size() < 2) return usage_error("coverage needs a world folder and transcripts");
     return qv::world::run_coverage(paths[0], {paths.begin() + 1, paths.end()}, excepted_texts,

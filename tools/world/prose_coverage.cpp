@@ -68,18 +68,24 @@ ProseCoverage prose_coverage(const WorldSource& world,
   return coverage;
 }
 
-int report_prose_coverage(const WorldSource& world,
-                          const std::vector<std::filesystem::path>& transcripts,
-                          const std::vector<int>& excepted, std::ostream& out) {
-  std::vector<std::string> lines;
+bool read_transcripts(const std::vector<std::filesystem::path>& transcripts,
+                      std::vector<std::string>& lines, std::ostream& out) {
   for (const auto& path : transcripts) {
     std::ifstream in(path);
     if (!in) {
       out << path.string() << ": cannot read this transcript\n";
-      return 1;
+      return false;
     }
     for (std::string l; std::getline(in, l);) lines.push_back(l);
   }
+  return true;
+}
+
+int report_prose_coverage(const WorldSource& world,
+                          const std::vector<std::filesystem::path>& transcripts,
+                          const std::vector<int>& excepted, std::ostream& out) {
+  std::vector<std::string> lines;
+  if (!read_transcripts(transcripts, lines, out)) return 1;
   const ProseCoverage coverage = prose_coverage(world, lines, excepted);
   for (const UnseenLine& u : coverage.unseen)
     out << u.pos.file << ':' << u.pos.line << ": not shown by any transcript: " << u.text << '\n';

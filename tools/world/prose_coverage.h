@@ -31,6 +31,11 @@ ProseCoverage prose_coverage(const WorldSource& world,
                              const std::vector<std::string>& transcript_lines,
                              const std::vector<int>& excepted = {});
 
+// Appends the lines of every transcript to `lines`; false, with a line
+// saying so on `out`, when one cannot be read.
+bool read_transcripts(const std::vector<std::filesystem::path>& transcripts,
+                      std::vector<std::string>& lines, std::ostream& out);
+
 // Reads the transcripts, prints each unseen line as "file:line: not shown
 // by any transcript: ..." and a count, and returns the exit status: 0 when
 // every line is shown, 1 when one is not, when an excepted text is shown
