@@ -19,6 +19,32 @@ group_world() {
   fi
 }
 
+# Remakes the saved game of every golden that starts from one: NAME.sav
+# from its recipe NAME.prefix, a line "FILE N" (FILE from the top of the
+# repository): the first N lines of FILE's keys, played from a new game in
+# the group's world, then saved.
+remake_saves() {
+  local group_dir world prefix file lines scratch
+  for group_dir in "$top/tests/transcripts"/*/; do
+    world=$(group_world "$group_dir")
+    for prefix in "$group_dir"*.prefix; do
+      [ -e "$prefix" ] || continue
+      read -r file lines < <(grep -v '^#' "$prefix")
+      scratch=$(mktemp -d)
+      cp "$world"/* "$scratch"/
+      { head -n "$lines" "$top/$file"; printf 'save\nregen\n'; } |
+        (cd "$scratch" && "$replay" --seed 1 >/dev/null) || true
+      if [ ! -f "$scratch/regen.SAV" ]; then
+        echo "$prefix: the keys made no saved game" >&2
+        rm -rf "$scratch"
+        return 1
+      fi
+      cp "$scratch/regen.SAV" "${prefix%.prefix}.sav"
+      rm -rf "$scratch"
+    done
+  done
+}
+
 # Rewrites the goldens of every group under GROUPS_DIR, each key file
 # played by RUNNER with PROGRAM in the group's world.
 regen_groups() {
@@ -43,6 +69,7 @@ regen_walkthrough() {
     --expect "You have scored 500 out of 500" --expect "Suddenly there is a deathly hush!" "$@" --regen
 }
 
+remake_saves
 regen_groups "$top/tests/transcripts" "$top/tests/run_transcript.sh" "$replay"
 regen_walkthrough "$replay" "$top/tests/walkthrough/walkthrough.out" --expect "Hit any key to finish"
 

@@ -2,7 +2,8 @@
 # Runs one golden transcript: the key file (its first line, a "#" comment,
 # skipped) through the replay tool in a scratch copy of the world, compared
 # with the expected transcript. With --regen, rewrites the expected file.
-# A failure ends with the way to accept an intended change.
+# A failure ends with the way to accept an intended change. A NAME.sav
+# beside NAME.keys is the saved game the keys start from.
 set -euo pipefail
 replay=$1 world=$2 keys=$3 expected=$4 mode=${5:-check}
 
@@ -10,8 +11,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp "$world"/* "$scratch"/
 actual=$scratch/actual.out
+restore=()
+[ -f "${keys%.keys}.sav" ] && restore=(--restore "$(realpath "${keys%.keys}.sav")")
 status=0
-(cd "$scratch" && tail -n +2 "$keys" | ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 >"$actual") || status=$?
+(cd "$scratch" && tail -n +2 "$keys" |
+  ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 "${restore[@]}" >"$actual") || status=$?
 if [ "$status" -gt 1 ]; then
   echo "replay failed with status $status" >&2
   exit 1

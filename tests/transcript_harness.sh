@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shows that the golden-transcript runner can fail: a wrong and a missing
 # expected transcript are reported, each with the make regen hint, and the
-# right one passes.
+# right one passes. Keys with a saved game beside them are also shown to
+# need it: without the save the right transcript is reported as wrong.
 #   transcript_harness.sh REPLAY WORLD_DIR KEYS EXPECTED
 set -uo pipefail
 runner=$(cd "$(dirname "$0")" && pwd)/run_transcript.sh
@@ -32,4 +33,9 @@ expect 1 "make regen rewrites the expected output" "a wrong transcript is report
   "$runner" "$replay" "$world" "$keys" "$scratch/wrong.out"
 expect 1 "(run make regen)" "a missing transcript is reported" -- \
   "$runner" "$replay" "$world" "$keys" "$scratch/none.out"
+if [ -f "${keys%.keys}.sav" ]; then
+  cp "$keys" "$scratch/unsaved.keys"
+  expect 1 "make regen rewrites the expected output" "keys played without their save" -- \
+    "$runner" "$replay" "$world" "$scratch/unsaved.keys" "$expected"
+fi
 exit $status

@@ -16,23 +16,27 @@
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
 #include "turn/program.h"
+#include "turn/startup.h"
 
 namespace {
 
 constexpr const char* usage =
-    "usage: quorvane-replay [--seed N] [--attrs] [--world DIR] [--saves DIR] < keys\n"
+    "usage: quorvane-replay [--seed N] [--attrs] [--world DIR] [--saves DIR] [--restore FILE]\n"
+    "                       < keys\n"
     "  Plays the game in the current directory with the keys read from\n"
     "  standard input and prints the transcript of the screen.\n"
     "  --seed N     seeds the random numbers (0 to 4294967295), so runs repeat\n"
     "  --attrs      adds the colours of every final row\n"
     "  --world DIR  reads the world from DIR instead\n"
-    "  --saves DIR  keeps saved games in DIR (made when missing, mode 0700)\n";
+    "  --saves DIR  keeps saved games in DIR (made when missing, mode 0700)\n"
+    "  --restore FILE  starts from the saved game FILE instead of a new game\n";
 
 struct Options {
   std::optional<std::uint32_t> seed;
   bool attrs = false;
   std::optional<std::filesystem::path> world;
   std::optional<std::filesystem::path> saves;
+  std::filesystem::path restore;  // empty: a new game
 };
 
 // Exits with status 2 on anything it does not understand.
@@ -51,12 +55,15 @@ Options parse_options(int argc, char** argv) {
       }
     } else if ((arg == "--world" || arg == "--saves") && i + 1 < argc && argv[i + 1][0] != '\0') {
       (arg == "--world" ? options.world : options.saves) = argv[++i];
+    } else if (arg == "--restore" && i + 1 < argc && argv[i + 1][0] != '\0') {
+      options.restore = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
       std::fputs(usage, stdout);
       std::exit(0);
     } else {
       const char* what = arg == "--seed"                        ? "missing number after"
                          : arg == "--world" || arg == "--saves" ? "missing folder after"
+                         : arg == "--restore"                   ? "missing file after"
                                                                 : "unknown option";
       std::fprintf(stderr, "quorvane-replay: %s '%s'\n%s", what, argv[i], usage);
       std::exit(2);
@@ -92,9 +99,13 @@ int main(int argc, char** argv) {
   int status = 0;
   std::string diagnostic;
   try {
-    const qv::ProgramEnd end = qv::run(g);
+    const qv::ProgramEnd end = qv::run(g, options.restore);
     status = end.status != 0 ? 1 : 0;
     diagnostic = end.diagnostic;
+  } catch (const qv::SavedGameRefused& e) {
+    // Nothing was played: no transcript, only the reason.
+    std::fprintf(stderr, "quorvane-replay: %s\n", e.what());
+    return 2;
   } catch (const qv::InputExhausted&) {
     // The keys ran out while the game waited for one: the run ends here.
   } catch (const std::exception& e) {

@@ -22,11 +22,16 @@ ProgramEnd wind_up(Game& g, ProgramEnd end) {
 
 }  // namespace
 
-ProgramEnd run(Game& g) {
+ProgramEnd run(Game& g, const std::filesystem::path& saved_game) {
   try {
     try {
-      start_up(g);
-      describe_room(g);
+      if (saved_game.empty()) {
+        start_up(g);
+        describe_room(g);
+      } else {
+        start_from_saved_game(g, saved_game);
+        describe_room(g, ShowReason::restored);
+      }
       turn_loop(g);
     } catch (const DataError& fault) {
       // A record that cannot be read during play ends the game as a fault

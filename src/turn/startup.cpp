@@ -11,6 +11,7 @@
 #include "data/world_check.h"
 #include "lifecycle/state_file.h"
 #include "rules/dial.h"
+#include "rules/imp.h"
 #include "state/catalogue.h"
 #include "state/doors.h"
 #include "state/holders.h"
@@ -85,6 +86,21 @@ void prepare_new_game(Game& g) {
   s.player_weight = static_cast<num>(s.carried_weight + player_own_weight);
   s.current_room = static_cast<num>(rooms::start);
   if (g.restart_file_made) check_restart_file(g);
+}
+
+void start_from_saved_game(Game& g, const std::filesystem::path& file) {
+  g.out.text_colour();
+  try {
+    prepare_new_game(g);
+  } catch (const DataError& e) {
+    fatal_data_error(g, e);
+  }
+  const ReadReport report = read_state_file(file, g.s);
+  if (report.result != ReadResult::loaded) {
+    throw SavedGameRefused("cannot restore " + file.string() + ": " + report.detail);
+  }
+  resume_imp_mode(g.s);
+  show_title(g);
 }
 
 void start_up(Game& g) {

@@ -60,7 +60,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 const std::string fatal_line = "Fatal internal error - hit [RETURN] to exit.";
 
 TEST(ReplayTool, UnknownOptionsGiveUsageAndStatus2) {
-  for (const char* options : {"--bogus", "--seed", "--seed many", "--seed -1", "extra"}) {
+  for (const char* options :
+       {"--bogus", "--seed", "--seed many", "--seed -1", "extra", "--restore", "--restore ''"}) {
     const ReplayRun run = replay(options, "");
     EXPECT_EQ(run.status, 2) << options;
     EXPECT_NE(run.err.find("usage: quorvane-replay"), std::string::npos) << options;
@@ -142,6 +143,37 @@ TEST(ReplayTool, ReadsKeysAsTheGameAsksForThem) {
   const auto lines = lines_of(slurp(out));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], fatal_line);
+}
+
+// --restore starts where a save left off: after the same commands, the
+// status line (room, score, moves) is the one of the game played through.
+TEST(ReplayTool, RestoreStartsFromTheSavedGame) {
+  const test::ScratchFolder saves;
+  const std::string keep = "--seed 1 --saves '" + saves.path().string() + "'";
+  const ReplayRun saving = replay(keep, "\n\nn\ne\nsave\nx\n", QV_SHIPPED_WORLD);
+  ASSERT_EQ(saving.status, 0) << saving.err;
+  const std::string restore = "--seed 1 --restore '" + (saves.path() / "x.SAV").string() + "'";
+  const ReplayRun resumed = replay(restore, "i\nn\n", QV_SHIPPED_WORLD);
+  const ReplayRun played = replay(keep, "\n\nn\ne\nsave\nx\ni\nn\n", QV_SHIPPED_WORLD);
+  EXPECT_EQ(resumed.status, 0) << resumed.err;
+  const auto status_line = [](const std::string& out) {
+    return lines_of(out.substr(out.find("==== screen ====")))[1];
+  };
+  EXPECT_EQ(status_line(resumed.out), status_line(played.out));
+  EXPECT_NE(resumed.out.find(">I\n"), std::string::npos) << resumed.out;
+}
+
+// A save that is missing, or of another world, ends the run before any
+// play: status 2, the reason, and no transcript.
+TEST(ReplayTool, ASaveThatCannotBeRestoredGivesStatus2) {
+  const std::string other = std::string(QV_FIXTURE_WORLDS) + "/describe/story.beg";
+  for (const std::string& file : {std::string("/nonexistent/x.SAV"), other}) {
+    const ReplayRun run = replay("--seed 1 --restore '" + file + "'", "i\n", QV_SHIPPED_WORLD);
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_NE(run.err.find("quorvane-replay: cannot restore " + file + ": "), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "") << file;
+  }
 }
 
 }  // namespace
