@@ -9,6 +9,7 @@
 #include "describe/room_record.h"
 #include "rules/balance.h"
 #include "rules/imp.h"
+#include "rules/panel.h"
 #include "rules/pyramid.h"
 #include "state/catalogue.h"
 #include "state/score_events.h"
@@ -151,8 +152,7 @@ void show_room(Game& g, ShowReason reason) {
 
 void describe_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
-  if (s.previous_room == rooms::panel_room && s.current_room == rooms::guarded_doorway &&
-      s.lever_pulled) {
+  if (lever_shuts_doorway(s)) {
     show_text(g, texts::lever_arrival_18);
     g.out.print_line();
   }

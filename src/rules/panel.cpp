@@ -71,6 +71,19 @@ Next pull_lever(Game& g) {
   return Next::top;
 }
 
+void note_rod_put(GameState& s, int object, int code) {
+  if (object == rod && code == loc::in_socket) s.rod_inserted = true;
+}
+
+void note_rod_taken(GameState& s, int object) {
+  if (object == rod) s.rod_inserted = false;
+}
+
+bool lever_shuts_doorway(const GameState& s) {
+  return s.previous_room == rooms::panel_room && s.current_room == rooms::guarded_doorway &&
+         s.lever_pulled;
+}
+
 std::optional<Next> panel_bars(Game& g, const TriedMove& move) {
   const GameState& s = g.s;
   const int here = move.here;

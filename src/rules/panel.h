@@ -15,6 +15,13 @@ void press_panel_button(GameState& s, int position);
 // The lever: the sequence done, it reveals the shimmering object; not, it
 // kills.
 Next pull_lever(Game& g);
+// The rod put into its socket (contents code `code`) lets the first button
+// count; taken out of anything, it no longer does.
+void note_rod_put(GameState& s, int object, int code);
+void note_rod_taken(GameState& s, int object);
+// True on the arrival in room 18 from 57 once the lever has worked: the
+// big black thing fills the doorway behind the player.
+bool lever_shuts_doorway(const GameState& s);
 // The doorway between rooms 18 and 57: what a move comes to when it is
 // stopped there, or nothing.
 std::optional<Next> panel_bars(Game& g, const TriedMove& move);

@@ -5,6 +5,7 @@
 #include "describe/room.h"
 #include "describe/room_record.h"
 #include "lifecycle/death.h"
+#include "rules/panel.h"
 #include "rules/pyramid.h"
 #include "rules/winning_move.h"
 #include "state/catalogue.h"
@@ -45,7 +46,7 @@ void place(GameState& s, int n, int t, int code) {
   }
   account_release(s, n);
   unwear(s, n);
-  if (n == objects::rod && code == loc::in_socket) s.rod_inserted = true;
+  note_rod_put(s, n, code);
 }
 
 // The rod in object 54: the way through the room's door opens. Prints what

@@ -1,4 +1,5 @@
 // Taking objects out of containers and off surfaces.
+#include "rules/panel.h"
 #include "rules/pyramid.h"
 #include "state/catalogue.h"
 #include "state/holders.h"
@@ -24,7 +25,7 @@ void take_out(GameState& s, int n, int holder) {
   s.location(n) = loc::carried;
   recount_contents(s, holder);
   account_pick_up(s, n);
-  if (n == objects::rod) s.rod_inserted = false;
+  note_rod_taken(s, n);
 }
 
 // The last check for each object named, then the taking: replies::taken or too
