@@ -4,18 +4,19 @@
 
 #include <string>
 
-#include "console/keyboard.h"
 #include "console/line_history.h"
-#include "console/screen.h"
+#include "console/output.h"
 
 namespace qv {
 
 inline constexpr int max_line_length = 75;
 
-// Edits one line at the cursor and returns it (never empty). With
-// digits_only, only digits and the letters l, q and s are accepted. Given
-// a history (and not digits_only), Up and Down recall its lines.
-std::string edit_line(Screen& screen, Keyboard& keyboard, bool digits_only,
+// Asks for a line of this kind and edits it from the output's keyboard,
+// each step told to the output's listeners; returns the line (never
+// empty). With digits_only, only digits and the letters l, q and s are
+// accepted. Given a history (and not digits_only), Up and Down recall its
+// lines.
+std::string edit_line(Output& out, PromptKind kind, bool digits_only,
                       const LineHistory* history = nullptr);
 
 }  // namespace qv

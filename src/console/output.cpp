@@ -3,6 +3,16 @@
 #include <cstdlib>
 
 namespace qv {
+namespace {
+
+// The console's width, for the column the next character goes to.
+constexpr std::size_t console_columns = 80;
+
+bool has_text(std::string_view s) {
+  return s.find_first_not_of(' ') != std::string_view::npos;
+}
+
+}  // namespace
 
 std::string number_text(int n) {
   std::string text = n < 0 ? "-" : " ";
@@ -12,24 +22,97 @@ std::string number_text(int n) {
 }
 
 void Output::print_text(std::string_view s) {
-  screen_.write(s);
+  if (s.empty()) return;
+  line_length_ += s.size();
+  line_has_text_ = line_has_text_ || has_text(s);
+  tell([&](OutputListener& l) { l.text(s, role_); });
+}
+
+void Output::end_line() {
+  if (line_has_text_) {
+    tell([](OutputListener& l) { l.line_end(); });
+  } else {
+    tell([](OutputListener& l) { l.paragraph_end(); });
+  }
+  line_length_ = 0;
+  line_has_text_ = false;
 }
 
 void Output::print_line(std::string_view s) {
-  screen_.write(s);
-  screen_.new_line();
+  print_text(s);
+  end_line();
 }
 
 void Output::print_number(int n) {
-  screen_.write(number_text(n));
+  print_text(number_text(n));
 }
 
-void Output::wait_for_return() {
+void Output::set_role(ColourRole role) {
+  role_ = role;
+  tell([&](OutputListener& l) { l.role(role); });
+}
+
+int Output::column() const {
+  return static_cast<int>(line_length_ % console_columns) + 1;
+}
+
+void Output::clear_screen() {
+  line_length_ = 0;
+  line_has_text_ = false;
+  tell([](OutputListener& l) { l.clear(false); });
+}
+
+void Output::clear_below_status() {
+  line_length_ = 0;
+  line_has_text_ = false;
+  tell([](OutputListener& l) { l.clear(true); });
+}
+
+void Output::show_status(std::string_view room, int score, int moves) {
+  const StatusReport status{room, score, moves};
+  role_ = ColourRole::text;
+  tell([&](OutputListener& l) { l.status(status); });
+}
+
+void Output::report_score(int score, int max_score, int moves) {
+  tell([&](OutputListener& l) { l.score(score, max_score, moves); });
+}
+
+void Output::game_over(int score, int max_score) {
+  tell([&](OutputListener& l) { l.game_over(score, max_score); });
+}
+
+void Output::bell() {
+  tell([](OutputListener& l) { l.bell(); });
+}
+
+void Output::ask(PromptKind kind) {
+  tell([&](OutputListener& l) { l.prompt(kind); });
+}
+
+void Output::echo_key(char shown) {
+  tell([&](OutputListener& l) { l.key_echoed(shown); });
+}
+
+void Output::rub_out_key() {
+  tell([](OutputListener& l) { l.key_rubbed_out(); });
+}
+
+void Output::typed(std::string_view shown) {
+  line_length_ = 0;
+  line_has_text_ = false;
+  role_ = ColourRole::text;
+  tell([&](OutputListener& l) { l.typed(shown); });
+}
+
+void Output::wait_for_return(PromptKind kind) {
+  ask(kind);
   while (keyboard_.read_key().code != key_return) {
   }
 }
 
-std::string Output::wait_for_key() {
+std::string Output::wait_for_key(PromptKind kind) {
+  ask(kind);
   keyboard_.discard_typeahead();
   const Key key = keyboard_.read_answer_key();
   if (key.two_character() || !is_printable(key.code)) return {};
@@ -38,12 +121,12 @@ std::string Output::wait_for_key() {
 
 void Output::key_pause(std::string_view prompt) {
   print_line();
-  set_colour(colours::key_prompt_fg, colours::key_prompt_bg);
+  set_role(ColourRole::key_prompt);
   print_line(prompt);
-  const int row_after = screen_.row();
-  wait_for_return();
+  wait_for_return(PromptKind::hit_return);
   text_colour();
-  screen_.move_to(row_after - 2, 1);
+  line_length_ = 0;
+  tell([](OutputListener& l) { l.page_turned(); });
 }
 
 }  // namespace qv

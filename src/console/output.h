@@ -1,56 +1,75 @@
-// The output helpers every part of the game prints through, and the two
-// ways of waiting for the player outside the command line.
+// The output every part of the game prints through, and the ways of
+// waiting for the player outside the command line. It says what the game
+// says as events (console/output_events.h) to every listener; the screen
+// model is one of them.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keyboard.h"
-#include "console/screen.h"
+#include "console/output_events.h"
 
 namespace qv {
 
-// Colour roles (foreground, background).
-namespace colours {
-inline constexpr int text_fg = 3, text_bg = 0;      // all game text
-inline constexpr int prompt_fg = 9, prompt_bg = 0;  // the ">" prompt
-inline constexpr int typed_fg = 12, typed_bg = 0;   // typed text
-inline constexpr int cursor_fg = 0, cursor_bg = 7;  // the block cursor
-inline constexpr int status_fill_fg = 0, status_fill_bg = 6;
-inline constexpr int status_fg = 14, status_bg = 6;
-inline constexpr int key_prompt_fg = 11, key_prompt_bg = 0;
-inline constexpr int final_fg = 7, final_bg = 0;  // left at the end
-}  // namespace colours
-
 class Output {
  public:
-  Output(Screen& screen, Keyboard& keyboard) : screen_(screen), keyboard_(keyboard) {}
+  explicit Output(Keyboard& keyboard) : keyboard_(keyboard) {}
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  // The listener must outlive the output or never hear from it again.
+  void add_listener(OutputListener& listener) { listeners_.push_back(&listener); }
 
   void print_text(std::string_view s);
   void print_line(std::string_view s = {});
   // A sign position (blank or "-"), the digits, then one blank.
   void print_number(int n);
-  void set_colour(int fg, int bg) { screen_.set_colour(fg, bg); }
-  void text_colour() { screen_.set_colour(colours::text_fg, colours::text_bg); }
-  void clear_screen() { screen_.clear(); }
+  void set_role(ColourRole role);
+  void text_colour() { set_role(ColourRole::text); }
+  ColourRole current_role() const { return role_; }
+  // The column the next character goes to, from 1, as on an 80-column
+  // console.
+  int column() const;
+
+  void clear_screen();
+  // Clears for play: the text starts below the status line.
+  void clear_below_status();
+  void show_status(std::string_view room, int score, int moves);
+  void report_score(int score, int max_score, int moves);
+  void game_over(int score, int max_score);
+  void bell();
+  // The editor's steps (console/line_editor.h).
+  void ask(PromptKind kind);
+  void echo_key(char shown);
+  void rub_out_key();
+  void typed(std::string_view shown);
 
   // Discards keys until Return arrives.
-  void wait_for_return();
+  void wait_for_return(PromptKind kind = PromptKind::hit_return);
   // Returns the next key typed after the question was shown, as a
   // one-character string; a key that cannot be a command character (a
   // two-character key, a control or non-ASCII byte) gives an empty string.
-  std::string wait_for_key();
+  std::string wait_for_key(PromptKind kind = PromptKind::single_key);
   // The pause between pages: blank line, prompt in the key-prompt colours,
-  // wait for Return, then the cursor goes back to the blank line so the next
-  // page overwrites prompt and gap.
+  // wait for Return; the next page then begins over the prompt and gap.
   void key_pause(std::string_view prompt);
 
-  Screen& screen() { return screen_; }
   Keyboard& keyboard() { return keyboard_; }
 
  private:
-  Screen& screen_;
+  template <typename Event>
+  void tell(Event event) {
+    for (OutputListener* l : listeners_) event(*l);
+  }
+  void end_line();
+
   Keyboard& keyboard_;
+  std::vector<OutputListener*> listeners_;
+  ColourRole role_ = ColourRole::text;
+  std::size_t line_length_ = 0;  // characters on the current line so far
+  bool line_has_text_ = false;   // anything but blanks
 };
 
 // The number as print_number writes it, for messages built as strings.

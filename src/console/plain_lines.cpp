@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/output.h"
+#include "console/screen_renderer.h"
 
 namespace qv {
 namespace {

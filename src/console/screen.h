@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/output_events.h"
+
 namespace qv {
 
 struct Cell {
@@ -62,13 +64,6 @@ std::size_t row_length(const ScreenRow& row);
 std::string row_text(const ScreenRow& row);
 
 class Screen;
-
-// What the status line showed when it was last drawn.
-struct StatusReport {
-  std::string_view room;
-  int score = 0;
-  int moves = 0;
-};
 
 // Follows the model row by row, for presenters that write lines rather
 // than cells (the plain line mode, the transcript file). Each call comes

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/output.h"
+#include "console/screen_renderer.h"
 
 namespace qv {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::array<char, screen_cols> blank_row_text = [] {
 
 }  // namespace
 
-void draw_status_line(Screen& screen, const std::string& room_name, int score, int moves) {
+void draw_status_line(Screen& screen, std::string_view room_name, int score, int moves) {
   const int row = screen.row();
   const int col = screen.col();
 
@@ -38,7 +39,7 @@ void draw_status_line(Screen& screen, const std::string& room_name, int score, i
   // into row 2; from column 50 the score text covers it anyway.
   screen.set_colour(colours::status_fg, colours::status_bg);
   screen.move_to(1, name_column);
-  screen.write(std::string_view(room_name).substr(0, screen_cols - name_column + 1));
+  screen.write(room_name.substr(0, screen_cols - name_column + 1));
 
   screen.move_to(1, score_column);
   screen.write("Score:");

@@ -9,6 +9,7 @@
 #include "console/line_history.h"
 #include "console/output.h"
 #include "console/screen.h"
+#include "console/screen_renderer.h"
 #include "core/random.h"
 #include "core/undo_history.h"
 #include "data/record_files.h"
@@ -39,10 +40,13 @@ class Game {
        std::filesystem::path saves = {})
       : screen(screen),
         keyboard(keyboard),
-        out(screen, keyboard),
+        screen_view(screen),
+        out(keyboard),
         rng(seed),
         dir(std::move(data_dir)),
-        saves_dir(saves.empty() ? dir : std::move(saves)) {}
+        saves_dir(saves.empty() ? dir : std::move(saves)) {
+    out.add_listener(screen_view);
+  }
 
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -51,6 +55,7 @@ class Game {
   WorldDetails details;  // the world's scenery, descriptions and readings
   Screen& screen;
   Keyboard& keyboard;
+  ScreenRenderer screen_view;  // the screen model, drawn from out's events
   Output out;
   Random rng;
   RecordFiles records;

@@ -12,7 +12,7 @@ void end_program(Game&) {
 void fatal_error(Game& g, const std::string& diagnostic) {
   g.fatal_seen = true;
   g.out.print_line("Fatal internal error - hit [RETURN] to exit.");
-  g.out.wait_for_return();
+  g.out.wait_for_return(PromptKind::hit_return);
   throw ProgramEnd{1, diagnostic};
 }
 

@@ -1,13 +1,16 @@
 // Reading a command line at the ">" prompt, and a plain line for a name.
 #pragma once
 
+#include "console/output_events.h"
+
 namespace qv {
 class Game;
 
 // The ">" prompt: prints it, edits a line into command_text and shifts
-// current_line into previous_line.
-void read_command_line(Game& g);
+// current_line into previous_line. While the Number Imp waits for digits,
+// the command prompt is his number question.
+void read_command_line(Game& g, PromptKind kind = PromptKind::command);
 // The editor alone (the save and restore names): command_text only.
-void read_plain_line(Game& g);
+void read_plain_line(Game& g, PromptKind kind);
 
 }  // namespace qv

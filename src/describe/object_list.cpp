@@ -11,74 +11,60 @@ namespace {
 
 // The list breaks its lines before this column.
 constexpr int line_limit = line_width;
+constexpr std::string_view between = ", ";
+constexpr std::string_view and_between = " and ";
 
-// Where the writer goes on: the row and column after the text it has
-// written so far, kept apart from the cursor so that it can step back over
-// the ", " after a name.
-struct Pen {
-  int row;
-  int col;
-};
-
-Pen at_cursor(const Screen& screen) {
-  return {screen.row(), screen.col()};
+int length_of(const std::string& name) {
+  return static_cast<int>(name.size());
 }
 
-// A name before the last: on a new line when it would pass the limit,
-// followed by ", ".
-void write_name(Screen& screen, Pen& pen, const std::string& name) {
-  const int length = static_cast<int>(name.size());
-  if (screen.col() + length + 1 > line_limit) {
-    screen.new_line();
-    pen = at_cursor(screen);
+// A name before the last: on a new line when it and its comma would pass
+// the limit.
+void write_name(Output& out, const std::string& name) {
+  if (out.column() + length_of(name) + 1 > line_limit) out.print_line();
+  out.print_text(name);
+}
+
+// The last name after others: " and " where its comma would stand, or,
+// when that would pass the limit, the comma left blank and "and " on a new
+// line.
+void write_last_name(Output& out, const std::string& name) {
+  const int column = out.column() + static_cast<int>(between.size());
+  if (column + length_of(name) + 5 > line_limit) {
+    out.print_line("  ");
+    out.print_text("and ");
   } else {
-    screen.move_to(pen.row, pen.col);
+    out.print_text(and_between);
   }
-  screen.write(name);
-  screen.write(", ");
-  pen.col += length + 2;
-}
-
-// The last name, followed by ".": " and " over the ", " of the name before
-// it, or, when that would pass the limit, the comma blanked and "and " on a
-// new line. With nothing written before it, it is written alone.
-void write_last_name(Screen& screen, Pen& pen, const std::string& name, bool after_others) {
-  const int length = static_cast<int>(name.size());
-  const int column = screen.col();
-  if (after_others) {
-    pen.col -= 2;
-    screen.move_to(pen.row, pen.col);
-    if (column + length + 5 > line_limit) {
-      screen.write(" ");
-      screen.new_line();
-      pen = at_cursor(screen);
-      screen.write("and ");
-      pen.col += 4;
-    } else {
-      screen.write(" and ");
-      pen.col += 5;
-    }
-  }
-  screen.move_to(pen.row, pen.col);
-  screen.write(name);
-  screen.write(".");
+  out.print_text(name);
 }
 
 }  // namespace
 
 void write_object_list(Game& g, int count, int last, int location) {
-  GameState& s = g.s;
-  Pen pen = at_cursor(g.screen);
-  int written = 0;
+  const GameState& s = g.s;
+  Output& out = g.out;
+  bool first = true;
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.obj(i, col::listed) == 0 || s.location(i) != location) continue;
+    const std::string name = display_name(s, i);
     if (i == last) {
-      write_last_name(g.screen, pen, display_name(s, i), count > 1 && written > 0);
+      // Written alone when nothing was written before it, or when the
+      // count says it is the only one.
+      if (count > 1 && !first) {
+        write_last_name(out, name);
+      } else {
+        if (!first) out.print_text(between);
+        out.print_text(name);
+      }
+      out.print_text(".");
       return;
     }
-    write_name(g.screen, pen, display_name(s, i));
-    ++written;
+    if (!first) out.print_text(between);
+    write_name(out, name);
+    first = false;
   }
+  if (!first) out.print_text(between);
 }
 
 void inventory(Game& g) {

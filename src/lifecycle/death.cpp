@@ -45,6 +45,7 @@ void score_report(Game& g) {
   g.out.print_text("in");
   g.out.print_number(clamp_num(g.s.moves + 1));
   g.out.print_line("moves.");
+  g.out.report_score(g.s.score, g.s.max_score, clamp_num(g.s.moves + 1));
 }
 
 Next death(Game& g) {
@@ -55,7 +56,7 @@ Next death(Game& g) {
   g.out.print_line();
   for (;;) {
     g.out.print_line("Do you wish to Begin again Restore or Quit? [B/R/Q] ");
-    const std::string key = g.out.wait_for_key();
+    const std::string key = g.out.wait_for_key(PromptKind::single_key);
     if (key == "b") {
       g.s.player_dead = false;
       begin_again(g);
@@ -80,14 +81,13 @@ void begin_again(Game& g) {
   s.moves = static_cast<num>(s.moves - 1);
   for (int r = 1; r <= max_rooms; ++r) s.room_visited[r] = false;
   resume_imp_mode(s);
-  g.out.clear_screen();
-  g.screen.move_to(2, 1);
+  g.out.clear_below_status();
   describe_room(g);
 }
 
 Next confirm_restart(Game& g) {
   print_confirm_question(g, "restart");
-  read_command_line(g);
+  read_command_line(g, PromptKind::restart);
   if (confirmed(g.s.command_text)) begin_again(g);
   return Next::top;
 }
@@ -98,7 +98,7 @@ Next confirm_quit(Game& g) {
   // The answer needs letters even while the Number Imp waits for a number.
   const bool was_digits_only = s.digits_only;
   s.digits_only = false;
-  read_command_line(g);
+  read_command_line(g, PromptKind::quit);
   if (confirmed(s.command_text)) end_program(g);
   if (was_digits_only) s.digits_only = true;
   return Next::top;

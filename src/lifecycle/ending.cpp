@@ -9,11 +9,11 @@ namespace {
 
 // The last page's prompt, waiting for any key rather than Return.
 void final_prompt(Game& g) {
-  g.out.set_colour(colours::key_prompt_fg, colours::key_prompt_bg);
+  g.out.set_role(ColourRole::key_prompt);
   g.out.print_line();
   g.out.print_line("Hit any key to finish");
   g.out.text_colour();
-  g.out.wait_for_key();
+  g.out.wait_for_key(PromptKind::any_key);
 }
 
 }  // namespace

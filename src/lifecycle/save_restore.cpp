@@ -12,9 +12,9 @@ namespace {
 
 // Asks for a name and turns it into a path in the game's folder; prints
 // the reason and gives an empty path when the name cannot be used.
-std::filesystem::path ask_for_file(Game& g, std::string_view question) {
+std::filesystem::path ask_for_file(Game& g, std::string_view question, PromptKind kind) {
   g.out.print_text(question);
-  read_plain_line(g);
+  read_plain_line(g, kind);
   const SaveFileName name = save_file_name(g.s.command_text);
   if (name.fault != SaveNameFault::none) {
     g.out.print_line(save_name_message(name.fault));
@@ -60,14 +60,15 @@ void report_read_failure(Game& g, const ReadReport& report) {
 }  // namespace
 
 void save_game(Game& g) {
-  const std::filesystem::path file = ask_for_file(g, "Enter save name >");
+  const std::filesystem::path file = ask_for_file(g, "Enter save name >", PromptKind::save_name);
   if (file.empty()) return;
   const WriteReport report = replace_file(file, state_file_text(g.s));
   if (report.result != WriteResult::written) report_write_failure(g, report);
 }
 
 bool restore_game(Game& g) {
-  const std::filesystem::path file = ask_for_file(g, "Enter restore name >");
+  const std::filesystem::path file =
+      ask_for_file(g, "Enter restore name >", PromptKind::restore_name);
   ReadReport report{ReadResult::missing, {}};
   if (!file.empty()) {
     report = read_state_file(file, g.s);

@@ -43,12 +43,13 @@ void show_introduction(Game& g) {
   print_lines(g, buffer, 1, first_page_lines);
   g.out.key_pause(replies::intro_pause);
   print_lines(g, buffer, first_page_lines + 1, title_buffer_lines);
-  g.out.set_colour(colours::key_prompt_fg, colours::key_prompt_bg);
+  g.out.set_role(ColourRole::key_prompt);
   g.out.print_line();
   g.out.print_text(replies::intro_begin);
   g.out.text_colour();
-  g.out.wait_for_return();
-  g.out.clear_screen();
+  g.out.wait_for_return(PromptKind::hit_return);
+  // The title and the play begin below the status line.
+  g.out.clear_below_status();
 }
 
 }  // namespace qv

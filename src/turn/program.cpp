@@ -14,9 +14,10 @@ namespace {
 // the console left white on black.
 ProgramEnd wind_up(Game& g, ProgramEnd end) {
   g.records.close();
+  g.out.game_over(g.s.score, g.s.max_score);
   g.out.text_colour();
   g.out.clear_screen();
-  g.out.set_colour(colours::final_fg, colours::final_bg);
+  g.out.set_role(ColourRole::final);
   return end;
 }
 

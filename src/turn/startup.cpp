@@ -56,7 +56,7 @@ void check_restart_file(const Game& g) {
 }
 
 void show_title(Game& g) {
-  g.screen.move_to(3, 1);
+  g.out.print_line();
   g.out.print_line(game_title);
   g.out.print_line(credit_line);
   g.out.print_text(replies::release_opening);

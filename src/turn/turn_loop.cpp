@@ -1,6 +1,5 @@
 #include "turn/turn_loop.h"
 
-#include "console/status_line.h"
 #include "core/prompt.h"
 #include "core/reply.h"
 #include "lifecycle/death.h"
@@ -56,7 +55,7 @@ bool begin_pass(Game& g) {
   GameState& s = g.s;
   g.out.print_line();
   s.moves = clamp_num(s.moves + 1);  // held at its largest, never wrapped
-  draw_status_line(g.screen, s.vocab.room_name[s.current_room], s.score, s.moves);
+  g.out.show_status(s.vocab.room_name[s.current_room], s.score, s.moves);
   if (!take_pending_command(s) && !read_new_line(g)) return false;
   tidy_and_cut(s);
   return true;

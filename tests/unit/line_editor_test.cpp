@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "console/keyboard.h"
-#include "console/output.h"
 #include "console/screen.h"
+#include "console/screen_renderer.h"
+#include "screen_output.h"
 
 namespace qv {
 namespace {
@@ -24,7 +25,7 @@ Edited edit(const std::string& keys, bool digits_only = false, int row = 1, int 
   Edited e;
   e.screen.move_to(row, col);
   ScriptedKeyboard keyboard(keys);
-  e.line = edit_line(e.screen, keyboard, digits_only);
+  e.line = test::edit_on(e.screen, keyboard, digits_only);
   return e;
 }
 
@@ -33,7 +34,7 @@ Screen edit_unfinished(const std::string& keys, int row = 1, int col = 2) {
   Screen screen;
   screen.move_to(row, col);
   ScriptedKeyboard keyboard(keys);
-  EXPECT_THROW(edit_line(screen, keyboard, false), InputExhausted);
+  EXPECT_THROW(test::edit_on(screen, keyboard, false), InputExhausted);
   return screen;
 }
 
@@ -138,7 +139,7 @@ TEST(LineEditor, EnterOnRow25ScrollsOnce) {
   screen.set_row_sink([&](const ScreenRow&) { ++gone; });
   screen.move_to(25, 2);
   ScriptedKeyboard keyboard("n\r");
-  EXPECT_EQ(edit_line(screen, keyboard, false), "n");
+  EXPECT_EQ(test::edit_on(screen, keyboard, false), "n");
   EXPECT_EQ(gone, 1);
   EXPECT_EQ(screen.text_of_row(24), " N");
   EXPECT_EQ(screen.row(), 25);
@@ -164,7 +165,7 @@ TEST(LineEditor, ALineThatWrapsCanBeEditedBack) {
   ScriptedKeyboard more(keys + "\b\bq\r");
   s = Screen{};
   s.move_to(3, 70);
-  EXPECT_EQ(edit_line(s, more, false), std::string(11, 'x') + "q");
+  EXPECT_EQ(test::edit_on(s, more, false), std::string(11, 'x') + "q");
   EXPECT_EQ(s.text_of_row(4), "Q");
   EXPECT_EQ(s.row(), 5);
 }
@@ -173,7 +174,7 @@ TEST(LineEditor, EnterWithTheBlockInColumn80EndsOnTheVeryNextRow) {
   Screen s;
   s.move_to(3, 70);
   ScriptedKeyboard keyboard(std::string(10, 'x') + "\r");  // block lands in column 80
-  EXPECT_EQ(edit_line(s, keyboard, false), std::string(10, 'x'));
+  EXPECT_EQ(test::edit_on(s, keyboard, false), std::string(10, 'x'));
   expect_cell(s, 3, 80, ' ', colours::typed_fg, colours::typed_bg);
   EXPECT_EQ(s.row(), 4);
   EXPECT_EQ(s.col(), 1);
@@ -210,7 +211,7 @@ TEST_P(LineEditorRecall, RecallsEarlierLinesByTheEditorsRules) {
   Screen screen;
   screen.move_to(1, 2);
   ScriptedKeyboard keyboard(c.keys);
-  EXPECT_EQ(edit_line(screen, keyboard, c.digits_only, &history), c.line);
+  EXPECT_EQ(test::edit_on(screen, keyboard, c.digits_only, &history), c.line);
   EXPECT_EQ(screen.text_of_row(1).substr(1), c.shown);
 }
 

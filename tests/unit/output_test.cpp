@@ -7,6 +7,8 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/screen_renderer.h"
+#include "screen_output.h"
 
 namespace qv {
 namespace {
@@ -22,7 +24,8 @@ TEST(PrintNumber, HasASignPositionAndATrailingBlank) {
                        Case{-32768, "-32768 "}}) {
     Screen screen;
     ScriptedKeyboard keyboard("");
-    Output out(screen, keyboard);
+    test::ScreenOutput drawn(screen, keyboard);
+    Output& out = drawn.out;
     out.print_text("You have scored");
     out.print_number(c.n);
     out.print_text("out of");
@@ -52,7 +55,8 @@ TEST_P(KeyPause, TheNextPageBeginsOnTheBlankLineAboveThePrompt) {
   int gone = 0;
   screen.set_row_sink([&](const ScreenRow&) { ++gone; });
   ScriptedKeyboard keyboard("x \0H\r"s);  // only Return ends the pause
-  Output out(screen, keyboard);
+  test::ScreenOutput drawn(screen, keyboard);
+  Output& out = drawn.out;
   out.text_colour();
   screen.move_to(c.start_row, 1);
   out.key_pause("Hit RETURN.");
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, KeyPause,
 TEST(Output, WaitForKeyGivesCommandCharactersOnly) {
   Screen screen;
   ScriptedKeyboard keyboard("y\0K\x1b\xe9"s);
-  Output out(screen, keyboard);
+  test::ScreenOutput drawn(screen, keyboard);
+  Output& out = drawn.out;
   EXPECT_EQ(out.wait_for_key(), "y");
   EXPECT_EQ(out.wait_for_key(), "");  // a cursor key
   EXPECT_EQ(out.wait_for_key(), "");  // Escape

@@ -10,6 +10,7 @@
 #include "console/output.h"
 #include "console/plain_keyboard.h"
 #include "console/status_line.h"
+#include "screen_output.h"
 
 namespace qv {
 namespace {
@@ -20,16 +21,17 @@ struct PlainRig {
     screen.add_watcher(lines);
   }
   std::string command() {
-    out_helper.set_colour(colours::prompt_fg, colours::prompt_bg);
+    out_helper.set_role(ColourRole::prompt);
     out_helper.print_text(">");
-    return edit_line(screen, keys, false);
+    return edit_line(out_helper, PromptKind::command, false);
   }
   std::istringstream in;
   std::ostringstream out;
   Screen screen;
   PlainLines lines;
   PlainKeyboard keys;
-  Output out_helper{screen, keys};
+  test::ScreenOutput drawn{screen, keys};
+  Output& out_helper = drawn.out;
 };
 
 TEST(PlainLinesTest, ThePromptGoesOutBeforeTheLineIsReadAndTheTypingAfter) {
@@ -48,7 +50,7 @@ TEST(PlainLinesTest, TypingATerminalEchoedIsNotRepeatedEvenWhenItWraps) {
   EXPECT_EQ(rig.command(), "look");  // the refused line prompts again
   EXPECT_EQ(rig.command(), "save");
   rig.out_helper.print_text("Enter save name >");
-  EXPECT_EQ(edit_line(rig.screen, rig.keys, false), name);
+  EXPECT_EQ(edit_line(rig.out_helper, PromptKind::save_name, false), name);
   rig.out_helper.print_line("Saved.");
   rig.lines.finish(rig.screen);
   EXPECT_EQ(rig.out.str(), ">>>Enter save name >Saved.\n");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "console/keyboard.h"
-#include "console/output.h"
 #include "console/screen.h"
+#include "console/screen_renderer.h"
 #include "core/game.h"
 
 namespace qv {
@@ -28,7 +28,7 @@ TEST(Prompt, ShowsTheMarkAndKeepsTheLastTwoLines) {
   EXPECT_EQ(g.s.previous_line, "look");
 
   // The name questions use the editor alone.
-  read_plain_line(g);
+  read_plain_line(g, PromptKind::save_name);
   EXPECT_EQ(g.s.command_text, "my game");
   EXPECT_EQ(g.s.current_line, "n");
   EXPECT_EQ(g.s.previous_line, "look");

@@ -7,6 +7,7 @@
 
 #include "console/output.h"
 #include "console/screen.h"
+#include "console/screen_renderer.h"
 
 namespace qv {
 namespace {

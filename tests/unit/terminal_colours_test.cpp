@@ -9,6 +9,7 @@
 #include "console/colour_match.h"
 #include "console/output.h"
 #include "console/palette.h"
+#include "console/screen_renderer.h"
 #include "console/size_notice.h"
 
 namespace qv {

@@ -1,0 +1,86 @@
+// What the game says, as events: the one seam between the engine and its
+// front ends. The screen model is drawn from these events, and so are the
+// plain lines, the transcript file and the browser's spoken region; none
+// of them reads another's cells or colours.
+#pragma once
+
+#include <string_view>
+
+namespace qv {
+
+// The colour role of the text that follows; each renderer picks its colours.
+enum class ColourRole {
+  text,        // all game text
+  prompt,      // the ">" prompt
+  key_prompt,  // "Hit RETURN" and the other key prompts
+  final,       // what the console is left in at the end
+};
+
+// What the game waits for, named where it asks.
+enum class PromptKind {
+  command,       // the ">" prompt
+  number,        // the ">" prompt while the Number Imp waits for digits
+  save_name,     // "Enter save name >"
+  restore_name,  // "Enter restore name >"
+  quit,          // "Do you wish to leave the game?"
+  restart,       // "Do you wish to restart the game?"
+  single_key,    // a question answered by one key (the death question)
+  hit_return,    // a pause until Return
+  any_key,       // the last page's "Hit any key to finish"
+};
+
+// Whether the player answers with a line typed at the line editor.
+constexpr bool reads_line(PromptKind kind) {
+  return kind != PromptKind::single_key && kind != PromptKind::hit_return &&
+         kind != PromptKind::any_key;
+}
+
+// What the status line shows.
+struct StatusReport {
+  std::string_view room;
+  int score = 0;
+  int moves = 0;
+};
+
+// A subscriber to the game's output. Every event has a default that does
+// nothing, so each front end overrides only what it shows.
+class OutputListener {
+ public:
+  virtual ~OutputListener() = default;
+
+  // The role of what follows changes.
+  virtual void role(ColourRole) {}
+  // A run of text on the current line, in the current role.
+  virtual void text(std::string_view, ColourRole) {}
+  // The current line ends with text on it.
+  virtual void line_end() {}
+  // The current line ends with nothing on it: the gap after a paragraph.
+  virtual void paragraph_end() {}
+
+  // The game waits for an answer of this kind; what asks was printed
+  // before, on the current line or the one above.
+  virtual void prompt(PromptKind) {}
+  // While a line is typed: a key echoed (as shown, letters in capitals)
+  // and the last one rubbed out.
+  virtual void key_echoed(char) {}
+  virtual void key_rubbed_out() {}
+  // The typed line as the game shows it; it ends the current line, and
+  // what follows is in the text role.
+  virtual void typed(std::string_view) {}
+  // After a "Hit RETURN" pause: the next page begins over the pause's
+  // blank line and prompt, the last two lines.
+  virtual void page_turned() {}
+
+  // The status line is drawn; what follows is in the text role.
+  virtual void status(const StatusReport&) {}
+  // The score report was given (it is printed as text too).
+  virtual void score(int /*score*/, int /*max_score*/, int /*moves*/) {}
+  // Everything shown goes; with below_status, the text starts below the
+  // status line's row.
+  virtual void clear(bool /*below_status*/) {}
+  virtual void bell() {}
+  // The game is over, with this score.
+  virtual void game_over(int /*score*/, int /*max_score*/) {}
+};
+
+}  // namespace qv

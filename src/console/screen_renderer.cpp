@@ -1,0 +1,105 @@
+#include "console/screen_renderer.h"
+
+#include <string>
+
+#include "console/status_line.h"
+
+namespace qv {
+namespace {
+
+struct Colours {
+  int fg;
+  int bg;
+};
+
+Colours colours_of(ColourRole role) {
+  switch (role) {
+    case ColourRole::prompt:
+      return {colours::prompt_fg, colours::prompt_bg};
+    case ColourRole::key_prompt:
+      return {colours::key_prompt_fg, colours::key_prompt_bg};
+    case ColourRole::final:
+      return {colours::final_fg, colours::final_bg};
+    case ColourRole::text:
+      break;
+  }
+  return {colours::text_fg, colours::text_bg};
+}
+
+// One column left; from column 1 onto the last column of the row above, so
+// a line that wrapped past column 80 can be walked back.
+void step_left(Screen& screen) {
+  if (screen.col() > 1) {
+    screen.move_to(screen.row(), screen.col() - 1);
+  } else if (screen.row() > 1) {
+    screen.move_to(screen.row() - 1, screen_cols);
+  }
+}
+
+// The block cursor: a blank in the cursor colours. The screen cursor ends
+// just right of it, in the typing colours.
+void draw_block(Screen& screen) {
+  screen.set_colour(colours::cursor_fg, colours::cursor_bg);
+  screen.put_char(' ');
+  screen.set_colour(colours::typed_fg, colours::typed_bg);
+}
+
+// The row a page ends on before a pause, and the pause's prompt row, lie
+// above the cursor once the prompt is shown.
+constexpr int pause_rows = 2;
+
+}  // namespace
+
+void ScreenRenderer::role(ColourRole role) {
+  const Colours c = colours_of(role);
+  screen_.set_colour(c.fg, c.bg);
+}
+
+void ScreenRenderer::text(std::string_view s, ColourRole) {
+  screen_.write(s);
+}
+
+void ScreenRenderer::prompt(PromptKind kind) {
+  if (reads_line(kind)) draw_block(screen_);
+}
+
+void ScreenRenderer::key_echoed(char shown) {
+  step_left(screen_);
+  screen_.put_char(' ');
+  step_left(screen_);
+  screen_.put_char(shown);
+  draw_block(screen_);
+}
+
+void ScreenRenderer::key_rubbed_out() {
+  step_left(screen_);
+  step_left(screen_);
+  draw_block(screen_);
+  screen_.set_colour(colours::text_fg, colours::text_bg);
+  screen_.put_char(' ');  // over the old block
+  screen_.set_colour(colours::typed_fg, colours::typed_bg);
+  step_left(screen_);
+}
+
+void ScreenRenderer::typed(std::string_view) {
+  step_left(screen_);
+  screen_.put_char(' ');  // erases the block, in the typing colours
+  screen_.set_colour(colours::text_fg, colours::text_bg);
+  // A block in column 80 has already taken the cursor to the next row.
+  if (screen_.col() != 1) screen_.new_line();
+}
+
+void ScreenRenderer::page_turned() {
+  screen_.move_to(screen_.row() - pause_rows, 1);
+}
+
+void ScreenRenderer::status(const StatusReport& status) {
+  draw_status_line(screen_, std::string(status.room), status.score, status.moves);
+}
+
+void ScreenRenderer::clear(bool below_status) {
+  screen_.clear();
+  if (below_status) screen_.move_to(2, 1);
+}
+
+}  // namespace qv
