@@ -100,6 +100,9 @@ void start_from_saved_game(Game& g, const std::filesystem::path& file) {
     throw SavedGameRefused("cannot restore " + file.string() + ": " + report.detail);
   }
   resume_imp_mode(g.s);
+  // No introduction cleared the screen: the title too starts below the
+  // status line's row.
+  g.out.print_line();
   show_title(g);
 }
 
