@@ -23,7 +23,7 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) lintian binutils \
                   $(FUZZ_PACKAGES)
 MAP_PACKAGES   := graphviz
-BENCH_PACKAGES := binutils libc6-dev
+BENCH_PACKAGES := binutils libc6-dev valgrind open-adventure
 # The browser build and its tests; each counts as present when its command
 # is (node's own npm, a chromium from elsewhere). The page's first font is
 # DejaVu Sans Mono.

@@ -10,8 +10,14 @@
 # introduction, first prompt, end), divided by its commands. CPU time (user
 # and system) stands beside the wall time: on a shared machine it moves
 # far less.
+#
+# Beside the wall times, callgrind counts the instructions of the same
+# runs, which a loaded machine does not change, against open-adventure
+# (a different game, Debian's package) on its own command log,
+# scripts/bench-routes/open-adventure.txt.
 #   BENCH_ROUNDS  rounds of the short cases (default 31)
 #   BENCH_LONG_ROUNDS  rounds of the 1,000,000-command case (default 5)
+#   BENCH_WALL=0  instruction counts only
 set -euo pipefail
 build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR}" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +28,19 @@ walk_keys=$top/docs/walkthrough.keys
 route=$top/scripts/bench-routes/shipped.txt
 short_count=10000
 long_count=1000000
+wall=${BENCH_WALL:-1}
+# Commands under callgrind: enough for a steady figure, few enough to be
+# quick at its pace.
+counted_commands=2000
+advent_route=$top/scripts/bench-routes/open-adventure.txt
+advent_passes=20
+advent=$(command -v advent || echo /usr/games/advent)
+for tool in valgrind "$advent"; do
+  command -v "$tool" >/dev/null || {
+    echo "bench: $tool is missing (make bench installs valgrind and open-adventure)" >&2
+    exit 1
+  }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -49,6 +68,7 @@ round_trip_keys() {
 printf '\r\r' >"$scratch/two.keys"
 round_trip_keys $short_count >"$scratch/short.keys"
 round_trip_keys $long_count >"$scratch/long.keys"
+round_trip_keys $counted_commands >"$scratch/counted.keys"
 walk_lines=$(wc -l <"$walk_keys")
 
 # The routes must still do what they are timed for.
@@ -81,8 +101,10 @@ case_line() {
   case_line long two_long "$scratch/long.keys" "$replay" --seed 1
 } >"$scratch/long.cases"
 
-"$scratch/runner" "$rounds" "$scratch/short.cases" >"$scratch/short.res"
-"$scratch/runner" "$long_rounds" "$scratch/long.cases" >"$scratch/long.res"
+if [ "$wall" != 0 ]; then
+  "$scratch/runner" "$rounds" "$scratch/short.cases" >"$scratch/short.res"
+  "$scratch/runner" "$long_rounds" "$scratch/long.cases" >"$scratch/long.res"
+fi
 
 # The shared libraries a program names, or "static".
 linkage() {
@@ -95,43 +117,118 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2- | sed 's/^ 
 echo "Benchmark of $replay on the shipped world"
 echo "Machine: nproc $(nproc), CPU ${cpu:-unknown}, load $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "quorvane-replay: $(linkage "$replay"); quorvane: $(linkage "$build/quorvane")"
-echo "Medians of $rounds interleaved rounds ($long_rounds for 1,000,000 commands); spread = lowest..highest wall time."
-echo "A command's cost is the median, over rounds, of the run less the two-Return run of the same round."
+
+wall_times() {
+  echo
+  echo "Medians of $rounds interleaved rounds ($long_rounds for 1,000,000 commands); spread = lowest..highest wall time."
+  echo "A command's cost is the median, over rounds, of the run less the two-Return run of the same round."
+  echo
+  cat "$scratch/short.res" "$scratch/long.res" | awk -F'\t' \
+    -v walk_lines="$walk_lines" -v short_n=$short_count -v long_n=$long_count -v hello_kind="$hello_kind" '
+    { wall[$1] = $2; lo[$1] = $3; hi[$1] = $4; cpu[$1] = $5; kib[$1] = $6; dwall[$1] = $7; dcpu[$1] = $8 }
+    function row(label, name, n) {
+      per = ""
+      if (n > 0) per = sprintf("%6.2f us   %6.2f us", dwall[name] * 1000 / n, dcpu[name] * 1000 / n)
+      printf "%-31s %10.3f ms %9.3f..%-9.3f %9.3f ms %6.2f MiB  %s\n", label, wall[name], lo[name],
+        hi[name], cpu[name], kib[name] / 1024, per
+    }
+    function verdict(ok) { return ok ? "met" : "NOT met" }
+    END {
+      printf "%-31s %13s %-20s %12s %10s  %s\n", "", "wall", "  spread", "CPU", "peak",
+        "a command: wall, CPU"
+      row("\"hello\", " hello_kind, "hello", 0)
+      row("two-Return run", "two", 0)
+      row("winning route, " walk_lines " lines", "walk", walk_lines)
+      row("round trip, 10,000 commands", "short", short_n)
+      row("round trip, 1,000,000 commands", "long", long_n)
+      walk = dwall["walk"] * 1000 / walk_lines
+      short = dwall["short"] * 1000 / short_n
+      long = dwall["long"] * 1000 / long_n
+      ratio = wall["two"] / wall["hello"]
+      print ""
+      printf "Goals (wall time):\n"
+      printf "  winning route at most 2 us a command:        %6.2f us    %s\n", walk, verdict(walk <= 2)
+      printf "  two-Return run at most 1.0 ms:               %6.3f ms    %s\n", wall["two"],
+        verdict(wall["two"] <= 1.0)
+      printf "  two-Return run within 1.3 x \"hello\":         %6.2f x     %s\n", ratio,
+        verdict(ratio <= 1.3)
+      printf "  peak of the winning route at most 2.0 MiB:   %6.2f MiB   %s\n", kib["walk"] / 1024,
+        verdict(kib["walk"] <= 2048)
+      printf "  peak of 1,000,000 commands at most 2.0 MiB:  %6.2f MiB   %s\n", kib["long"] / 1024,
+        verdict(kib["long"] <= 2048)
+      change = (short > 0) ? (long - short) / short * 100 : 0
+      printf "  a command flat from 10,000 to 1,000,000:     %.2f us and %.2f us (%+.0f%%)\n", short, long,
+        change
+    }'
+}
+[ "$wall" = 0 ] || wall_times
+
+# Instructions a run executes, by callgrind: NAME STDIN PROGRAM ARGS...
+# Runs in the world's folder, output to a file beside the count.
+instructions() {
+  local name=$1 input=$2
+  shift 2
+  (cd "$world" && valgrind --tool=callgrind --callgrind-out-file="$scratch/$name.cg" \
+    "$@" <"$input" >"$scratch/$name.txt" 2>"$scratch/$name.vg") || true
+  awk '/^summary:/ { print $2 }' "$scratch/$name.cg"
+}
+
+# open-adventure: its question answered, then its command log again and
+# again; its start-up is the answer alone.
+grep -v -e '^#' -e '^$' "$advent_route" >"$scratch/advent.cycle"
+advent_commands=$(($(wc -l <"$scratch/advent.cycle") * advent_passes))
+printf 'no\n' >"$scratch/advent-start.keys"
+{
+  echo no
+  for ((i = 0; i < advent_passes; i++)); do cat "$scratch/advent.cycle"; done
+} >"$scratch/advent.keys"
+
+i_hello=$(instructions hello "$scratch/two.keys" "$scratch/hello")
+i_two=$(instructions two "$scratch/two.keys" "$replay" --seed 1)
+i_walk=$(instructions walk "$walk_keys" "$replay" --seed 1)
+i_trip=$(instructions trip "$scratch/counted.keys" "$replay" --seed 1)
+i_advent_start=$(instructions advent_start "$scratch/advent-start.keys" "$advent")
+i_advent=$(instructions advent "$scratch/advent.keys" "$advent")
+if [ "$(grep -c '^> ' "$scratch/advent.txt")" -lt "$advent_commands" ]; then
+  echo "bench: open-adventure stopped before the end of its log; fix $advent_route" >&2
+  exit 1
+fi
+
 echo
-cat "$scratch/short.res" "$scratch/long.res" | awk -F'\t' \
-  -v walk_lines="$walk_lines" -v short_n=$short_count -v long_n=$long_count -v hello_kind="$hello_kind" '
-  { wall[$1] = $2; lo[$1] = $3; hi[$1] = $4; cpu[$1] = $5; kib[$1] = $6; dwall[$1] = $7; dcpu[$1] = $8 }
-  function row(label, name, n) {
-    per = ""
-    if (n > 0) per = sprintf("%6.2f us   %6.2f us", dwall[name] * 1000 / n, dcpu[name] * 1000 / n)
-    printf "%-31s %10.3f ms %9.3f..%-9.3f %9.3f ms %6.2f MiB  %s\n", label, wall[name], lo[name],
-      hi[name], cpu[name], kib[name] / 1024, per
-  }
+echo "Instructions (callgrind; a command's cost is the run less its start-up, divided by its commands)"
+awk -v hello="$i_hello" -v two="$i_two" -v walk="$i_walk" -v trip="$i_trip" \
+  -v advent_start="$i_advent_start" -v advent="$i_advent" -v walk_n="$walk_lines" \
+  -v trip_n="$counted_commands" -v advent_n="$advent_commands" -v hello_kind="$hello_kind" '
   function verdict(ok) { return ok ? "met" : "NOT met" }
-  END {
-    printf "%-31s %13s %-20s %12s %10s  %s\n", "", "wall", "  spread", "CPU", "peak",
-      "a command: wall, CPU"
-    row("\"hello\", " hello_kind, "hello", 0)
-    row("two-Return run", "two", 0)
-    row("winning route, " walk_lines " lines", "walk", walk_lines)
-    row("round trip, 10,000 commands", "short", short_n)
-    row("round trip, 1,000,000 commands", "long", long_n)
-    walk = dwall["walk"] * 1000 / walk_lines
-    short = dwall["short"] * 1000 / short_n
-    long = dwall["long"] * 1000 / long_n
-    ratio = wall["two"] / wall["hello"]
+  function commas(n,   s) {
+    s = sprintf("%d", n)
+    while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]([,]|$)/, ",&", s)
+    return s
+  }
+  function row(label, total, per) {
+    printf "%-38s %14s  %10s\n", label, commas(total), per == "" ? "" : commas(per)
+  }
+  BEGIN {
+    walk_per = (walk - two) / walk_n
+    trip_per = (trip - two) / trip_n
+    advent_per = (advent - advent_start) / advent_n
+    printf "%-38s %14s  %10s\n", "", "in all", "a command"
+    row("\"hello\", " hello_kind, hello, "")
+    row("two-Return run (start-up)", two, "")
+    row("winning route, " walk_n " lines", walk, walk_per)
+    row("round trip, " commas(trip_n) " commands", trip, trip_per)
+    row("open-adventure, start-up", advent_start, "")
+    row("open-adventure, " advent_n " commands of its log", advent, advent_per)
     print ""
-    printf "Goals (wall time):\n"
-    printf "  winning route at most 2 us a command:        %6.2f us    %s\n", walk, verdict(walk <= 2)
-    printf "  two-Return run at most 1.0 ms:               %6.3f ms    %s\n", wall["two"],
-      verdict(wall["two"] <= 1.0)
-    printf "  two-Return run within 1.5 x \"hello\":         %6.2f x     %s\n", ratio,
-      verdict(ratio <= 1.5)
-    printf "  peak of the winning route at most 2.0 MiB:   %6.2f MiB   %s\n", kib["walk"] / 1024,
-      verdict(kib["walk"] <= 2048)
-    printf "  peak of 1,000,000 commands at most 2.0 MiB:  %6.2f MiB   %s\n", kib["long"] / 1024,
-      verdict(kib["long"] <= 2048)
-    change = (short > 0) ? (long - short) / short * 100 : 0
-    printf "  a command flat from 10,000 to 1,000,000:     %.2f us and %.2f us (%+.0f%%)\n", short, long,
-      change
+    printf "Goals (instructions):\n"
+    printf "  winning route at most 5,000 a command:       %9s    %s\n", commas(walk_per),
+      verdict(walk_per <= 5000)
+    printf "  round trip at most 3,000 a command:          %9s    %s\n", commas(trip_per),
+      verdict(trip_per <= 3000)
+    printf "  round trip at most 0.2 x open-adventure:     %9.3f x  %s\n", trip_per / advent_per,
+      verdict(trip_per <= 0.2 * advent_per)
+    printf "  start-up at most 500,000:                    %9s    %s\n", commas(two),
+      verdict(two <= 500000)
+    printf "  start-up against \"hello\", open-adventure:   %8.1f x, %.2f x\n", two / hello,
+      two / advent_start
   }'
