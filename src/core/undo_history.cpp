@@ -2,19 +2,18 @@
 
 namespace qv {
 
-void UndoHistory::push(SavedValues before) {
-  moves_.push_back(std::move(before));
-  if (moves_.size() > depth) {
-    spare_ = std::move(moves_.front());
-    moves_.pop_front();
+void UndoHistory::keep() {
+  if (size_ < depth) {
+    ++size_;
+  } else {
+    oldest_ = slot(1);
   }
 }
 
-std::optional<SavedValues> UndoHistory::pop() {
-  if (moves_.empty()) return std::nullopt;
-  SavedValues last = std::move(moves_.back());
-  moves_.pop_back();
-  return last;
+std::optional<SavedPart> UndoHistory::pop() {
+  if (size_ == 0) return std::nullopt;
+  --size_;
+  return parts_[slot(size_)];
 }
 
 }  // namespace qv

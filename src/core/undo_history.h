@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
+#include <vector>
 
-#include "data/save_file.h"
+#include "state/game_state.h"
 
 namespace qv {
 
@@ -14,19 +14,27 @@ class UndoHistory {
  public:
   static constexpr std::size_t depth = 20;
 
-  // Keeps the state before a command line; the oldest goes beyond depth.
-  void push(SavedValues before);
-  // Values to copy the next state into: the last ones to fall off the far
-  // end, so that a full history takes each copy without allocating.
-  SavedValues take_spare() { return std::move(spare_); }
+  UndoHistory() : parts_(depth + 1) {}
+
+  // Takes the saved part of `s` aside, for keep() to add to the history
+  // once the line read after it proves not to be "undo". Copied straight
+  // into a slot of its own, never one of the moves kept: a line taken back
+  // loses none of them.
+  void take_aside(const GameState& s) { copy_saved_part_into(s, parts_[slot(size_)]); }
+  // Adds what take_aside took; the oldest goes beyond depth.
+  void keep();
   // The state before the last command line kept, taken off the history.
-  std::optional<SavedValues> pop();
-  void clear() { moves_.clear(); }
-  std::size_t size() const { return moves_.size(); }
+  std::optional<SavedPart> pop();
+  void clear() { size_ = 0; }
+  std::size_t size() const { return size_; }
 
  private:
-  std::deque<SavedValues> moves_;
-  SavedValues spare_;
+  // The place of the n-th move kept, counted from the oldest.
+  std::size_t slot(std::size_t n) const { return (oldest_ + n) % parts_.size(); }
+
+  std::vector<SavedPart> parts_;  // a ring: depth moves and the one aside
+  std::size_t oldest_ = 0;
+  std::size_t size_ = 0;
 };
 
 }  // namespace qv

@@ -1,11 +1,6 @@
 #include "data/save_file.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
-#include <cstring>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -310,110 +305,7 @@ std::string read_names(Reader& reader, const GameState& into) {
          std::to_string(count);
 }
 
-// Copies whole tables at once: taken at every command line, this is the
-// hot path of the saved values. Writes over the numbers already there, so
-// a recycled SavedValues takes a copy without allocating; it grows only
-// when a copy holds more.
-class Collector {
- public:
-  explicit Collector(std::vector<num>& into) : into_(into) { point_at(0); }
-  void operator()(num value, Name, Range) {
-    if (at_ == end_) grow(1);
-    *at_++ = value;
-  }
-  void end_line() {}
-  template <typename Rows, typename RangeOf>
-  void rows(const Rows& table, const char*, RangeOf) {
-    for (const auto& row : table.entries()) append(row.entries());
-  }
-  template <typename... Tables>
-  void side_by_side(const Column<Tables>&... columns) {
-    (append(columns.table.entries()), ...);
-  }
-  void finish() { into_.resize(static_cast<std::size_t>(at_ - into_.data())); }
-
- private:
-  template <typename T, std::size_t N>
-  void append(std::span<const T, N> values) {
-    if (static_cast<std::size_t>(end_ - at_) < N) grow(N);
-    if constexpr (std::is_same_v<T, bool>) {
-      // Widened from bytes, which the compiler does a vector at a time (it
-      // does not from bools).
-      std::array<unsigned char, N> bytes;
-      std::memcpy(bytes.data(), values.data(), N);
-      at_ = std::copy(bytes.begin(), bytes.end(), at_);
-    } else {
-      at_ = std::copy(values.begin(), values.end(), at_);
-    }
-  }
-  void point_at(std::size_t used) {
-    at_ = into_.data() + used;
-    end_ = into_.data() + into_.size();
-  }
-  void grow(std::size_t more) {
-    const auto used = static_cast<std::size_t>(at_ - into_.data());
-    into_.resize(std::max(used * 2 + 64, used + more));
-    point_at(used);
-  }
-
-  std::vector<num>& into_;
-  num* at_ = nullptr;
-  num* end_ = nullptr;
-};
-
-// Puts back what a Collector took, in the order it took them.
-class Applier {
- public:
-  explicit Applier(const std::vector<num>& from) : from_(from) {}
-  void operator()(num& value, Name, Range) { value = take(1)[0]; }
-  void operator()(bool& flag, Name, Range) { flag = take(1)[0] != 0; }
-  void end_line() {}
-  template <typename Rows, typename RangeOf>
-  void rows(Rows& table, const char*, RangeOf) {
-    for (auto& row : table.entries()) put(row.entries());
-  }
-  template <typename... Tables>
-  void side_by_side(const Column<Tables>&... columns) {
-    (put(columns.table.entries()), ...);
-  }
-
- private:
-  template <typename T, std::size_t N>
-  void put(std::span<T, N> into) {
-    const std::span<const num> values = take(N);
-    std::transform(values.begin(), values.end(), into.begin(),
-                   [](num value) { return static_cast<T>(value); });
-  }
-  // The next `count` values; values from another world run short.
-  std::span<const num> take(std::size_t count) {
-    if (from_.size() - next_ < count) throw std::out_of_range("saved values run short");
-    const std::span<const num> values(from_.data() + next_, count);
-    next_ += count;
-    return values;
-  }
-
-  const std::vector<num>& from_;
-  std::size_t next_ = 0;
-};
-
 }  // namespace
-
-void copy_saved_part_into(const GameState& s, SavedValues& into) {
-  Collector collector(into.numbers);
-  visit_saved_numbers(s, collector);
-  collector.finish();
-}
-
-SavedValues copy_saved_part(const GameState& s) {
-  SavedValues values;
-  copy_saved_part_into(s, values);
-  return values;
-}
-
-void put_back_saved_part(const SavedValues& values, GameState& s) {
-  Applier applier(values.numbers);
-  visit_saved_numbers(s, applier);
-}
 
 std::string state_text(const GameState& s) {
   std::string out;

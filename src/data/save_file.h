@@ -59,19 +59,4 @@ SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
 // The same for the text of a saved game already in memory.
 SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error);
 
-// The saved part of the state held in memory, for taking moves back:
-// exactly the numbers a save file holds, and no more, taken a table at a
-// time (so not in the file's order). The names follow from them.
-struct SavedValues {
-  std::vector<num> numbers;
-  bool operator==(const SavedValues&) const = default;
-};
-
-SavedValues copy_saved_part(const GameState& s);
-// The same into values kept from before, reusing their storage: taken at
-// every command line, so it should not allocate.
-void copy_saved_part_into(const GameState& s, SavedValues& into);
-// Puts values taken from a state of the same world back into `s`.
-void put_back_saved_part(const SavedValues& values, GameState& s);
-
 }  // namespace qv

@@ -33,7 +33,7 @@ ReadReport read_state_file(const std::filesystem::path& path, GameState& s) {
   // Read into the state itself, with its saved part kept aside: a file
   // refused half-way through is undone from it, so it changes nothing, and
   // no whole copy of the state (vocabulary and all) is made.
-  const SavedValues before = copy_saved_part(s);
+  const SavedPart before = copy_saved_part(s);
   std::string error;
   const SaveFit fit = parse_saved_game(text, s, error);
   if (fit != SaveFit::fits) put_back_saved_part(before, s);

@@ -13,7 +13,7 @@ void undo_move(Game& g, const std::string& current_before, const std::string& pr
   GameState& s = g.s;
   s.current_line = current_before;
   s.previous_line = previous_before;
-  const std::optional<SavedValues> before = g.undo.pop();
+  const std::optional<SavedPart> before = g.undo.pop();
   if (!before) {
     g.out.print_line("You can't undo any further.");
     return;

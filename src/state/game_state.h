@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "state/tables.h"
 
@@ -144,8 +145,10 @@ struct ObjectTable {
   bool operator==(const ObjectTable&) const = default;
 };
 
-struct GameState {
-  // --- saved with the game -------------------------------------------------
+// The part of the state a saved game holds, and nothing else: flat and
+// trivially copyable, so that "undo" keeps it before every command line
+// for the price of one copy.
+struct SavedPart {
   ObjectTable obj;  // OBJ(i, c)
   Table<num, max_objects> container_load;
   Table<num, max_objects> container_count;
@@ -157,7 +160,6 @@ struct GameState {
 
   num moves = 0;
   num score = 0;
-  num max_score = 0;
   num current_room = 0;
   num previous_room = 0;
   num carried_count = 0;
@@ -195,6 +197,14 @@ struct GameState {
   num imp_question = 0;
   bool imp_gift_shown = false;
 
+  bool operator==(const SavedPart&) const = default;
+};
+static_assert(std::is_trivially_copyable_v<SavedPart>);
+
+struct GameState : SavedPart {
+  // --- set at start-up, never saved ------------------------------------------
+  num max_score = 0;
+
   // --- rebuilt from the data files, never saved ----------------------------
   Vocabulary vocab;
 
@@ -228,5 +238,16 @@ struct GameState {
   num& location(int i) { return obj(i, col::location); }
   num location(int i) const { return obj(i, col::location); }
 };
+
+// The saved part taken whole, and put back into a state of the same world.
+inline SavedPart copy_saved_part(const GameState& s) {
+  return s;
+}
+inline void copy_saved_part_into(const GameState& s, SavedPart& into) {
+  into = s;
+}
+inline void put_back_saved_part(const SavedPart& part, GameState& s) {
+  static_cast<SavedPart&>(s) = part;
+}
 
 }  // namespace qv

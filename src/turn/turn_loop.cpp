@@ -36,8 +36,7 @@ Next run_verb_handler(Game& g, const Command& c) {
 // is answered here and leaves nothing to recognise (false).
 bool read_new_line(Game& g) {
   GameState& s = g.s;
-  SavedValues before = g.undo.take_spare();
-  copy_saved_part_into(s, before);
+  g.undo.take_aside(s);
   const std::string current_before = s.current_line;
   const std::string previous_before = s.previous_line;
   read_command_line(g);
@@ -45,7 +44,7 @@ bool read_new_line(Game& g) {
     undo_move(g, current_before, previous_before);
     return false;
   }
-  g.undo.push(std::move(before));
+  g.undo.keep();
   return true;
 }
 

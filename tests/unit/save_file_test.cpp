@@ -167,14 +167,13 @@ TEST(SaveFile, WritesTheLineTable) {
   EXPECT_EQ(lines[1909], "\"a coat, with commas,\"");
 }
 
-// Copied into values kept from another state (more numbers than fit), the
-// copy is the state's own, with nothing left over.
+// Copied into values kept from another state, the copy is the state's
+// own, with nothing left over.
 TEST(SaveFile, ACopyIntoKeptValuesIsAFreshCopy) {
   const GameState filled = filled_state();
   GameState fewer = with_vocabulary();
   fewer.vocab.object_count = 2;
-  SavedValues kept = copy_saved_part(filled);
-  kept.numbers.resize(kept.numbers.size() + 7, 99);
+  SavedPart kept = copy_saved_part(filled);
   copy_saved_part_into(fewer, kept);
   EXPECT_EQ(kept, copy_saved_part(fewer));
   copy_saved_part_into(filled, kept);

@@ -2,8 +2,6 @@
 // reaches, and the history gone after a restore, a restart or a death.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +63,41 @@ TEST_F(UndoTest, TakesBackLineAfterLineExactly) {
   EXPECT_TRUE(says(pass("undo"), none_left));
 }
 
+// Every kind of command line, each taken back at once and then played
+// again for the next: moving (into the dark too), taking and dropping one,
+// several, all and all but one, lighting, a verb the world lacks, a noun
+// missing or unknown, "again" and the meta commands.
+TEST_F(UndoTest, TakesBackEveryKindOfCommand) {
+  const std::vector<std::string> lines = {"take lamp",
+                                          "light lamp",
+                                          "e",
+                                          "w",
+                                          "take crown",
+                                          "drop lamp",
+                                          "take all",
+                                          "drop all but crown",
+                                          "take lamp crown",
+                                          "drop lamp",
+                                          "examine rug",
+                                          "dance",
+                                          "take",
+                                          "take zebra",
+                                          "z",
+                                          "again",
+                                          "score",
+                                          "inventory",
+                                          "look",
+                                          "n",
+                                          "s"};
+  for (const std::string& line : lines) {
+    const std::string before = saved_text(t.g.s);
+    pass(line);
+    pass("undo");
+    EXPECT_TRUE(saved_text(t.g.s) == before) << "after \"" << line << "\" and undo";
+    pass(line);
+  }
+}
+
 TEST_F(UndoTest, ReachesTwentyLinesBack) {
   const std::string first = saved_text(t.g.s);
   for (int i = 0; i < 21; ++i) pass("z");
@@ -103,23 +136,19 @@ TEST_F(UndoTest, NotOfferedWhileTheImpWaits) {
 }
 
 // The saved part alone, taken and put back: a state of its own world is
-// reproduced value for value.
+// reproduced value for value, and what a save does not hold is left alone.
 TEST_F(UndoTest, KeepsOnlyWhatASaveHolds) {
-  const SavedValues part = copy_saved_part(t.g.s);
-  // As many numbers as the save file's number lines hold, commas and all.
-  std::istringstream file(saved_text(t.g.s));
-  std::size_t values = 0;
-  std::string line;
-  for (int i = 0; i < saved_number_lines && std::getline(file, line); ++i) {
-    values += 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
-  }
-  EXPECT_EQ(part.numbers.size(), values);
+  const SavedPart part = copy_saved_part(t.g.s);
   const std::string text = saved_text(t.g.s);
   pass("take lamp");
   pass("light lamp");  // the lamp's saved name follows its flag back
   ASSERT_TRUE(t.g.s.lamp_lit);
+  const std::string line = t.g.s.current_line;
+  const num max_score = t.g.s.max_score;
   put_back_saved_part(part, t.g.s);
   EXPECT_TRUE(saved_text(t.g.s) == text);
+  EXPECT_EQ(t.g.s.current_line, line);
+  EXPECT_EQ(t.g.s.max_score, max_score);
 }
 
 }  // namespace
