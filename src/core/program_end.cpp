@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/replies.h"
+
 namespace qv {
 
 void end_program(Game&) {
@@ -11,7 +13,7 @@ void end_program(Game&) {
 
 void fatal_error(Game& g, const std::string& diagnostic) {
   g.fatal_seen = true;
-  g.out.print_line("Fatal internal error - hit [RETURN] to exit.");
+  g.out.print_line(replies::fatal_error);
   g.out.wait_for_return(PromptKind::hit_return);
   throw ProgramEnd{1, diagnostic};
 }

@@ -50,8 +50,8 @@ namespace qv::replies {
   X(no_room, "There's no room.")                                                                   \
   X(dont_have_it, "You don't have it.")                                                            \
   X(must_have_it_first, "First you must have it.")                                                 \
-  X(not_into_itself, "You can't put something into itself!")                                      \
-  X(not_onto_itself, "You can't put something onto itself!")                                      \
+  X(not_into_itself, "You can't put something into itself!")                                       \
+  X(not_onto_itself, "You can't put something onto itself!")                                       \
   X(nothing_to_put_there, "You've got nothing to put there!")                                      \
   X(how_put_into, "How do you put things into the {}?")                                            \
   X(how_put_onto, "How do you put things onto the {}?")                                            \
@@ -79,7 +79,7 @@ namespace qv::replies {
   X(unlocked, "Unlocked.")                                                                         \
   /* the other two-object verbs */                                                                 \
   X(no_killing_ladies, "Surely you wouldn't kill a poor old defenceless lady!")                    \
-  X(not_alive, "But it's not alive in the first place!")                                          \
+  X(not_alive, "But it's not alive in the first place!")                                           \
   X(talking_to, "I've heard of strange people, but talking to {}!")                                \
   X(cannot_fill_with, "You can't fill the {} with the {}.")                                        \
   X(put_another_way, "You'll have to put that another way.")                                       \
@@ -96,7 +96,51 @@ namespace qv::replies {
   X(dont_understand_entry, "I don't understand that entry.")                                       \
   X(intro_pause, "Hit RETURN.")                                                                    \
   X(intro_begin, "Hit RETURN to begin.")                                                           \
-  X(release_opening, "Release ")
+  X(release_opening, "Release ")                                                                   \
+  /* death, restarting, quitting and the ending */                                                 \
+  X(sudden_death, "Unfortunately you seem to have had a sudden attack of death!")                  \
+  X(score_report, "You have scored{}out of{}in{}moves.")                                           \
+  X(death_question, "Do you wish to Begin again Restore or Quit? [B/R/Q] ")                        \
+  X(confirm_question, "Do you wish to {} the game? [\"YES\" to confirm]: ")                        \
+  X(finish_key, "Hit any key to finish")                                                           \
+  X(ending_pause, "Hit [RETURN]")                                                                  \
+  /* the Number Imp */                                                                             \
+  X(imp_left_something, "In his haste, the Number Imp seems to have left something behind.")       \
+  X(imp_laughs, "The Number Imp {} at your wrong answer.")                                         \
+  X(imp_blocks_exit, "The Number Imp blocks your exit.")                                           \
+  /* the meta commands */                                                                          \
+  X(jump_again, "Wheeeeee - that was fun. Let's do it again!")                                     \
+  X(jump_suicide, "A novel method of suicide - you've just broken your neck!")                     \
+  X(release_number, "Release no. {}")                                                              \
+  X(time_passes, "Time passes ...")                                                                \
+  X(stuck_hint, "If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.")                  \
+  X(slept, "You lie down, sleep for a while, and awaken refreshed.")                               \
+  X(swearing, "Tut, tut, such language!")                                                          \
+  X(verbose_mode, "[Verbose descriptions]")                                                        \
+  X(brief_mode, "[Brief descriptions]")                                                            \
+  X(superbrief_mode, "[Superbrief descriptions]")                                                  \
+  X(not_implemented, "Not implemented in the PC version.")                                         \
+  X(cannot_undo, "You can't undo any further.")                                                    \
+  /* saving and restoring */                                                                       \
+  X(save_prompt, "Enter save name >")                                                              \
+  X(restore_prompt, "Enter restore name >")                                                        \
+  X(save_needs_name, "A saved game needs a name.")                                                 \
+  X(save_name_letters, "A saved game's name may hold only letters, digits, \"-\" and \"_\".")      \
+  X(disk_full, "Warning - output disk is full!")                                                   \
+  X(write_protected, "Warning - output disk is write-protected!")                                  \
+  X(not_saved, "Warning - the game could not be saved ({}).")                                      \
+  X(no_such_save, "There is no saved game of that name.")                                          \
+  X(save_unreadable, "That saved game cannot be read.")                                            \
+  X(other_world_save, "That saved game belongs to a different version of the world")               \
+  X(cannot_be_restored, "and cannot be restored.")                                                 \
+  X(damaged_save, "That saved game is damaged and cannot be restored.")                            \
+  X(no_saved_games, "There are no saved games here.")                                              \
+  /* rooms and lists */                                                                            \
+  X(carrying_opening, "You're carrying ")                                                          \
+  X(carrying_nothing, "nothing.")                                                                  \
+  X(beside_you, "Beside you there lies ")                                                          \
+  X(very_dark, "It's very dark in here.")                                                          \
+  X(fatal_error, "Fatal internal error - hit [RETURN] to exit.")
 // clang-format on
 
 // The number of "{}" holes in a text.

@@ -18,7 +18,7 @@ inline Next reply(Game& g, std::string_view line) {
 
 // Prints a reply of the table with its holes filled, as one line.
 template <std::size_t Holes, typename... Pieces>
-void say(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
+void tell(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
   static_assert(sizeof...(Pieces) == Holes, "one piece for each hole of the reply");
   if constexpr (Holes == 0) {
     g.out.print_line(r.text);
@@ -30,7 +30,7 @@ void say(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
 // The same, ending the command.
 template <std::size_t Holes, typename... Pieces>
 Next reply(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
-  say(g, r, pieces...);
+  tell(g, r, pieces...);
   return Next::top;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/replies.h"
 #include "state/display_name.h"
 
 namespace qv {
@@ -72,7 +73,7 @@ void inventory(Game& g) {
   s.carried_count = 0;
   int listed = 0;
   int last = 0;
-  g.out.print_text("You're carrying ");
+  g.out.print_text(replies::carrying_opening);
   for (int i = 1; i <= s.vocab.object_count; ++i) {
     if (s.location(i) != loc::carried) continue;
     ++s.carried_count;
@@ -84,7 +85,7 @@ void inventory(Game& g) {
     }
   }
   if (listed == 0) {
-    g.out.print_line("nothing.");
+    g.out.print_line(replies::carrying_nothing);
     return;
   }
   write_object_list(g, listed, last, loc::carried);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/replies.h"
 #include "core/texts.h"
 #include "describe/object_list.h"
 #include "describe/room_record.h"
@@ -130,7 +131,7 @@ void list_objects(Game& g) {
     load_room_text(g);
   }
   if (count >= 1) {
-    g.out.print_text("Beside you there lies ");
+    g.out.print_text(replies::beside_you);
     write_object_list(g, count, last, s.current_room);
     g.out.print_line();
   }
@@ -141,7 +142,7 @@ void list_objects(Game& g) {
 void show_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
   if (s.room_is_dark && !has_light(g)) {
-    g.out.print_line("It's very dark in here.");
+    g.out.print_line(replies::very_dark);
     return;
   }
   g.out.print_line(s.vocab.room_name[s.current_room]);

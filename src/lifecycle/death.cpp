@@ -3,6 +3,7 @@
 
 #include "core/program_end.h"
 #include "core/prompt.h"
+#include "core/reply.h"
 #include "data/save_file.h"
 #include "describe/room.h"
 #include "lifecycle/save_restore.h"
@@ -16,12 +17,9 @@ bool confirmed(const std::string& answer) {
   return answer == "yes" || answer == "y";
 }
 
-// "Do you wish to <what> the game? ["YES" to confirm]: ", left open for the
-// answer at the command prompt.
+// The question, left open for the answer at the command prompt.
 void print_confirm_question(Game& g, std::string_view what) {
-  g.out.print_text("Do you wish to ");
-  g.out.print_text(what);
-  g.out.print_text(" the game? [\"YES\" to confirm]: ");
+  g.out.print_text(replies::text(replies::confirm_question, what));
 }
 
 // The death path's restore: the restored room described afresh in every
@@ -38,24 +36,19 @@ bool restore_after_death(Game& g) {
 }  // namespace
 
 void score_report(Game& g) {
-  g.out.print_text(score_report_opening);
-  g.out.print_number(g.s.score);
-  g.out.print_text("out of");
-  g.out.print_number(g.s.max_score);
-  g.out.print_text("in");
-  g.out.print_number(clamp_num(g.s.moves + 1));
-  g.out.print_line("moves.");
+  tell(g, replies::score_report, number_text(g.s.score), number_text(g.s.max_score),
+       number_text(clamp_num(g.s.moves + 1)));
   g.out.report_score(g.s.score, g.s.max_score, clamp_num(g.s.moves + 1));
 }
 
 Next death(Game& g) {
   g.undo.clear();
   g.out.print_line();
-  g.out.print_line("Unfortunately you seem to have had a sudden attack of death!");
+  g.out.print_line(replies::sudden_death);
   score_report(g);
   g.out.print_line();
   for (;;) {
-    g.out.print_line("Do you wish to Begin again Restore or Quit? [B/R/Q] ");
+    g.out.print_line(replies::death_question);
     const std::string key = g.out.wait_for_key(PromptKind::single_key);
     if (key == "b") {
       g.s.player_dead = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/replies.h"
 
 namespace qv {
 
@@ -19,6 +20,7 @@ Next confirm_quit(Game& g);
 [[noreturn]] void ending(Game& g);
 // "You have scored N out of 500 in M moves."
 void score_report(Game& g);
-inline constexpr std::string_view score_report_opening = "You have scored";
+inline constexpr std::string_view score_report_opening =
+    replies::score_report.text.substr(0, replies::score_report.text.find("{}"));
 
 }  // namespace qv

@@ -11,7 +11,7 @@ namespace {
 void final_prompt(Game& g) {
   g.out.set_role(ColourRole::key_prompt);
   g.out.print_line();
-  g.out.print_line("Hit any key to finish");
+  g.out.print_line(replies::finish_key);
   g.out.text_colour();
   g.out.wait_for_key(PromptKind::any_key);
 }
@@ -22,7 +22,7 @@ void ending(Game& g) {
   show_text(g, texts::ending_first);
   show_text(g, texts::ending_second);
   // The last page overwrites the gap and the prompt.
-  g.out.key_pause("Hit [RETURN]");
+  g.out.key_pause(replies::ending_pause);
   show_text(g, texts::ending_last);
   final_prompt(g);
   end_program(g);

@@ -2,6 +2,7 @@
 #include "lifecycle/meta_commands.h"
 
 #include "core/credits.h"
+#include "core/reply.h"
 #include "describe/object_list.h"
 #include "describe/room.h"
 #include "lifecycle/death.h"
@@ -28,10 +29,10 @@ void restore(Game& g) {
 
 Next jump(Game& g) {
   if (!g.s.room_is_high) {
-    g.out.print_line("Wheeeeee - that was fun. Let's do it again!");
+    g.out.print_line(replies::jump_again);
     return Next::top;
   }
-  g.out.print_line("A novel method of suicide - you've just broken your neck!");
+  g.out.print_line(replies::jump_suicide);
   return Next::death;
 }
 
@@ -45,8 +46,7 @@ void author(Game& g) {
 }
 
 void version(Game& g) {
-  g.out.print_text("Release no. ");
-  g.out.print_line(release_stamp);
+  tell(g, replies::release_number, release_stamp);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ Next run_meta_command(Game& g, int n) {
       show_room(g, ShowReason::look);
       break;
     case meta::wait:
-      g.out.print_line("Time passes ...");
+      g.out.print_line(replies::time_passes);
       break;
     case meta::score:
       score_report(g);
@@ -76,13 +76,13 @@ Next run_meta_command(Game& g, int n) {
     case meta::quit:
       return confirm_quit(g);
     case meta::help:
-      g.out.print_line("If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.");
+      g.out.print_line(replies::stuck_hint);
       break;
     case meta::sleep:
-      g.out.print_line("You lie down, sleep for a while, and awaken refreshed.");
+      g.out.print_line(replies::slept);
       break;
     case meta::swear:
-      g.out.print_line("Tut, tut, such language!");
+      g.out.print_line(replies::swearing);
       break;
     case meta::jump:
       return jump(g);
@@ -91,13 +91,13 @@ Next run_meta_command(Game& g, int n) {
     case meta::color:
       break;
     case meta::verbose:
-      set_mode(g, modes::verbose, "[Verbose descriptions]");
+      set_mode(g, modes::verbose, replies::verbose_mode);
       break;
     case meta::brief:
-      set_mode(g, modes::brief, "[Brief descriptions]");
+      set_mode(g, modes::brief, replies::brief_mode);
       break;
     case meta::superbrief:
-      set_mode(g, modes::superbrief, "[Superbrief descriptions]");
+      set_mode(g, modes::superbrief, replies::superbrief_mode);
       break;
     case meta::author:
       author(g);
@@ -109,7 +109,7 @@ Next run_meta_command(Game& g, int n) {
       list_saved_games(g);
       break;
     case meta::del:
-      g.out.print_line("Not implemented in the PC version.");
+      g.out.print_line(replies::not_implemented);
       g.out.print_line();
       break;
     default:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/reply.h"
+
 namespace qv {
 namespace {
 
@@ -29,9 +31,9 @@ SaveFileName save_file_name(std::string_view typed) {
 std::string_view save_name_message(SaveNameFault fault) {
   switch (fault) {
     case SaveNameFault::empty:
-      return "A saved game needs a name.";
+      return replies::save_needs_name;
     case SaveNameFault::bad_character:
-      return "A saved game's name may hold only letters, digits, \"-\" and \"_\".";
+      return replies::save_name_letters;
     case SaveNameFault::none:
       break;
   }

@@ -2,6 +2,7 @@
 #include "lifecycle/save_restore.h"
 
 #include "core/prompt.h"
+#include "core/reply.h"
 #include "data/safe_write.h"
 #include "lifecycle/save_name.h"
 #include "lifecycle/state_file.h"
@@ -27,13 +28,13 @@ void report_write_failure(Game& g, const WriteReport& report) {
   g.out.print_line();
   switch (report.result) {
     case WriteResult::disk_full:
-      g.out.print_line("Warning - output disk is full!");
+      g.out.print_line(replies::disk_full);
       break;
     case WriteResult::write_protected:
-      g.out.print_line("Warning - output disk is write-protected!");
+      g.out.print_line(replies::write_protected);
       break;
     default:
-      g.out.print_line("Warning - the game could not be saved (" + report.detail + ").");
+      tell(g, replies::not_saved, report.detail);
       break;
   }
 }
@@ -41,18 +42,18 @@ void report_write_failure(Game& g, const WriteReport& report) {
 void report_read_failure(Game& g, const ReadReport& report) {
   switch (report.result) {
     case ReadResult::missing:
-      g.out.print_line("There is no saved game of that name.");
+      g.out.print_line(replies::no_such_save);
       break;
     case ReadResult::unreadable:
-      g.out.print_line("That saved game cannot be read.");
+      g.out.print_line(replies::save_unreadable);
       break;
     case ReadResult::other_world:
       // Too long for one row of the screen: broken between words.
-      g.out.print_line("That saved game belongs to a different version of the world");
-      g.out.print_line("and cannot be restored.");
+      g.out.print_line(replies::other_world_save);
+      g.out.print_line(replies::cannot_be_restored);
       break;
     default:
-      g.out.print_line("That saved game is damaged and cannot be restored.");
+      g.out.print_line(replies::damaged_save);
       break;
   }
 }
@@ -60,7 +61,7 @@ void report_read_failure(Game& g, const ReadReport& report) {
 }  // namespace
 
 void save_game(Game& g) {
-  const std::filesystem::path file = ask_for_file(g, "Enter save name >", PromptKind::save_name);
+  const std::filesystem::path file = ask_for_file(g, replies::save_prompt, PromptKind::save_name);
   if (file.empty()) return;
   const WriteReport report = replace_file(file, state_file_text(g.s));
   if (report.result != WriteResult::written) report_write_failure(g, report);
@@ -68,7 +69,7 @@ void save_game(Game& g) {
 
 bool restore_game(Game& g) {
   const std::filesystem::path file =
-      ask_for_file(g, "Enter restore name >", PromptKind::restore_name);
+      ask_for_file(g, replies::restore_prompt, PromptKind::restore_name);
   ReadReport report{ReadResult::missing, {}};
   if (!file.empty()) {
     report = read_state_file(file, g.s);

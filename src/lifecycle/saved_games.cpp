@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/game.h"
+#include "core/reply.h"
 #include "lifecycle/save_name.h"
 
 namespace qv {
@@ -66,7 +67,7 @@ std::string saved_game_line(const SavedGameEntry& entry) {
 void list_saved_games(Game& g) {
   const std::vector<SavedGameEntry> games = find_saved_games(g.saves_dir);
   if (games.empty()) {
-    g.out.print_line("There are no saved games here.");
+    g.out.print_line(replies::no_saved_games);
   } else {
     for (const SavedGameEntry& entry : games) g.out.print_line(saved_game_line(entry));
   }

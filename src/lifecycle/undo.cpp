@@ -1,5 +1,6 @@
 #include "lifecycle/undo.h"
 
+#include "core/reply.h"
 #include "describe/room.h"
 #include "rules/imp.h"
 
@@ -15,7 +16,7 @@ void undo_move(Game& g, const std::string& current_before, const std::string& pr
   s.previous_line = previous_before;
   const std::optional<SavedPart> before = g.undo.pop();
   if (!before) {
-    g.out.print_line("You can't undo any further.");
+    g.out.print_line(replies::cannot_undo);
     return;
   }
   put_back_saved_part(*before, s);

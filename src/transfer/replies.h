@@ -12,7 +12,7 @@ namespace qv::transfer {
 
 // A per-object report line: "A lamp: Taken."
 inline void report(Game& g, int object, const replies::Reply<0>& r) {
-  say(g, replies::object_report, capitalised_name(g.s, object), r.text);
+  tell(g, replies::object_report, capitalised_name(g.s, object), r.text);
 }
 
 inline bool at_hand(const GameState& s, int object) {
