@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "state/catalogue.h"
+#include "state/score_events.h"
 #include "state/whereabouts.h"
 
 namespace qv {
@@ -10,19 +11,33 @@ namespace {
 struct MagicWord {
   const char* word;
   int room;
-  bool GameState::*learnt;  // the document that teaches it was understood
-  bool GameState::*said;
   int text;
+  bool GameState::*said;
+  int document;             // the object that teaches it
+  bool GameState::*learnt;  // its document was understood
+  int understood_text;
+  int unread_text;
 };
 
 constexpr MagicWord magic_words[] = {
-    {"brazbor", rooms::chasm_near, &GameState::parchment_read, &GameState::brazbor_said,
-     texts::brazbor},
-    {"kraznya", rooms::witch_room, &GameState::scroll_read, &GameState::kraznya_said,
-     texts::kraznya},
+    {"brazbor", rooms::chasm_near, texts::brazbor, &GameState::brazbor_said, objects::parchment,
+     &GameState::parchment_read, texts::parchment_understood, texts::parchment_unread},
+    {"kraznya", rooms::witch_room, texts::kraznya, &GameState::kraznya_said, objects::scroll,
+     &GameState::scroll_read, texts::scroll_understood, texts::scroll_unread},
 };
 
 }  // namespace
+
+int read_magic_document(GameState& s, int document) {
+  for (const MagicWord& m : magic_words) {
+    if (m.document != document) continue;
+    if (!s.potion_drunk) return m.unread_text;
+    s.*m.learnt = true;
+    s.score = static_cast<num>(s.score + score_events::document_read);
+    return m.understood_text;
+  }
+  return 0;
+}
 
 int say_magic_word(GameState& s, const std::string& word) {
   for (const MagicWord& m : magic_words) {

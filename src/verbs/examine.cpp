@@ -7,10 +7,10 @@
 
 #include "core/texts.h"
 #include "describe/room.h"
+#include "rules/magic_words.h"
 #include "state/catalogue.h"
 #include "state/display_name.h"
 #include "state/holders.h"
-#include "state/score_events.h"
 #include "transfer/accounting.h"
 #include "transfer/containers.h"
 #include "verbs/presence.h"
@@ -66,30 +66,19 @@ const std::map<int, std::string>& fixed_descriptions() {
 struct Document {
   int object;
   const char* noun;
-  int understood_text;
-  int unread_text;
-  bool GameState::*read_flag;
 };
 
-constexpr Document parchment_document{parchment, "parchment", texts::parchment_understood,
-                                      texts::parchment_unread, &GameState::parchment_read};
-constexpr Document scroll_document{scroll, "scroll", texts::scroll_understood, texts::scroll_unread,
-                                   &GameState::scroll_read};
+constexpr Document parchment_document{parchment, "parchment"};
+constexpr Document scroll_document{scroll, "scroll"};
 
-// The parchment and the scroll: read with understanding only after the
-// potion, and gone either way.
+// The parchment and the scroll teach the magic words (rules/magic_words.cpp),
+// and are gone once read.
 Next read_document(Game& g, const Document& doc) {
   GameState& s = g.s;
   if (!is_held(s, doc.object)) {
     return reply(g, std::string("First you must be holding the ") + doc.noun + ".");
   }
-  if (s.potion_drunk) {
-    show_record(g, doc.understood_text);
-    s.*doc.read_flag = true;
-    s.score = static_cast<num>(s.score + score_events::document_read);
-  } else {
-    show_record(g, doc.unread_text);
-  }
+  show_record(g, read_magic_document(s, doc.object));
   g.out.print_line();
   g.out.print_line(std::string("As you finish, the ") + doc.noun + " puffs into non-existence.");
   account_release(s, doc.object);
