@@ -57,7 +57,7 @@ test-packages:
 # Ctrl-C is a player's way out (status 130), not a failure of make.
 play: all
 	@mkdir -p $(PLAYDIR)
-	@cp $(BUILD)/world/Word.Fil $(BUILD)/world/ROOM.DAT $(BUILD)/world/Text.Dat $(BUILD)/world/story.beg $(PLAYDIR)/
+	@cp $(BUILD)/world/Word.Fil $(BUILD)/world/ROOM.DAT $(BUILD)/world/Text.Dat $(BUILD)/world/Detail.Fil $(BUILD)/world/story.beg $(PLAYDIR)/
 	@cd $(PLAYDIR) && { ../$(BUILD)/quorvane || [ $$? -eq 130 ]; }
 
 # Warnings as errors, AddressSanitizer and UndefinedBehaviorSanitizer.

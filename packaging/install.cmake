@@ -6,7 +6,8 @@ install(TARGETS quorvane RUNTIME DESTINATION ${QV_GAMES_DIR})
 install(TARGETS quorvane-world quorvane-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
   ${CMAKE_BINARY_DIR}/world/Word.Fil ${CMAKE_BINARY_DIR}/world/ROOM.DAT
-  ${CMAKE_BINARY_DIR}/world/Text.Dat ${CMAKE_BINARY_DIR}/world/story.beg
+  ${CMAKE_BINARY_DIR}/world/Text.Dat ${CMAKE_BINARY_DIR}/world/Detail.Fil
+  ${CMAKE_BINARY_DIR}/world/story.beg
   DESTINATION ${QV_WORLD_INSTALL_DIR})
 
 # Compressed as Debian wants them: best compression, no name or time

@@ -1,4 +1,5 @@
 // The witch and the remaining verb-and-preposition pairs.
+#include "parser/scenery_match.h"
 #include "rules/witch.h"
 #include "state/catalogue.h"
 #include "state/display_name.h"
@@ -10,8 +11,9 @@ namespace qv::transfer {
 namespace {
 
 // The objects both phrases name exactly; false once the I don't understand
-// line has been printed for the first phrase that names none.
-bool both_named(Game& g, const Command& c, int& x, int& y) {
+// line has been printed for the first phrase that names none. With
+// `scenery_second`, the second may name the room's scenery instead (y 0).
+bool both_named(Game& g, const Command& c, int& x, int& y, bool scenery_second = false) {
   const GameState& s = g.s;
   x = exact_noun(s, c.first_phrase);
   y = exact_noun(s, c.second_phrase);
@@ -19,7 +21,7 @@ bool both_named(Game& g, const Command& c, int& x, int& y) {
     dont_understand(g, c.first_phrase);
     return false;
   }
-  if (y == 0) {
+  if (y == 0 && !(scenery_second && find_scenery(g.details, s.current_room, c.second_phrase))) {
     dont_understand(g, c.second_phrase);
     return false;
   }
@@ -39,7 +41,8 @@ Next kill_with(Game& g, const Command& c) {
 Next ask_about(Game& g, const Command& c) {
   GameState& s = g.s;
   int x = 0, y = 0;
-  if (!both_named(g, c, x, y)) return Next::top;
+  // What the room's prose names may be asked about, though it is no object.
+  if (!both_named(g, c, x, y, true)) return Next::top;
   if (!at_hand(s, x)) return not_here(g, x);
   if (x != objects::witch) {
     return reply(g, replies::talking_to, display_name(s, x));

@@ -21,7 +21,8 @@ fail() {
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$s/contents"
 for path in /usr/games/quorvane /usr/bin/quorvane-world /usr/bin/quorvane-replay \
   /usr/share/games/quorvane/Word.Fil /usr/share/games/quorvane/ROOM.DAT \
-  /usr/share/games/quorvane/Text.Dat /usr/share/games/quorvane/story.beg \
+  /usr/share/games/quorvane/Text.Dat /usr/share/games/quorvane/Detail.Fil \
+  /usr/share/games/quorvane/story.beg \
   /usr/share/man/man6/quorvane.6.gz /usr/share/man/man1/quorvane-world.1.gz \
   /usr/share/man/man1/quorvane-replay.1.gz /usr/share/doc/quorvane/copyright \
   /usr/share/doc/quorvane/changelog.gz; do

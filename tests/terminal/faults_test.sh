@@ -85,6 +85,6 @@ tmux_type yes
 tmux_keys Enter
 ended_with 0 "the file-size limit"
 [ "$(cat "$play/keep.SAV")" = $'an earlier save\r' ] || fail "the earlier save was changed"
-left=$(cd "$play" && ls -A | grep -vxE 'Word.Fil|ROOM.DAT|Text.Dat|story.beg|keep.SAV|\.stamp' || true)
+left=$(cd "$play" && ls -A | grep -vxE 'Word.Fil|ROOM.DAT|Text.Dat|Detail.Fil|story.beg|keep.SAV|\.stamp' || true)
 [ -z "$left" ] || fail "files left behind: $left"
 echo "TERM=dumb, Ctrl-\\, a pipe for Word.Fil, SIGTERM at start-up and a file-size limit all ended or went on cleanly"

@@ -71,6 +71,8 @@ TEST(Scenery, AnswersInTheRoomItNames) {
       {"examine portraits", "I can't examine the portraits.\n"},
       {"examine mat", "I can't examine the mat.\n"},
       {"say portrait", "\"portrait\"\n"},
+      {"ask vase about portrait", "I've heard of strange people, but talking to a vase!\n"},
+      {"ask vase about mat", "I don't understand \"mat\".\n"},
       {"put lamp in portrait", "I don't seem to recognise \"portrait\".\n"},
   };
   for (const Row& row : rows) {

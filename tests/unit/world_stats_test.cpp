@@ -22,16 +22,18 @@ TEST(WorldStats, CountsNumbersWordsPointsAndTheLongestLine) {
                    "rooms:\n"
                    "  - number: 2\n    name: A Hall\n    description: |\n      A hall.\n"
                    "    exits: {n: 4}\n"
+                   "    scenery: {hatstand: A hatstand.}\n"
                    "  - number: 4\n    name: A Loft\n    exits: {s: 2}\n");
   std::ostringstream out, err;
   ASSERT_EQ(run_stats(dir.path(), out, err), 0) << err.str();
   EXPECT_EQ(out.str(),
-            "rooms       2 of 200, numbered 1 to 4 but 1 and 3; next free 5\n"
-            "objects     2 of 100, numbered 1 to 3 but 2; next free 4\n"
+            "rooms       2 of 200, numbered 1 to 4 but 1 and 3; next free 5, 198 free\n"
+            "objects     2 of 100, numbered 1 to 3 but 2; next free 4, 98 free\n"
             "texts       3 records, numbered 1 to 21 but 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, "
             "14, 15, 16, 17, 18 and 19; next free 22\n"
             "verb words  2 of 200; 198 free\n"
             "noun words  1 of 200; 199 free\n"
+            "scenery     1 entry in 1 room\n"
             "treasures   13 points, weighing 11: objects 1 and 3\n"
             "deeds       60 points: 13 + 60 = 73 of 500\n"
             "longest line 35 characters of 75 (text 20)\n");
@@ -52,7 +54,7 @@ TEST(WorldStats, SaysFullWhereNothingIsLeft) {
   ASSERT_EQ(run_stats(dir.path(), out, err), 0) << err.str();
   EXPECT_NE(out.str().find("rooms       200 of 200, numbered 1 to 200; full\n"), std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find("objects     1 of 100, numbered 1 to 1; next free 2\n"),
+  EXPECT_NE(out.str().find("objects     1 of 100, numbered 1 to 1; next free 2, 99 free\n"),
             std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("noun words  200 of 200; full\n"), std::string::npos) << out.str();

@@ -1,6 +1,7 @@
 #include "world/structure_check.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "core/fixed_tables.h"
 #include "data/location_codes.h"
@@ -28,20 +29,26 @@ std::vector<std::string> words_recognition_takes() {
   return words;
 }
 
+// A scenery word is a short noun phrase ("suit of armour").
+constexpr std::size_t max_scenery_phrase_words = 3;
+
 // Why a scenery word cannot be matched as typed, or nothing: players type
-// lower case, and a noun phrase of one word or two.
+// lower case, and short noun phrases.
 std::string scenery_word_fault(const std::string& word) {
   if (word.empty()) return "a scenery word is empty (words are separated by commas)";
   if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-' ") != std::string::npos) {
     return "a scenery word holds only lower-case letters, digits, hyphens and apostrophes";
   }
-  const auto blank = word.find(' ');
-  if (blank != std::string::npos && word.find(' ', blank + 1) != std::string::npos) {
-    return "a scenery word is one word or two";
-  }
+  std::vector<std::string> parts;
+  std::istringstream in(word);
+  for (std::string part; in >> part;) parts.push_back(part);
+  if (parts.size() > max_scenery_phrase_words) return "a scenery word is at most three words";
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : " ") + part;
+  if (joined != word) return "the words of a scenery word are parted by one blank, as typed";
   static const std::vector<std::string> taken = words_recognition_takes();
-  for (const std::string& part :
-       {word.substr(0, blank), blank == std::string::npos ? "" : word.substr(blank + 1), word}) {
+  parts.push_back(word);
+  for (const std::string& part : parts) {
     for (const std::string& t : taken) {
       if (part == t) return "recognition takes " + quote(t) + " out of a noun phrase";
     }

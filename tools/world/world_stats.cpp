@@ -23,7 +23,7 @@ std::string listed(const std::vector<int>& numbers) {
   return out;
 }
 
-// "140 of 200, numbered 1 to 140; next free 141", with the gaps below the
+// "140 of 200, numbered 1 to 140; next free 141, 60 free", with the gaps below the
 // highest number when there are any; "full" when none is left.
 // Texts have no limit worth telling (0), and count in `unit`s.
 template <typename Entry>
@@ -38,6 +38,7 @@ std::string numbering(const std::map<int, Entry>& used, int limit, const char* u
   if (!gaps.empty()) out += " but " + listed(gaps);
   if (limit == 0 || highest < limit) {
     out += "; next free " + std::to_string(highest + 1);
+    if (limit > 0) out += ", " + std::to_string(limit - static_cast<int>(used.size())) + " free";
   } else if (gaps.empty()) {
     out += "; full";
   }
@@ -61,6 +62,19 @@ void longest_of(const TextBlock& block, const std::string& where, Longest& longe
   }
 }
 
+// "12 entries in 9 rooms": what the scenery holds, which costs no object
+// and no noun word.
+std::string scenery(const WorldSource& world) {
+  int entries = 0;
+  int rooms = 0;
+  for (const RoomSource& r : world.rooms) {
+    entries += static_cast<int>(r.scenery.size());
+    rooms += r.scenery.empty() ? 0 : 1;
+  }
+  return std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " in " +
+         std::to_string(rooms) + (rooms == 1 ? " room" : " rooms");
+}
+
 }  // namespace
 
 void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream& out) {
@@ -73,8 +87,11 @@ void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream
   }
   const int points = treasure_total(index);
   Longest longest;
-  for (const RoomSource& r : world.rooms)
+  for (const RoomSource& r : world.rooms) {
     longest_of(r.description, room_label(r.number) + "'s description", longest);
+    for (const ScenerySource& e : r.scenery)
+      longest_of(e.description, room_label(r.number) + "'s scenery", longest);
+  }
   for (const TextSource& t : world.texts)
     longest_of(t.text, "text " + std::to_string(t.number), longest);
 
@@ -83,6 +100,7 @@ void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream
       << "texts       " << numbering(index.text_records, 0, " records") << '\n'
       << "verb words  " << words(world.verbs.size(), max_words) << '\n'
       << "noun words  " << words(world.nouns.size(), max_words) << '\n'
+      << "scenery     " << scenery(world) << '\n'
       << "treasures   " << points << " points, weighing " << weight << ": objects "
       << listed(treasures) << '\n'
       << "deeds       " << score_events::total << " points: " << points << " + "
