@@ -90,6 +90,7 @@ namespace qv::replies {
   X(verb_not_that_way, "You don't need to use \"{}\" in that way to complete this adventure.")     \
   X(no_noun, "It would seem that you have omitted to specify a noun!")                             \
   X(cannot_verb_noun, "I can't {} the {}.")                                                        \
+  X(leave_it_be, "Best leave the {} be.")                                                          \
   X(nose_flattens, "Your nose flattens itself against the closed door as you try that.")           \
   X(cannot_go_that_way, "You can't go that way.")                                                  \
   X(what_to_do_with, "What do you want to do with the {}?")                                        \

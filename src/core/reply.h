@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "core/replies.h"
@@ -31,6 +32,15 @@ void tell(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
 template <std::size_t Holes, typename... Pieces>
 Next reply(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
   tell(g, r, pieces...);
+  return Next::top;
+}
+
+// Prints the lines the world gives (a description, a reading), but those
+// of blanks only, as the records do, and ends the command.
+inline Next reply_lines(Game& g, const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (line.find_first_not_of(' ') != std::string::npos) g.out.print_line(line);
+  }
   return Next::top;
 }
 

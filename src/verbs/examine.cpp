@@ -164,17 +164,44 @@ Next examine(Game& g, int i) {
   }
   const auto& table = fixed_descriptions();
   if (auto it = table.find(i); it != table.end()) return reply(g, it->second);
+  if (const auto& lines = g.details.description[i]; !lines.empty()) return reply_lines(g, lines);
   return reply(g, "I see nothing unusual about " + name_of(g, i) + ".");
+}
+
+namespace {
+
+bool read_in_place(int i) {
+  return i == inscription || i == huge_number_2 || i == huge_number_3 || i == huge_number_4 ||
+         i == proclamation || i == pronouncement;
+}
+
+}  // namespace
+
+bool engine_describes(int i) {
+  static constexpr int described[] = {
+      door,      potion, label,       garment,           proclamation, pronouncement,
+      parchment, scroll, inscription, described_by_text, dial,         lamp};
+  for (int d : described) {
+    if (d == i) return true;
+  }
+  return fixed_descriptions().count(i) > 0;
+}
+
+bool engine_reads(int i) {
+  return read_in_place(i) || i == label || i == parchment || i == scroll || i == book;
 }
 
 Next read(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
-  const bool read_in_place = i == inscription || i == huge_number_2 || i == huge_number_3 ||
-                             i == huge_number_4 || i == proclamation || i == pronouncement;
-  if (!is_held(s, i) && !read_in_place) return must_have(g, i);
-  if (read_in_place || i == label || i == parchment || i == scroll) return examine(g, i);
+  // The world's own reading: read where it stands unless it can be carried.
+  const auto& reading = g.details.reading[i];
+  const bool world_reads = !engine_reads(i) && !reading.empty();
+  const bool fixed = s.obj(i, col::portable) == 0;
+  if (!is_held(s, i) && !read_in_place(i) && !(world_reads && fixed)) return must_have(g, i);
+  if (world_reads) return reply_lines(g, reading);
   if (i == book) return reply(g, "It doesn't look very interesting.");
+  if (engine_reads(i)) return examine(g, i);
   return reply(g, "Presumably you have a reason for wanting to read " + name_of(g, i) + "!");
 }
 

@@ -35,13 +35,9 @@ std::optional<Next> answer_from_scenery(Game& g, const Command& c) {
   if (g.details.scenery.empty() || !names_nothing_at_hand(g.s, c)) return std::nullopt;
   const SceneryEntry* e = find_scenery(g.details, g.s.current_room, c.text);
   if (!e) return std::nullopt;
-  if (!looks_at(c.verb)) {
-    return reply(g, e->refusal.empty() ? "Best leave the " + c.text + " be." : e->refusal);
-  }
-  for (const Line& line : e->description) {
-    if (line.find_first_not_of(' ') != std::string::npos) g.out.print_line(line);
-  }
-  return Next::top;
+  if (looks_at(c.verb)) return reply_lines(g, e->description);
+  if (e->refusal.empty()) return reply(g, replies::leave_it_be, c.text);
+  return reply(g, e->refusal);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
-// The room's scenery answering for itself: a copy of the catalogue fixture
-// with a Detail.Fil of a few entries in room 2, played through the real
-// turn loop, and the file itself read back and refused when it is wrong.
+// The world's own words: a copy of the catalogue fixture with a Detail.Fil
+// of a few scenery entries in room 2 and descriptions and readings of a
+// few objects, played through the real turn loop; and the file itself read
+// back, and refused when it is wrong.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,10 @@ namespace qv {
 namespace {
 
 const std::string catalogue = QV_FIXTURE_WORLDS "/catalogue";
-constexpr int box = 61;  // the catalogue's dumb waiter, not in room 2
+constexpr int box = 61;      // the catalogue's dumb waiter, not in room 2
+constexpr int teacup = 7;    // portable, in room 2
+constexpr int fountain = 9;  // fixed, placed in room 2
+constexpr int vase = 66;     // portable, in room 2
 
 WorldDetails room_2_details() {
   WorldDetails d;
@@ -99,6 +103,43 @@ TEST(Scenery, ARoomWithoutEntriesAndAWorldWithoutTheFile) {
   test::Session plain(catalogue);
   EXPECT_EQ(plain.say("examine portrait"), "I can't examine the portrait.\n");
   EXPECT_EQ(plain.say("examine box"), "I don't see a box here.\n");
+}
+
+TEST(ObjectDetails, DescribeAndReadWhereTheEngineHasNothing) {
+  WorldDetails d;
+  d.description[teacup] = {"Bone china, with a chip", "shaped like Cornwall."};
+  d.description[objects::lamp] = {"Never shown: the engine describes the lamp."};
+  d.reading[teacup] = {"Underneath: A PRESENT FROM MARGATE."};
+  d.reading[fountain] = {"Round its rim: NO WISHING."};
+  d.reading[objects::proclamation] = {"Never shown: the engine reads it."};
+  const SceneryWorld world(d);
+  struct Row {
+    const char* name;
+    std::vector<const char*> commands;  // the reply of the last is checked
+    const char* reply;
+  };
+  const Row rows[] = {
+      {"described", {"examine teacup"}, "Bone china, with a chip\nshaped like Cornwall.\n"},
+      {"the engine's own", {"examine lamp"}, "It is currently off.\n"},
+      {"no description given", {"examine vase"}, "I see nothing unusual about a vase.\n"},
+      {"portable: held first", {"read teacup"}, "First you must HAVE a teacup.\n"},
+      {"held", {"take teacup", "read teacup"}, "Underneath: A PRESENT FROM MARGATE.\n"},
+      {"fixed: read where it stands", {"read fountain"}, "Round its rim: NO WISHING.\n"},
+      {"the engine reads it",
+       {"read proclamation"},
+       "The proclamation reads as follows...\n\nText 71.\n"},
+      {"no reading given",
+       {"take vase", "read vase"},
+       "Presumably you have a reason for wanting to read a vase!\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::Session play(world.path());
+    play.state().location(objects::proclamation) = 2;
+    std::string reply;
+    for (const char* command : row.commands) reply = play.say(command);
+    EXPECT_EQ(reply, row.reply);
+  }
 }
 
 TEST(DetailFile, ReadsBackWhatIsWritten) {

@@ -219,6 +219,21 @@ TEST(WorldBuild, WritesTheSceneryOnlyForAWorldThatHasSome) {
   EXPECT_FALSE(std::filesystem::exists(out.path() / detail_file_name));
 }
 
+TEST(WorldBuild, WritesTheObjectsOwnDescriptionsAndReadings) {
+  TempWorld world(std::string(two_rooms) +
+                  "objects:\n"
+                  "  - number: 7\n    name: a note\n    location: 2\n    portable: 1\n"
+                  "    description: A note, folded twice.\n"
+                  "    reads: |\n      MEET ME BY THE SUNDIAL.\n      BRING CAKE.\n");
+  test::ScratchFolder out;
+  std::ostringstream err;
+  ASSERT_EQ(run_build(world.dir.path(), out.path(), err), 0) << err.str();
+  const WorldDetails details = read_detail_file(out.path(), 2, 7);
+  EXPECT_EQ(details.description[7], (std::vector<Line>{"A note, folded twice."}));
+  EXPECT_EQ(details.reading[7], (std::vector<Line>{"MEET ME BY THE SUNDIAL.", "BRING CAKE."}));
+  EXPECT_TRUE(details.scenery.empty());
+}
+
 TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   // No data files at all: the game takes its fatal path at start-up, and
   // its own diagnostic comes through.

@@ -15,7 +15,8 @@ TEST(WorldStats, CountsNumbersWordsPointsAndTheLongestLine) {
                    "verbs:\n  - take: 1\n  - get: 1\nnouns:\n  - lamp: 1\n"
                    "objects:\n"
                    "  - {number: 1, name: a lamp, location: 2, portable: 1, weight: 7, points: 5}\n"
-                   "  - {number: 3, name: a rug, location: 2, portable: 1, weight: 4, points: 8}\n"
+                   "  - {number: 3, name: a rug, location: 2, portable: 1, weight: 4, points: 8,\n"
+                   "     description: A rug of no account.}\n"
                    "texts:\n  - number: 11\n    text: \"\"\n"
                    "  - number: 20\n    records: 2\n    text: |\n      Short.\n"
                    "      The longest line of all, in a text.\n"
@@ -34,6 +35,7 @@ TEST(WorldStats, CountsNumbersWordsPointsAndTheLongestLine) {
             "verb words  2 of 200; 198 free\n"
             "noun words  1 of 200; 199 free\n"
             "scenery     1 entry in 1 room\n"
+            "details     1 object description, 0 readings\n"
             "treasures   13 points, weighing 11: objects 1 and 3\n"
             "deeds       60 points: 13 + 60 = 73 of 500\n"
             "longest line 35 characters of 75 (text 20)\n");

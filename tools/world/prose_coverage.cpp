@@ -53,6 +53,10 @@ ProseCoverage prose_coverage(const WorldSource& world,
   std::unordered_set<std::string> shown;
   for (const std::string& l : transcript_lines) shown.insert(without_trailing_blanks(l));
   ProseCoverage coverage;
+  for (const ObjectSource& o : world.objects) {
+    append(coverage.unseen, unseen_in(o.description, shown));
+    append(coverage.unseen, unseen_in(o.reads, shown));
+  }
   for (const RoomSource& r : world.rooms) {
     append(coverage.unseen, unseen_in(r.description, shown));
     append(coverage.unseen, unseen_scenery(r, shown));

@@ -210,6 +210,13 @@ class FileReader {
 
   void read_object(MapFields& fields, const std::string& what, ObjectSource& o) {
     read_name(fields, o.pos, what, o.name, o.name_pos);
+    o.description.pos = o.reads.pos = o.pos;
+    if (auto n = fields.take("description")) {
+      if (auto b = read_text_block(*n, file_, diags_, what + ": description")) o.description = *b;
+    }
+    if (auto n = fields.take("reads")) {
+      if (auto b = read_text_block(*n, file_, diags_, what + ": reads")) o.reads = *b;
+    }
     o.heading_pos = o.pos;
     if (auto n = fields.take("heading")) {
       o.heading_pos = file_.pos(*n);

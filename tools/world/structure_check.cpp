@@ -9,6 +9,7 @@
 #include "data/word_file.h"
 #include "state/ambient_objects.h"
 #include "state/catalogue.h"
+#include "verbs/examine.h"
 #include "world/catalogue_check.h"
 #include "world/directions.h"
 
@@ -235,6 +236,17 @@ class StructureCheck {
     check_line(o.heading, o.heading_pos, what + ": the heading");
     check_word_file_string(o.heading, o.heading_pos, what + ": the heading");
     check_location(o);
+    check_block(o.description, static_cast<std::size_t>(record_lines), what + ": the description");
+    check_block(o.reads, static_cast<std::size_t>(record_lines), what + ": reads");
+    if (!o.description.lines.empty() && engine_describes(o.number)) {
+      diags_.warning(o.description.pos, what +
+                                            ": the engine describes this object itself, so its "
+                                            "description is never shown");
+    }
+    if (!o.reads.lines.empty() && engine_reads(o.number)) {
+      diags_.warning(o.reads.pos,
+                     what + ": the engine reads this object itself, so reads: is never shown");
+    }
   }
 
   void check_location(const ObjectSource& o) {

@@ -96,6 +96,11 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
     out.rooms.push_back(room_record(room, r));
   }
   for (int t = 1; t <= index.text_count(); ++t) out.texts.push_back(text_record(index, t));
+  for (const auto& [number, o] : index.objects) {
+    if (number > max_objects) continue;
+    out.details.description[number] = o->description.lines;
+    out.details.reading[number] = o->reads.lines;
+  }
   for (const auto& [number, room] : index.rooms) {
     for (const ScenerySource& e : room->scenery) {
       out.details.scenery.push_back(

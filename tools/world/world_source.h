@@ -56,6 +56,10 @@ struct ObjectSource {
   SourcePos heading_pos;
   std::array<int, object_columns> columns{};  // columns 1..9 at 0..8
   std::array<SourcePos, object_columns> column_pos{};
+  // What examine and read show where the engine has nothing of its own
+  // (no lines: nothing given).
+  TextBlock description;
+  TextBlock reads;
 
   int column(int c) const { return columns[static_cast<std::size_t>(c - 1)]; }
   const SourcePos& column_source(int c) const {

@@ -62,6 +62,10 @@ void longest_of(const TextBlock& block, const std::string& where, Longest& longe
   }
 }
 
+std::string counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 // "12 entries in 9 rooms": what the scenery holds, which costs no object
 // and no noun word.
 std::string scenery(const WorldSource& world) {
@@ -71,8 +75,19 @@ std::string scenery(const WorldSource& world) {
     entries += static_cast<int>(r.scenery.size());
     rooms += r.scenery.empty() ? 0 : 1;
   }
-  return std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " in " +
-         std::to_string(rooms) + (rooms == 1 ? " room" : " rooms");
+  return counted(entries, "entry", "entries") + " in " + counted(rooms, "room", "rooms");
+}
+
+// "3 object descriptions, 1 reading": the objects' own words.
+std::string details(const WorldSource& world) {
+  int described = 0;
+  int read = 0;
+  for (const ObjectSource& o : world.objects) {
+    described += o.description.lines.empty() ? 0 : 1;
+    read += o.reads.lines.empty() ? 0 : 1;
+  }
+  return counted(described, "object description", "object descriptions") + ", " +
+         counted(read, "reading", "readings");
 }
 
 }  // namespace
@@ -94,6 +109,10 @@ void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream
   }
   for (const TextSource& t : world.texts)
     longest_of(t.text, "text " + std::to_string(t.number), longest);
+  for (const ObjectSource& o : world.objects) {
+    longest_of(o.description, object_label(o.number) + "'s description", longest);
+    longest_of(o.reads, object_label(o.number) + "'s reading", longest);
+  }
 
   out << "rooms       " << numbering(index.rooms, max_rooms) << '\n'
       << "objects     " << numbering(index.objects, max_objects) << '\n'
@@ -101,6 +120,7 @@ void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream
       << "verb words  " << words(world.verbs.size(), max_words) << '\n'
       << "noun words  " << words(world.nouns.size(), max_words) << '\n'
       << "scenery     " << scenery(world) << '\n'
+      << "details     " << details(world) << '\n'
       << "treasures   " << points << " points, weighing " << weight << ": objects "
       << listed(treasures) << '\n'
       << "deeds       " << score_events::total << " points: " << points << " + "
