@@ -2,7 +2,8 @@
 # Follows docs/WORLD.md's "first room in ten minutes" on a scratch copy of
 # the world, taking the room, the text, the object, the words and the key
 # file from the document itself, then checks the world strictly, builds it
-# and plays the keys: the new room, its notice and the new verb must work.
+# and plays the keys: the new room, its notice, its scenery, the object's
+# description and reading, and the new verb must work.
 # As the document tells its reader, the numbers are the ones `stats` gives
 # as free, so a world grown since the document was written passes too.
 #   world_walkthrough.sh TOOL REPLAY WORLD_SOURCE DOC [--break | --grown]
@@ -92,8 +93,10 @@ $(cat "$scratch/check")"
 $(cat "$scratch/build")"
 (cd "$scratch/built" && tail -n +2 "$scratch/block4" | "$replay" --seed 1 >"$scratch/play") ||
   fail "the replay failed"
-for text in "The Ice House" '"ICE HOUSE. KEEP SHUT.' ">SNATCH ICE PICK" "Taken." \
-  "You're carrying an ice pick."; do
+for text in "The Ice House" '"ICE HOUSE. KEEP SHUT.' "Old straw, packed with sawdust" \
+  "A stout door, hung to keep the cold in" "The door stays shut, as the notice insists." \
+  ">SNATCH ICE PICK" "Taken." "A wicked little spike on an ash handle" \
+  "Stamped into the handle: PROPERTY OF THE ICE HOUSE." "You're carrying an ice pick."; do
   grep -qF -- "$text" "$scratch/play" || fail "the play lacks \"$text\":
 $(sed -n '/^==== screen ====$/,$p' "$scratch/play")"
 done
