@@ -15,7 +15,6 @@
 #include "console/plain_lines.h"
 #include "console/screen.h"
 #include "core/game.h"
-#include "lifecycle/death.h"
 #include "playground.h"
 #include "turn/program.h"
 
@@ -39,16 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), used));
     std::ostringstream out;
     std::ostringstream transcript_out;
-    qv::PlainLines lines(out, {true, true, std::string(qv::score_report_opening)});
-    qv::PlainLines transcript(transcript_out, {false, true, {}});
+    qv::PlainLines lines(out, {true, true, true});
+    qv::PlainLines transcript(transcript_out, {false, true, false});
     qv::Screen screen;
-    screen.add_watcher(lines);
-    screen.add_watcher(transcript);
-    qv::PlainKeyboard keyboard(in, screen, lines, {&transcript});
+    qv::PlainKeyboard keyboard(in, lines, {&transcript});
     qv::Game g(screen, keyboard, 1, playground.dir());
+    g.out.add_listener(lines);
+    g.out.add_listener(transcript);
     qv::run(g);
-    lines.finish(screen);
-    transcript.finish(screen);
+    lines.finish();
+    transcript.finish();
     check_written("output", lines, out.str());
     check_written("transcript", transcript, transcript_out.str());
   }

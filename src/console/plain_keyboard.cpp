@@ -35,7 +35,7 @@ std::string plain_input_line(std::string raw) {
 }
 
 void PlainKeyboard::take_line() {
-  for (PlainLines* f : followers_) f->present(screen_);
+  for (PlainLines* f : followers_) f->present();
   if (out_.failed()) throw KeyboardClosed{1};
   std::string raw;
   if (!std::getline(in_, raw) && raw.empty()) throw KeyboardClosed{0};
@@ -47,7 +47,6 @@ void PlainKeyboard::take_line() {
 
 Key PlainKeyboard::read_key() {
   if (!line_pending_) take_line();
-  for (PlainLines* f : followers_) f->key_given(screen_.row());
   if (pos_ < line_.size()) return key_of(line_[pos_++]);
   line_pending_ = false;
   return Key{key_return};

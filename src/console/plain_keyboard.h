@@ -9,18 +9,16 @@
 
 #include "console/keyboard.h"
 #include "console/plain_lines.h"
-#include "console/screen.h"
 
 namespace qv {
 
 class PlainKeyboard : public Keyboard {
  public:
-  // Every follower is shown the screen before each line is read; `out`
-  // first, which the player reads: once it cannot be written, the program
-  // ends (KeyboardClosed, 1).
-  PlainKeyboard(std::istream& in, const Screen& screen, PlainLines& out,
-                std::vector<PlainLines*> more_followers = {})
-      : in_(in), screen_(screen), out_(out), followers_(std::move(more_followers)) {
+  // Every follower writes what is complete before each line is read;
+  // `out` first, which the player reads: once it cannot be written, the
+  // program ends (KeyboardClosed, 1).
+  PlainKeyboard(std::istream& in, PlainLines& out, std::vector<PlainLines*> more_followers = {})
+      : in_(in), out_(out), followers_(std::move(more_followers)) {
     followers_.insert(followers_.begin(), &out);
   }
 
@@ -35,7 +33,6 @@ class PlainKeyboard : public Keyboard {
   void take_line();
 
   std::istream& in_;
-  const Screen& screen_;
   const PlainLines& out_;
   std::vector<PlainLines*> followers_;
   std::string line_;

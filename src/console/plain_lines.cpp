@@ -2,27 +2,35 @@
 
 #include <algorithm>
 
-#include "console/screen_renderer.h"
-
 namespace qv {
 namespace {
 
-bool is_status_row(const Screen& screen, int row) {
-  return screen.cell(row, 1).bg == colours::status_fill_bg;
-}
-
-// The cursor's row up to the cursor, without the blanks at its end (the
-// editor's block cursor among them).
-std::string text_before_cursor(const Screen& screen) {
-  std::string text = screen.text_of_row(screen.row());
-  text.resize(std::min(text.size(), static_cast<std::size_t>(screen.col() - 1)));
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+// How many lines a page turn goes back over: the page's gap and the
+// pause's prompt.
+constexpr std::size_t page_turn_lines = 2;
+// Where the console wraps a line too long for it.
+constexpr std::size_t console_columns = 80;
 
 std::string trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+// The rows a line fills on the console, each without its blanks at the
+// end, one below the other. A line ended by a line break takes a row
+// more when its text fills its last row.
+std::string as_rows(std::string_view text, bool ended_by_break) {
+  const std::size_t rows =
+      ended_by_break
+          ? text.size() / console_columns + 1
+          : std::max<std::size_t>(1, (text.size() + console_columns - 1) / console_columns);
+  std::string shown;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (r > 0) shown += '\n';
+    const std::size_t from = std::min(text.size(), r * console_columns);
+    shown += trimmed(text.substr(from, console_columns));
+  }
+  return shown;
 }
 
 }  // namespace
@@ -41,110 +49,125 @@ void PlainLines::flush() {
 }
 
 void PlainLines::end_open_line() {
-  if (open_row_ == 0) return;
+  if (!open_) return;
   write("\n");
-  open_row_ = 0;
+  open_.reset();
 }
 
-void PlainLines::complete_row(const Screen& screen, int row) {
-  RowState& st = state(row);
-  if (is_status_row(screen, row)) {
-    if (open_row_ == row) end_open_line();
-    st = RowState{{}, true, false};
-    return;
-  }
-  const std::string text = screen.text_of_row(row);
-  if (st.typed) {
+void PlainLines::complete_line(std::size_t n) {
+  Line& l = line(n);
+  const std::string text = as_rows(l.text, !l.ended_by_typing);
+  if (l.typed) {
     // The prompt went out and the terminal echoed the rest.
-    st = RowState{text, true, false};
-    if (open_row_ == row) open_row_ = 0;
+    l.written = text;
+    l.complete = true;
+    l.typed = false;
+    if (open_ == n) open_.reset();
     return;
   }
-  if (st.complete && st.written == text) return;
-  if (open_row_ == row && text.starts_with(st.written)) {
-    write(text.substr(st.written.size()) + "\n");
-    open_row_ = 0;
+  if (l.complete && l.written == text) return;
+  if (open_ == n && text.starts_with(l.written)) {
+    write(text.substr(l.written.size()) + "\n");
+    open_.reset();
   } else {
     end_open_line();
     write(text + "\n");
   }
-  st = RowState{text, true, false};
-  const std::string& opening = settings_.score_report_opening;
-  if (!opening.empty() && text.starts_with(opening)) score_reported_ = true;
+  l.written = text;
+  l.complete = true;
 }
 
-void PlainLines::complete_rows_above_cursor(const Screen& screen) {
-  for (int r = 1; r < screen.row(); ++r) complete_row(screen, r);
+void PlainLines::complete_lines_above_cursor() {
+  for (std::size_t n = first_; n < cursor_; ++n) complete_line(n);
 }
 
-void PlainLines::present(const Screen& screen) {
-  complete_rows_above_cursor(screen);
-  const int row = screen.row();
-  const std::string prompt = text_before_cursor(screen);
-  if (settings_.show_prompts && !prompt.empty() && !is_status_row(screen, row)) {
-    RowState& st = state(row);
-    if (open_row_ == row && prompt.starts_with(st.written)) {
-      write(prompt.substr(st.written.size()));
-    } else if (st.complete && st.written.starts_with(prompt)) {
-      flush();  // out already, as the row it was
+void PlainLines::complete_all() {
+  for (std::size_t n = first_; n <= last_line(); ++n) {
+    if (n < cursor_ || !trimmed(line(n).text).empty()) complete_line(n);
+  }
+}
+
+void PlainLines::next_line() {
+  ++cursor_;
+  column_ = 0;
+  if (cursor_ > last_line()) lines_.emplace_back();
+  while (cursor_ - first_ > page_turn_lines) {
+    complete_line(first_);
+    lines_.pop_front();
+    ++first_;
+  }
+}
+
+void PlainLines::text(std::string_view s, ColourRole) {
+  Line& l = line(cursor_);
+  if (l.text.size() < column_ + s.size()) l.text.resize(column_ + s.size(), ' ');
+  l.text.replace(column_, s.size(), s);
+  column_ += s.size();
+}
+
+void PlainLines::typed(std::string_view shown) {
+  text(shown, ColourRole::text);
+  line(cursor_).ended_by_typing = true;
+  next_line();
+}
+
+void PlainLines::page_turned() {
+  cursor_ = std::max(first_, cursor_ - std::min(cursor_, page_turn_lines));
+  column_ = 0;
+}
+
+void PlainLines::present() {
+  complete_lines_above_cursor();
+  const std::string prompt = as_rows(line(cursor_).text.substr(0, column_), false);
+  if (settings_.show_prompts && !prompt.empty()) {
+    Line& l = line(cursor_);
+    if (open_ == cursor_ && prompt.starts_with(l.written)) {
+      write(prompt.substr(l.written.size()));
+    } else if (l.complete && l.written.starts_with(prompt)) {
+      flush();  // out already, as the line it was
       return;
     } else {
       end_open_line();
       write(prompt);
     }
-    st.written = prompt;
-    st.complete = false;
-    open_row_ = row;
+    l.written = prompt;
+    l.complete = false;
+    open_ = cursor_;
   }
   flush();
 }
 
 void PlainLines::line_taken() {
-  typing_echoed_ = !settings_.repeat_typing && open_row_ != 0;
+  typing_echoed_ = !settings_.repeat_typing && open_.has_value();
   if (typing_echoed_) {
     // The typist's Return has ended the output line already.
-    state(open_row_).typed = true;
-    open_row_ = 0;
+    line(*open_).typed = true;
+    open_.reset();
   }
 }
 
-void PlainLines::key_given(int row) {
-  if (typing_echoed_) state(row).typed = true;
-}
-
-void PlainLines::finish(const Screen& screen) {
-  complete_screen(screen);
+void PlainLines::finish() {
+  complete_all();
   end_open_line();
   flush();
 }
 
-void PlainLines::complete_screen(const Screen& screen) {
-  for (int r = 1; r <= screen_rows; ++r) {
-    if (r < screen.row() || !screen.text_of_row(r).empty()) complete_row(screen, r);
-  }
-}
-
-void PlainLines::before_scroll(const Screen& screen) {
-  complete_row(screen, 1);
-  std::move(rows_.begin() + 1, rows_.end(), rows_.begin());
-  rows_.back() = RowState{};
-  if (open_row_ > 0) --open_row_;
-}
-
-void PlainLines::before_clear(const Screen& screen) {
-  complete_screen(screen);
+void PlainLines::clear(bool) {
+  complete_all();
   end_open_line();
-  rows_.fill(RowState{});
+  lines_.assign(1, Line{});
+  first_ = 0;
+  cursor_ = 0;
+  column_ = 0;
   flush();
 }
 
-void PlainLines::before_retire(const Screen& screen, int row) {
-  complete_row(screen, row);
-  state(row) = RowState{};
+void PlainLines::score(int, int, int) {
+  if (settings_.status_after_score) score_reported_ = true;
 }
 
-void PlainLines::status_drawn(const Screen& screen, const StatusReport& status) {
-  complete_rows_above_cursor(screen);
+void PlainLines::status(const StatusReport& status) {
+  complete_lines_above_cursor();
   const std::string room = trimmed(status.room);
   if (!any_status_ || room != last_room_ || score_reported_) {
     end_open_line();

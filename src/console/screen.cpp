@@ -79,7 +79,6 @@ void Screen::advance_row() {
 }
 
 void Screen::scroll_up() {
-  for (ScreenWatcher* w : watchers_) w->before_scroll(*this);
   ScreenRow& leaving = at(1);
   if (sink_) sink_(leaving);
   blank(leaving);  // it comes back as row 25
@@ -92,7 +91,6 @@ void Screen::move_to(int row, int col) {
 }
 
 void Screen::clear() {
-  for (ScreenWatcher* w : watchers_) w->before_clear(*this);
   for (int r = 1; r <= screen_rows; ++r) {
     if (sink_) sink_(at(r));
   }
@@ -103,12 +101,7 @@ void Screen::clear() {
 }
 
 void Screen::retire_row(int row) {
-  for (ScreenWatcher* w : watchers_) w->before_retire(*this, row);
   if (sink_) sink_(row_cells(row));
-}
-
-void Screen::report_status(const StatusReport& status) const {
-  for (ScreenWatcher* w : watchers_) w->status_drawn(*this, status);
 }
 
 Cell Screen::cell(int row, int col) const {

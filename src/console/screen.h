@@ -1,6 +1,7 @@
 // The screen model: an 80 x 25 grid of coloured character cells with a
-// cursor, written exactly as a text console would be. The game writes only
-// here; the terminal presenter and the replay tool read it.
+// cursor, written exactly as a text console would be. ScreenRenderer draws
+// the game's output events here; the terminal presenter, the browser page
+// and the replay tool read it.
 #pragma once
 
 #include <array>
@@ -9,9 +10,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "console/output_events.h"
 
 namespace qv {
 
@@ -63,33 +61,16 @@ std::size_t row_length(const ScreenRow& row);
 // Text of a row with its trailing blanks removed.
 std::string row_text(const ScreenRow& row);
 
-class Screen;
-
-// Follows the model row by row, for presenters that write lines rather
-// than cells (the plain line mode, the transcript file). Each call comes
-// before the change, so the rows concerned can still be read.
-class ScreenWatcher {
- public:
-  virtual ~ScreenWatcher() = default;
-  virtual void before_scroll(const Screen& screen) = 0;  // row 1 leaves
-  virtual void before_clear(const Screen& screen) = 0;
-  virtual void before_retire(const Screen& screen, int row) = 0;
-  virtual void status_drawn(const Screen& screen, const StatusReport& status) = 0;
-};
-
 class Screen {
  public:
   // Receives every row that leaves the screen: scrolled off the top or
-  // erased by a clear.
+  // erased by a clear (the replay tool's transcript of the rows, a part of
+  // this renderer, not a listener on the game's output).
   using RowSink = std::function<void(const ScreenRow&)>;
 
   Screen();
 
   void set_row_sink(RowSink sink) { sink_ = std::move(sink); }
-  // The watcher must outlive the screen or never see it change again.
-  void add_watcher(ScreenWatcher& watcher) { watchers_.push_back(&watcher); }
-  // Called by the status line once it is drawn.
-  void report_status(const StatusReport& status) const;
 
   void set_colour(int fg, int bg);
   int fg() const { return fg_; }
@@ -138,7 +119,6 @@ class Screen {
   int bg_ = 0;
   long bells_ = 0;
   RowSink sink_;
-  std::vector<ScreenWatcher*> watchers_;
 };
 
 }  // namespace qv

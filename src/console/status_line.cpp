@@ -49,7 +49,6 @@ void draw_status_line(Screen& screen, std::string_view room_name, int score, int
 
   screen.set_colour(colours::text_fg, colours::text_bg);
   screen.move_to(row, col);
-  screen.report_status({room_name, score, moves});
 }
 
 }  // namespace qv

@@ -2,8 +2,6 @@
 // the end of the program.
 #pragma once
 
-#include <string_view>
-
 #include "core/game.h"
 #include "core/replies.h"
 
@@ -19,8 +17,7 @@ Next confirm_quit(Game& g);
 // The winning pages, then the end of the program.
 [[noreturn]] void ending(Game& g);
 // "You have scored N out of 500 in M moves."
+// The numbers go to the output's listeners as a score event too.
 void score_report(Game& g);
-inline constexpr std::string_view score_report_opening =
-    replies::score_report.text.substr(0, replies::score_report.text.find("{}"));
 
 }  // namespace qv

@@ -21,7 +21,6 @@
 #include "console/terminal_presenter.h"
 #include "console/terminal_signals.h"
 #include "core/game.h"
-#include "lifecycle/death.h"
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
 #include "turn/program.h"
@@ -39,7 +38,7 @@ void report(const std::string& message) {
 class TranscriptFile {
  public:
   explicit TranscriptFile(const std::filesystem::path& file)
-      : file_(file), out_(file, std::ios::app), lines_(out_, {false, true, {}}) {
+      : file_(file), out_(file, std::ios::app), lines_(out_, {false, true, false}) {
     if (!out_) {
       throw qv::FolderError("cannot write the transcript '" + file.string() +
                             "': " + std::strerror(errno));
@@ -65,12 +64,12 @@ qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t se
   qv::InterruptSignals signals;  // first, so ncurses leaves these signals to us
   qv::TerminalPresenter terminal;
   qv::Screen screen;
-  if (transcript) screen.add_watcher(transcript->lines());
   qv::TerminalKeyboard keyboard(screen, terminal, signals);
   qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  if (transcript) g.out.add_listener(transcript->lines());
   qv::ProgramEnd end = qv::run(g);
   terminal.restore();
-  if (transcript) transcript->lines().finish(screen);
+  if (transcript) transcript->lines().finish();
   return end;
 }
 
@@ -79,22 +78,23 @@ qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t se
 qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
                           TranscriptFile* transcript) {
   const bool terminal_echoes = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-  qv::PlainLines lines(std::cout, {true, !terminal_echoes, std::string(qv::score_report_opening)});
+  qv::PlainLines lines(std::cout, {true, !terminal_echoes, true});
   bool stdout_failed = false;
   lines.on_write_failure([&] { stdout_failed = true; });
-  qv::Screen screen;
-  screen.add_watcher(lines);
   std::vector<qv::PlainLines*> more;
   if (transcript) {
-    screen.add_watcher(transcript->lines());
     more.push_back(&transcript->lines());
     transcript->lines().on_write_failure([transcript] { report(transcript->warning()); });
   }
-  qv::PlainKeyboard keyboard(std::cin, screen, lines, more);
+  qv::PlainKeyboard keyboard(std::cin, lines, more);
+  // The game draws its screen model too, which nothing here shows.
+  qv::Screen screen;
   qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  g.out.add_listener(lines);
+  if (transcript) g.out.add_listener(transcript->lines());
   qv::ProgramEnd end = qv::run(g);
-  lines.finish(screen);
-  if (transcript) transcript->lines().finish(screen);
+  lines.finish();
+  if (transcript) transcript->lines().finish();
   if (stdout_failed && end.diagnostic.empty()) {
     end = {1, "standard output could not be written"};
   }

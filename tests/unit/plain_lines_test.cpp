@@ -1,24 +1,24 @@
-// The plain line mode's pieces on a bare screen model: what goes out, when,
-// and what the keyboard gives the line editor.
+// The plain line mode's pieces on the output's events alone: what goes out,
+// when, and what the keyboard gives the line editor.
 #include "console/plain_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/line_editor.h"
 #include "console/output.h"
 #include "console/plain_keyboard.h"
-#include "console/status_line.h"
-#include "screen_output.h"
 
 namespace qv {
 namespace {
 
 struct PlainRig {
   explicit PlainRig(const std::string& input, bool repeat_typing = true)
-      : in(input), lines(out, {true, repeat_typing, "You have scored"}), keys(in, screen, lines) {
-    screen.add_watcher(lines);
+      : in(input), lines(out, {true, repeat_typing, true}), keys(in, lines), out_helper(keys) {
+    out_helper.add_listener(lines);
   }
   std::string command() {
     out_helper.set_role(ColourRole::prompt);
@@ -27,11 +27,9 @@ struct PlainRig {
   }
   std::istringstream in;
   std::ostringstream out;
-  Screen screen;
   PlainLines lines;
   PlainKeyboard keys;
-  test::ScreenOutput drawn{screen, keys};
-  Output& out_helper = drawn.out;
+  Output out_helper;
 };
 
 TEST(PlainLinesTest, ThePromptGoesOutBeforeTheLineIsReadAndTheTypingAfter) {
@@ -40,7 +38,7 @@ TEST(PlainLinesTest, ThePromptGoesOutBeforeTheLineIsReadAndTheTypingAfter) {
   EXPECT_EQ(rig.command(), "ook");  // the editor's rules: capitals refused
   EXPECT_EQ(rig.out.str(), "The Front Drive\n>");
   rig.out_helper.print_line("Done.");
-  rig.lines.finish(rig.screen);
+  rig.lines.finish();
   EXPECT_EQ(rig.out.str(), "The Front Drive\n>OOK\nDone.\n");
 }
 
@@ -52,7 +50,7 @@ TEST(PlainLinesTest, TypingATerminalEchoedIsNotRepeatedEvenWhenItWraps) {
   rig.out_helper.print_text("Enter save name >");
   EXPECT_EQ(edit_line(rig.out_helper, PromptKind::save_name, false), name);
   rig.out_helper.print_line("Saved.");
-  rig.lines.finish(rig.screen);
+  rig.lines.finish();
   EXPECT_EQ(rig.out.str(), ">>>Enter save name >Saved.\n");
 }
 
@@ -62,9 +60,61 @@ TEST(PlainLinesTest, AKeyPauseShowsItsPromptOnceAndThePageGoesOnAfterIt) {
   rig.out_helper.key_pause("Hit RETURN.");
   rig.out_helper.print_line("Page two, longer than the prompt.");
   rig.out_helper.print_line("And more of it.");
-  rig.screen.clear();
+  rig.out_helper.clear_screen();
   EXPECT_EQ(rig.out.str(),
             "Page one.\n\nHit RETURN.\nPage two, longer than the prompt.\nAnd more of it.\n");
+}
+
+// The next page writes over the pause's gap and prompt, as on the console:
+// a line goes out again only where the page changed it; where nothing was
+// shown before the pause (the transcript beside a terminal), the two lines
+// written over never go out.
+TEST(PlainLinesTest, APageTurnWritesOverTheGapAndThePrompt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> page_two;
+    bool presented;  // a plain keyboard shows the lines before the pause
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"one short line, then a gap",
+       {"Off you go.", ""},
+       true,
+       "One.\n\nHit RETURN.\nOff you go.\nAfter.\n"},
+      {"a line shorter than the prompt",
+       {"", "Go."},
+       true,
+       "One.\n\nHit RETURN.\nGo. RETURN.\nAfter.\n"},
+      {"not presented: the pause is lost",
+       {"Two, a longer line.", "Three, longer still."},
+       false,
+       "One.\nTwo, a longer line.\nThree, longer still.\nAfter.\n"},
+      {"not presented, a short page", {"Two."}, false, "One.\nTwo.\nAfter.TURN.\n"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in("\n");
+    std::ostringstream shown;
+    PlainLines lines(shown, {c.presented, true, true});
+    ScriptedKeyboard scripted("\r");
+    PlainKeyboard plain(in, lines);
+    Output out(c.presented ? static_cast<Keyboard&>(plain) : scripted);
+    out.add_listener(lines);
+    out.print_line("One.");
+    out.key_pause("Hit RETURN.");
+    for (const std::string& line : c.page_two) out.print_line(line);
+    out.print_line("After.");
+    lines.finish();
+    EXPECT_EQ(shown.str(), c.shown) << c.what;
+  }
+}
+
+TEST(PlainLinesTest, ALineLongerThanTheConsoleGoesOutAsItsRows) {
+  PlainRig rig("");
+  rig.out_helper.print_line(std::string(79, 'a') + " " + std::string(5, 'b'));
+  rig.out_helper.print_line(std::string(80, 'c'));
+  rig.out_helper.print_line("d");
+  rig.lines.finish();
+  EXPECT_EQ(rig.out.str(), std::string(79, 'a') + "\nbbbbb\n" + std::string(80, 'c') + "\n\nd\n");
 }
 
 TEST(PlainLinesTest, AnAnswerKeyIsTheFirstCharacterOfTheNextLine) {
@@ -79,14 +129,14 @@ TEST(PlainLinesTest, AnAnswerKeyIsTheFirstCharacterOfTheNextLine) {
 
 TEST(PlainLinesTest, TheStatusLineGoesOutOnANewRoomAndAfterTheScore) {
   PlainRig rig("");
-  rig.screen.move_to(2, 1);  // below the status line, as in the game
-  draw_status_line(rig.screen, "Hall", 0, 0);
-  draw_status_line(rig.screen, "Hall", 0, 1);
-  draw_status_line(rig.screen, "Attic", 5, 2);
+  rig.out_helper.show_status("Hall", 0, 0);
+  rig.out_helper.show_status("Hall", 0, 1);
+  rig.out_helper.show_status("Attic", 5, 2);
   rig.out_helper.print_line("You have scored 5 out of 500 in 4 moves.");
-  draw_status_line(rig.screen, "Attic", 5, 3);
-  draw_status_line(rig.screen, "Attic", 5, 4);
-  rig.lines.finish(rig.screen);
+  rig.out_helper.report_score(5, 500, 4);
+  rig.out_helper.show_status("Attic", 5, 3);
+  rig.out_helper.show_status("Attic", 5, 4);
+  rig.lines.finish();
   EXPECT_EQ(rig.out.str(),
             "Hall. Score 0. Moves 0.\nAttic. Score 5. Moves 2.\n"
             "You have scored 5 out of 500 in 4 moves.\nAttic. Score 5. Moves 3.\n");
@@ -105,7 +155,7 @@ TEST(PlainLinesTest, AFailedStreamWarnsOnceAndEndsTheKeyboard) {
   rig.out.setstate(std::ios::badbit);
   rig.out_helper.print_line("Nobody reads this.");
   EXPECT_THROW(rig.command(), KeyboardClosed);
-  rig.lines.finish(rig.screen);
+  rig.lines.finish();
   EXPECT_EQ(warnings, 1);
 }
 
