@@ -42,12 +42,20 @@ void ItemReader::skip_blanks() {
 }
 
 void ItemReader::skip_blanks_and_line_ends() {
-  while (!at_end() && (is_blank(peek()) || is_line_end(peek()))) {
-    const char c = peek();
-    ++pos_;
+  const char* const text = text_.data();
+  const std::size_t n = text_.size();
+  std::size_t i = pos_;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (is_blank(c)) continue;
     // CR LF, a lone LF and a lone CR each end one line.
-    if (c == '\n' || (c == '\r' && (at_end() || peek() != '\n'))) ++line_;
+    if (c == '\n' || (c == '\r' && (i + 1 == n || text[i + 1] != '\n'))) {
+      ++line_;
+    } else if (c != '\r') {
+      break;
+    }
   }
+  pos_ = i;
 }
 
 bool ItemReader::at_end_of_items() {
@@ -84,25 +92,32 @@ void ItemReader::fault(const std::string& expected, const std::string& found) co
 }
 
 std::optional<num> ItemReader::plain_number() {
-  constexpr std::size_t most_digits = 5;  // enough for any 16-bit value
-  const std::size_t n = text_.size();
-  std::size_t i = pos_;
-  bool negative = false;
-  if (i < n && (text_[i] == '-' || text_[i] == '+')) negative = text_[i++] == '-';
-  const std::size_t first_digit = i;
-  long value = 0;
-  while (i < n && i - first_digit < most_digits && text_[i] >= '0' && text_[i] <= '9') {
-    value = value * 10 + (text_[i++] - '0');
+  constexpr std::ptrdiff_t most_digits = 5;  // enough for any 16-bit value
+  const char* const start = text_.data();
+  const char* const end = start + text_.size();
+  const char* p = start + pos_;
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  const char* const first_digit = p;
+  int value = 0;
+  while (p != end && p - first_digit < most_digits && *p >= '0' && *p <= '9') {
+    value = value * 10 + (*p++ - '0');
   }
-  std::size_t after = i;
-  while (after < n && is_blank(text_[after])) ++after;
-  if (i == first_digit || (after < n && !is_separator(text_[after]))) return std::nullopt;
+  if (p == first_digit) return std::nullopt;
   if (negative) value = -value;
   if (value < std::numeric_limits<num>::min() || value > std::numeric_limits<num>::max()) {
     return std::nullopt;
   }
-  pos_ = i;
-  finish_item();
+  // Nearly always the separator follows the digits at once.
+  const char* after = p;
+  while (after != end && is_blank(*after)) ++after;
+  if (after != end && *after == ',') {
+    pos_ = static_cast<std::size_t>(after + 1 - start);
+  } else if (after == end || is_line_end(*after)) {
+    pos_ = static_cast<std::size_t>(after - start);  // counted by the next begin_item()
+  } else {
+    return std::nullopt;
+  }
   return static_cast<num>(value);
 }
 

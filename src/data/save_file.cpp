@@ -224,9 +224,10 @@ class Reader : public ValueByValue<Reader> {
     } catch (const ItemFault& fault) {
       fail(name.text(), fault.what());
     }
+    // Only the first fault is told, and most values may hold anything.
+    if (range == Range::any || !range_fault_.empty()) return;
     const std::string why = range_fault(value, range, rooms_);
-    if (!why.empty() && range_fault_.empty())
-      range_fault_ = where(name.text()) + why + ", found " + std::to_string(value);
+    if (!why.empty()) range_fault_ = where(name.text()) + why + ", found " + std::to_string(value);
   }
   // A flag is read as a number that must be 0 or 1.
   void operator()(bool& flag, Name name, Range range) {

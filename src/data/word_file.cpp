@@ -159,7 +159,7 @@ std::string noun_key(const std::string& word) {
   return key;
 }
 
-void apply_word_file(const WordFile& f, GameState& s) {
+void apply_word_file(WordFile f, GameState& s) {
   Vocabulary& v = s.vocab;
 
   v.verb_word.fill({});
@@ -167,10 +167,10 @@ void apply_word_file(const WordFile& f, GameState& s) {
   v.verb_dictionary.clear();
   v.verb_word_count = static_cast<num>(f.verbs.size());
   for (int i = 1; i <= v.verb_word_count; ++i) {
-    const auto& w = f.verbs[static_cast<std::size_t>(i - 1)];
-    v.verb_word[i] = w.word;
-    v.verb_word_number[i] = static_cast<num>(w.number);
+    auto& w = f.verbs[static_cast<std::size_t>(i - 1)];
     v.verb_dictionary += w.word;
+    v.verb_word[i] = std::move(w.word);
+    v.verb_word_number[i] = static_cast<num>(w.number);
   }
 
   v.noun_word.fill({});
@@ -178,17 +178,17 @@ void apply_word_file(const WordFile& f, GameState& s) {
   v.noun_key.fill({});
   v.noun_count = static_cast<num>(f.nouns.size());
   for (int i = 1; i <= v.noun_count; ++i) {
-    const auto& w = f.nouns[static_cast<std::size_t>(i - 1)];
-    v.noun_word[i] = w.word;
-    v.noun_object[i] = static_cast<num>(w.number);
+    auto& w = f.nouns[static_cast<std::size_t>(i - 1)];
     v.noun_key[i] = noun_key(w.word);
+    v.noun_word[i] = std::move(w.word);
+    v.noun_object[i] = static_cast<num>(w.number);
   }
 
   v.object_count = static_cast<num>(f.objects.size());
   for (int i = 1; i <= v.object_count; ++i) {
-    const auto& o = f.objects[static_cast<std::size_t>(i - 1)];
-    v.object_name[i] = o.name;
-    v.object_heading[i] = o.heading;
+    auto& o = f.objects[static_cast<std::size_t>(i - 1)];
+    v.object_name[i] = std::move(o.name);
+    v.object_heading[i] = std::move(o.heading);
     for (int c = 1; c <= object_columns; ++c) {
       s.obj(i, c) = static_cast<num>(o.columns[static_cast<std::size_t>(c - 1)]);
     }
@@ -197,7 +197,7 @@ void apply_word_file(const WordFile& f, GameState& s) {
   v.room_name.fill({});
   v.room_count = static_cast<num>(f.room_names.size());
   for (int r = 1; r <= v.room_count; ++r)
-    v.room_name[r] = f.room_names[static_cast<std::size_t>(r - 1)];
+    v.room_name[r] = std::move(f.room_names[static_cast<std::size_t>(r - 1)]);
 }
 
 }  // namespace qv

@@ -59,10 +59,11 @@ WordFile parse_word_file(std::string_view text, const std::string& file_name = w
 // word_survives_scrambling).
 std::string format_word_file(const WordFile& contents);
 
-// Copies the contents into the state: the vocabulary with the verb
-// dictionary and the noun keys, object rows 1..N (the rows beyond are left alone), object
-// names and headings, room names and the two counts.
-void apply_word_file(const WordFile& contents, GameState& s);
+// Moves the contents into the state: the vocabulary with the verb
+// dictionary and the noun keys, object rows 1..N (the rows beyond are left
+// alone), object names and headings, room names and the two counts. The
+// strings are moved, not copied: start-up reads them once.
+void apply_word_file(WordFile contents, GameState& s);
 
 // noun_key: first and last letter to upper case ("lamp" -> "LamP", "x" ->
 // "X"); only "a" to "z" change.

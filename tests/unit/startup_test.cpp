@@ -13,6 +13,7 @@
 
 #include "core/credits.h"
 #include "describe_fixture.h"
+#include "lifecycle/state_file.h"
 #include "scripted_game.h"
 #include "state/catalogue.h"
 #include "state/doors.h"
@@ -183,6 +184,43 @@ TEST_F(StartUp, WaitsAtTheFirstPageUntilReturn) {
   EXPECT_EQ(game.screen.text_of_row(21), "");
   EXPECT_EQ(game.screen.text_of_row(22), "Hit RETURN.");
   EXPECT_EQ(game.screen.cell(22, 1).fg, colours::key_prompt_fg);
+}
+
+// story.beg is read into the new game's own state to be checked; the
+// game keeps its own values whatever the file holds.
+TEST_F(StartUp, CheckingTheRestartFileLeavesTheNewGameAsItWas) {
+  ScriptedGame plain(dir.path());
+  prepare_new_game(plain.g);
+  GameState under_way = plain.g.s;
+  under_way.moves = 41;
+  under_way.score = 120;
+  under_way.lamp_lit = true;
+  under_way.location(objects::lamp) = loc::carried;
+  test::write_file(dir.path() / "story.beg", state_file_text(under_way));
+
+  ScriptedGame game(dir.path());
+  prepare_new_game(game.g);
+  EXPECT_TRUE(copy_saved_part(game.g.s) == copy_saved_part(plain.g.s));
+}
+
+// A value out of its range is no fault of form: it is still refused,
+// saying where and what.
+TEST_F(StartUp, ARestartFileWithAValueOutOfRangeIsRefused) {
+  ScriptedGame plain(dir.path());
+  prepare_new_game(plain.g);
+  GameState astray = plain.g.s;
+  astray.current_room = 999;
+  test::write_file(dir.path() / "story.beg", state_file_text(astray));
+
+  ScriptedGame game(dir.path(), "\n");
+  const ProgramEnd end = run(game.g);
+  EXPECT_EQ(end.status, 1);
+  EXPECT_NE(end.diagnostic.find("story.beg"), std::string::npos) << end.diagnostic;
+  EXPECT_NE(end.diagnostic.find("a new game cannot be restarted from it: line 1 (current_room): "
+                                "expected a room, 1 to "),
+            std::string::npos)
+      << end.diagnostic;
+  EXPECT_NE(end.diagnostic.find("found 999"), std::string::npos) << end.diagnostic;
 }
 
 // A copy of the world's files with one of them damaged.
