@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "describe/room.h"
+#include "describe/room_record.h"
 #include "lifecycle/death.h"
 #include "lifecycle/meta_commands.h"
 #include "lifecycle/saved_games.h"
 #include "lifecycle_fixture.h"
+#include "rules/imp.h"
 #include "state/catalogue.h"
 #include "state/display_name.h"
 
@@ -398,6 +400,23 @@ TEST(SaveRestoreTest, TheImpsInputModeFollowsTheRestoredGame) {
 
   ASSERT_TRUE(restore_from(t, "12"));
   EXPECT_EQ(t.g.s.digits_only, 0);
+}
+
+// His fatal answer ends the Imp's wait: the death path's restore name, like
+// every line after it, takes letters.
+TEST(SaveRestoreTest, AfterTheImpsFatalAnswerTheRestoreNameTakesLetters) {
+  LifecycleGame t;
+  t.g.s.current_room = rooms::start;
+  save_as(t, "lobby");
+  t.g.s.current_room = rooms::imp_room;
+  imp_greets(t.g);
+  t.g.s.imp_wrong_answers = 6;
+  ASSERT_EQ(imp_hears(t.g, "l", load_room_unseen), Next::death);
+  t.output();
+  t.type("rlobby\n");
+  EXPECT_EQ(death(t.g), Next::top);
+  EXPECT_NE(t.text().find("Enter restore name >LOBBY\n"), std::string::npos);
+  EXPECT_EQ(t.g.s.current_room, rooms::start);
 }
 
 TEST(SaveRestoreTest, FailedSaveKeepsTheEarlierSaveWhenTheDiskFills) {
