@@ -7,10 +7,11 @@ namespace qv {
 class Game;
 
 // The ">" prompt: prints it, edits a line into command_text and shifts
-// current_line into previous_line. While the Number Imp waits for digits,
+// current_line into previous_line. With digits_only (the Number Imp waits
+// for a number) the line takes only digits and the letters l, q and s, and
 // the command prompt is his number question.
-void read_command_line(Game& g, PromptKind kind = PromptKind::command);
+void read_command_line(Game& g, PromptKind kind, bool digits_only);
 // The editor alone (the save and restore names): command_text only.
-void read_plain_line(Game& g, PromptKind kind);
+void read_plain_line(Game& g, PromptKind kind, bool digits_only);
 
 }  // namespace qv

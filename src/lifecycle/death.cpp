@@ -80,20 +80,16 @@ void begin_again(Game& g) {
 
 Next confirm_restart(Game& g) {
   print_confirm_question(g, "restart");
-  read_command_line(g, PromptKind::restart);
+  read_command_line(g, PromptKind::restart, imp_wants_digits(g.s));
   if (confirmed(g.s.command_text)) begin_again(g);
   return Next::top;
 }
 
 Next confirm_quit(Game& g) {
-  GameState& s = g.s;
   print_confirm_question(g, "leave");
   // The answer needs letters even while the Number Imp waits for a number.
-  const bool was_digits_only = s.digits_only;
-  s.digits_only = false;
-  read_command_line(g, PromptKind::quit);
-  if (confirmed(s.command_text)) end_program(g);
-  if (was_digits_only) s.digits_only = true;
+  read_command_line(g, PromptKind::quit, false);
+  if (confirmed(g.s.command_text)) end_program(g);
   return Next::top;
 }
 

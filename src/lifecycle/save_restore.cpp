@@ -15,7 +15,7 @@ namespace {
 // the reason and gives an empty path when the name cannot be used.
 std::filesystem::path ask_for_file(Game& g, std::string_view question, PromptKind kind) {
   g.out.print_text(question);
-  read_plain_line(g, kind);
+  read_plain_line(g, kind, imp_wants_digits(g.s));
   const SaveFileName name = save_file_name(g.s.command_text);
   if (name.fault != SaveNameFault::none) {
     g.out.print_line(save_name_message(name.fault));

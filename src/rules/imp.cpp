@@ -18,11 +18,12 @@ num answer_to(const GameState& s, int question) {
   return s.vocab.imp_answers[question];
 }
 
+// He waits no longer: the lines of the death that follows take letters.
 void fatal_answer(Game& g) {
   GameState& s = g.s;
   s.player_dead = true;
   show_text(g, texts::imp_fatal);
-  s.digits_only = false;
+  s.imp_active = false;
   s.imp_wrong_answers = 0;
 }
 
@@ -55,8 +56,11 @@ void wrong_answer(Game& g, num heard) {
 
 }  // namespace
 
+bool imp_wants_digits(const GameState& s) {
+  return s.imp_active;
+}
+
 void resume_imp_mode(GameState& s) {
-  s.digits_only = s.imp_active;
   s.imp_expected = answer_to(s, s.imp_question);
 }
 
@@ -68,7 +72,6 @@ void imp_greets(Game& g) {
   GameState& s = g.s;
   if (s.current_room != rooms::imp_room) return;
   s.imp_active = true;
-  s.digits_only = true;
   // The rest of the typed line would run outside the digits-only mode (and
   // a pending "south" would walk out past him), so it is dropped.
   s.more_pending = false;
@@ -95,7 +98,6 @@ std::optional<Next> imp_hears(Game& g, const std::string& word, LoadRoom load_ro
   // The right answer: the room beyond is loaded but not described.
   load_room(g, rooms::beyond_imp);
   s.imp_active = false;
-  s.digits_only = false;
   return Next::top;
 }
 

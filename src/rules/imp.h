@@ -25,8 +25,11 @@ using LoadRoom = void (*)(Game& g, int room);
 std::optional<Next> imp_hears(Game& g, const std::string& word, LoadRoom load_room);
 // "s" typed in his room: he blocks the way out.
 std::optional<Next> imp_blocks(Game& g, const TriedMove& move);
-// After a restore or a restart: the line editor's digits-only mode and the
-// awaited answer follow the state just loaded.
+// While he waits for his answer, every line typed takes only digits (and
+// l, q and s): the command prompt and the save and restore names.
+bool imp_wants_digits(const GameState& s);
+// After a restore, a restart or an undo: the awaited answer follows the
+// state just loaded.
 void resume_imp_mode(GameState& s);
 
 }  // namespace qv

@@ -229,7 +229,6 @@ struct GameState : SavedPart {
   std::string current_line;
   std::string previous_line;
   std::string last_noun;
-  bool digits_only = false;
   num imp_expected = 0;
   num imp_wrong_answers = 0;
   bool player_dead = false;

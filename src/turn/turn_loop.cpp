@@ -6,6 +6,7 @@
 #include "lifecycle/undo.h"
 #include "parser/command_route.h"
 #include "parser/command_split.h"
+#include "rules/imp.h"
 #include "state/catalogue.h"
 #include "transfer/transfer.h"
 #include "turn/special_commands.h"
@@ -39,7 +40,7 @@ bool read_new_line(Game& g) {
   g.undo.take_aside(s);
   const std::string current_before = s.current_line;
   const std::string previous_before = s.previous_line;
-  read_command_line(g);
+  read_command_line(g, PromptKind::command, imp_wants_digits(s));
   if (asks_for_undo(s)) {
     undo_move(g, current_before, previous_before);
     return false;

@@ -8,6 +8,7 @@
 #include "data/save_file.h"
 #include "describe/room.h"
 #include "lifecycle_fixture.h"
+#include "rules/imp.h"
 #include "state/catalogue.h"
 
 namespace qv {
@@ -135,10 +136,9 @@ TEST(RestartTest, BeginningAgainWhileTheImpWaitsTakesTheRestartFilesMode) {
   const GameState restart = restart_state(t);
   ASSERT_EQ(restart.imp_active, 0);
   t.g.s.imp_active = 1;
-  t.g.s.digits_only = 1;
   t.g.s.imp_expected = 0;
   begin_again(t.g);
-  EXPECT_EQ(t.g.s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(t.g.s));
   EXPECT_EQ(t.g.s.imp_expected, t.g.s.vocab.imp_answers[restart.imp_question]);
 }
 
@@ -157,18 +157,18 @@ TEST(QuitTest, DeclinedGoesOnAndConfirmedEndsTheProgram) {
 
 TEST(QuitTest, TheQuestionTakesLettersWhileTheImpWaitsAndPutsHisModeBack) {
   LifecycleGame t;
-  t.g.s.digits_only = 1;
+  t.g.s.imp_active = 1;
   t.type("no\n");
   EXPECT_EQ(confirm_quit(t.g), Next::top);
   EXPECT_EQ(t.g.s.command_text, "no");
-  EXPECT_EQ(t.g.s.digits_only, 1);
+  EXPECT_TRUE(imp_wants_digits(t.g.s));
 
-  t.g.s.digits_only = 0;
+  t.g.s.imp_active = 0;
   t.type("n\n");
   confirm_quit(t.g);
-  EXPECT_EQ(t.g.s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(t.g.s));
 
-  t.g.s.digits_only = 1;
+  t.g.s.imp_active = 1;
   t.type("yes\n");
   EXPECT_EQ(expect_program_end([&] { confirm_quit(t.g); }).status, 0);
 }

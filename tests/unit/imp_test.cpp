@@ -53,7 +53,7 @@ TEST(ImpTest, GreetsOnlyInHisRoomAndDropsTheRestOfTheLine) {
   meet_the_imp(t, 3);
   EXPECT_EQ(t.text(), "\n\"What,\" asks the imp, \"is the sum of one to thirty-one?\"\n");
   EXPECT_EQ(t.g.s.imp_active, 1);
-  EXPECT_EQ(t.g.s.digits_only, 1);
+  EXPECT_TRUE(imp_wants_digits(t.g.s));
   EXPECT_EQ(t.g.s.imp_expected, 496);
   EXPECT_EQ(t.g.s.text_record, 21);
   EXPECT_EQ(t.g.s.more_pending, 0);
@@ -75,7 +75,7 @@ TEST(ImpTest, SixLaughsThenAnyWrongInputIsFatal) {
   EXPECT_NE(fatal.text.find("under \"losses\""), std::string::npos) << fatal.text;
   EXPECT_EQ(fatal.next, Next::death);
   EXPECT_EQ(t.g.s.player_dead, 1);
-  EXPECT_EQ(t.g.s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(t.g.s));
   EXPECT_EQ(t.g.s.imp_wrong_answers, 0);
 }
 
@@ -122,7 +122,7 @@ TEST(ImpTest, TheRightAnswerLetsThePlayerPassAndTheGiftIsAnnouncedOnce) {
             "In his haste, the Number Imp seems to have left something behind.\n");
   EXPECT_EQ(first.next, Next::top);
   EXPECT_EQ(t.g.s.imp_active, 0);
-  EXPECT_EQ(t.g.s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(t.g.s));
   EXPECT_EQ(t.g.s.current_room, rooms::beyond_imp);
   EXPECT_EQ(t.g.s.room_visited[rooms::beyond_imp], 1);
   EXPECT_EQ(t.g.s.location(abacus), rooms::beyond_imp);
@@ -159,11 +159,11 @@ TEST(ImpTest, AfterARestoreTheAwaitedAnswerIsTheRestoredQuestions) {
   s.imp_active = 1;
   s.imp_question = 4;
   resume_imp_mode(s);
-  EXPECT_EQ(s.digits_only, 1);
+  EXPECT_TRUE(imp_wants_digits(s));
   EXPECT_EQ(s.imp_expected, 840);
   s.imp_active = 0;
   resume_imp_mode(s);
-  EXPECT_EQ(s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(s));
 }
 
 }  // namespace

@@ -174,13 +174,14 @@ TEST(SaveRestoreTest, EveryValueComesBackThroughAFile) {
   std::vector<std::string> changed_names{""};
   for (int i = 1; i <= t.g.s.vocab.object_count; ++i)
     changed_names.push_back(display_name(t.g.s, i));
-  save_as(t, "roundtrip");
-  EXPECT_TRUE(std::filesystem::is_regular_file(t.dir() / "roundtri.SAV"));
+  // The Imp waits in the changed game, so the name is typed in digits.
+  save_as(t, "123456789");
+  EXPECT_TRUE(std::filesystem::is_regular_file(t.dir() / "12345678.SAV"));
 
   LifecycleGame fresh;
   const auto new_game = saved_values(fresh.g.s);
-  std::filesystem::copy_file(t.dir() / "roundtri.SAV", fresh.dir() / "roundtri.SAV");
-  ASSERT_TRUE(restore_from(fresh, "roundtrip"));
+  std::filesystem::copy_file(t.dir() / "12345678.SAV", fresh.dir() / "12345678.SAV");
+  ASSERT_TRUE(restore_from(fresh, "123456789"));
   const auto restored = saved_values(fresh.g.s);
   ASSERT_EQ(restored.size(), changed.size());
   for (std::size_t i = 0; i < changed.size(); ++i) {
@@ -387,19 +388,18 @@ TEST(SaveRestoreTest, TheImpsInputModeFollowsTheRestoredGame) {
   t.g.s.current_room = rooms::imp_room;
   t.g.s.imp_active = 1;
   t.g.s.imp_question = 2;
-  save_as(t, "waiting");
+  save_as(t, "53");  // names typed while he waits are digits
   t.g.s.imp_active = 0;
   t.g.s.current_room = rooms::start;
-  save_as(t, "12");  // a name that can be typed in digits-only mode
+  save_as(t, "12");
 
-  t.g.s.digits_only = 0;
   t.g.s.imp_expected = 0;
-  ASSERT_TRUE(restore_from(t, "waiting"));
-  EXPECT_EQ(t.g.s.digits_only, 1);
+  ASSERT_TRUE(restore_from(t, "53"));
+  EXPECT_TRUE(imp_wants_digits(t.g.s));
   EXPECT_EQ(t.g.s.imp_expected, 3120);
 
   ASSERT_TRUE(restore_from(t, "12"));
-  EXPECT_EQ(t.g.s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(t.g.s));
 }
 
 // His fatal answer ends the Imp's wait: the death path's restore name, like

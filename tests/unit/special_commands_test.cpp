@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "describe/room.h"
+#include "rules/imp.h"
 #include "session.h"
 #include "state/catalogue.h"
 #include "turn/movement.h"
@@ -200,7 +201,7 @@ TEST_F(Walking, TheNumberImpBlocksTheWayOutAndHearsNumbers) {
   const std::string greeting = game.say("s");
   EXPECT_EQ(s.current_room, rooms::imp_room);
   EXPECT_EQ(s.imp_active, 1);
-  EXPECT_EQ(s.digits_only, 1);
+  EXPECT_TRUE(imp_wants_digits(s));
   EXPECT_NE(greeting.find("asks the imp"), std::string::npos) << greeting;
   EXPECT_EQ(game.say("s"), "The Number Imp blocks your exit.\n");
   EXPECT_EQ(s.current_room, rooms::imp_room);
@@ -209,7 +210,7 @@ TEST_F(Walking, TheNumberImpBlocksTheWayOutAndHearsNumbers) {
   game.say(std::to_string(s.imp_expected));
   EXPECT_EQ(s.current_room, rooms::beyond_imp);
   EXPECT_EQ(s.imp_active, 0);
-  EXPECT_EQ(s.digits_only, 0);
+  EXPECT_FALSE(imp_wants_digits(s));
   EXPECT_EQ(s.exits[directions::south], 2);  // room 56's ways are loaded
   game.say("s");
   EXPECT_EQ(s.current_room, 2);

@@ -1,5 +1,7 @@
 // "undo": each command line taken back exactly, as far as the history
 // reaches, and the history gone after a restore, a restart or a death.
+#include "lifecycle/undo.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,13 +128,17 @@ TEST_F(UndoTest, RestoreRestartAndDeathClearTheHistory) {
   EXPECT_TRUE(says(pass("undo"), none_left)) << "after a death";
 }
 
-// While the Number Imp waits for a number, "undo" is his to hear (it can
-// only be typed once a quit question has lifted the digits-only mode).
+// While the Number Imp waits for a number, "undo" is his to hear: his
+// prompt lets none of its letters through, and the line is not taken as
+// one even when it does say "undo".
 TEST_F(UndoTest, NotOfferedWhileTheImpWaits) {
   pass("take lamp");
   t.g.s.imp_active = true;
-  EXPECT_FALSE(says(pass("undo"), none_left));
+  EXPECT_FALSE(says(pass("undo 5"), none_left));  // the Imp hears "5"
+  EXPECT_EQ(t.g.s.current_line, "5");
   EXPECT_EQ(t.g.s.location(objects::lamp), loc::carried);
+  t.g.s.command_text = "undo";
+  EXPECT_FALSE(asks_for_undo(t.g.s));
 }
 
 // The saved part alone, taken and put back: a state of its own world is
