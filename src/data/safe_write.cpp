@@ -11,23 +11,8 @@
 namespace qv {
 namespace {
 
-WriteResult classify(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return WriteResult::disk_full;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return WriteResult::write_protected;
-    default:
-      return WriteResult::failed;
-  }
-}
-
 WriteReport failure(int error) {
-  return {classify(error), std::strerror(error)};
+  return {write_result_of(error), std::strerror(error)};
 }
 
 // Writes everything, going on after partial writes and interruptions.
@@ -68,6 +53,21 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 constexpr std::string_view temporary_suffix = ".tmp";
 
 }  // namespace
+
+WriteResult write_result_of(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteResult::disk_full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteResult::write_protected;
+    default:
+      return WriteResult::failed;
+  }
+}
 
 WriteReport PendingFile::write(std::string_view bytes) {
   discard();

@@ -11,6 +11,10 @@ namespace qv {
 
 enum class WriteResult { written, disk_full, write_protected, failed };
 
+// How the player is told of a failed write: a full disk (or quota, or
+// file-size limit), a write-protected one, or anything else.
+WriteResult write_result_of(int error);
+
 struct WriteReport {
   WriteResult result = WriteResult::written;
   std::string detail;  // what went wrong (strerror), for the player

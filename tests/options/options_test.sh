@@ -53,6 +53,10 @@ fact "a bad option: two lines, the second the hint" \
   test "$(lines_of "$s/err")" -eq 2 -a "$(tail -n 1 "$s/err")" = "Try 'quorvane --help' for more information."
 row "an argument" 2 '' "unexpected argument 'look'" '' -- "$game" look
 row "--world without its folder" 2 '' "option '--world' needs a value" '' -- "$game" --world
+for option in --world --saves --transcript --seed; do
+  row "$option=" 2 '' "^quorvane: option '$option' needs a value$" '' -- "$game" --plain "$option="
+  row "$option ''" 2 '' "^quorvane: option '$option' needs a value$" '' -- "$game" --plain "$option" ''
+done
 row "--help with a value" 2 '' "option '--help' takes no value" '' -- "$game" --help=yes
 row "a bad seed" 2 '' 'seed needs a whole number' '' -- "$game" --plain --seed 12x
 row "a missing --world folder" 1 '' "no world folder '$s/none': no such folder" "$quit" -- \
@@ -60,11 +64,17 @@ row "a missing --world folder" 1 '' "no world folder '$s/none': no such folder" 
 row "--world a file" 1 '' "'$s/a-file': it is not a folder" "$quit" -- "$game" --plain --world "$s/a-file"
 row "an unwritable --saves" 1 '' "cannot make the folder '$s/a-file/saves'" "$quit" -- \
   "$game" --plain --world "$s/world" --saves "$s/a-file/saves"
-if [ "$(id -u)" -ne 0 ]; then
-  mkdir -m 0500 "$s/read-only"
-  row "a read-only --saves" 1 '' "cannot keep saved games in '$s/read-only'" "$quit" -- \
-    "$game" --plain --world "$s/world" --saves "$s/read-only"
+# Root writes anywhere: as root (as CI runs), a row about permissions
+# runs as "nobody", in a folder of its own, as a player would meet it.
+player=()
+if [ "$(id -u)" -eq 0 ]; then
+  player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  chmod 0755 "$s" "$s/elsewhere" "$s/world"
 fi
+mkdir -m 0500 "$s/read-only"
+[ ${#player[@]} -eq 0 ] || chown nobody:nogroup "$s/read-only"
+row "a read-only --saves" 1 '' "cannot keep saved games in '$s/read-only'" "$quit" -- \
+  "${player[@]}" "$game" --plain --world "$s/world" --saves "$s/read-only"
 row "no terminal and no --plain" 1 '' 'must be a terminal' '' -- "$game" --world "$s/world"
 
 # Playing: a world from elsewhere, saves in a folder of their own.
@@ -97,6 +107,9 @@ row "replay --world --saves" 0 '^==== screen ====$' '' '\n\nsave\nreplayed\n' --
 fact "the replay's save is in --saves" test -f "$s/replay-saves/replayed.SAV"
 row "replay, a missing --world" 2 '' "no world folder '$s/none'" '' -- "$replay" --world "$s/none"
 row "replay, --saves without its folder" 2 '' "missing folder after '--saves'" '' -- "$replay" --saves
+row "replay, an empty --world" 2 '' "missing folder after '--world'" '' -- "$replay" --world ''
+row "replay, an empty --saves" 2 '' "missing folder after '--saves'" '' -- "$replay" --saves ''
+row "replay, an empty --seed" 2 '' 'seed needs a whole number' '' -- "$replay" --seed ''
 
 [ "$failures" -eq 0 ] || { echo "$failures failed" >&2; exit 1; }
 echo "all option rows pass"

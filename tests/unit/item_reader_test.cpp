@@ -54,5 +54,20 @@ TEST(ItemReader, AfterANumberTheNextItemFollows) {
   EXPECT_EQ(in.read_number(), 4);
 }
 
+// A fault names its line whichever way the lines end: LF, CR LF or CR
+// alone (as an old editor writes them), empty lines counted.
+TEST(ItemReader, AFaultNamesItsLineWhateverTheLineEnds) {
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    const std::string text = "1" + end + "2," + end + end + "3" + end + "x";
+    ItemReader in(text);
+    EXPECT_EQ(in.read_number(), 1);
+    EXPECT_EQ(in.read_number(), 2);
+    EXPECT_EQ(in.read_number(), 3);
+    EXPECT_EQ(in.line(), 4);
+    EXPECT_THROW(in.read_number(), ItemFault);
+    EXPECT_EQ(in.line(), 5) << "line ends of " << end.size() << " bytes";
+  }
+}
+
 }  // namespace
 }  // namespace qv

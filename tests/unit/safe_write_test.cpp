@@ -1,9 +1,13 @@
 #include "data/safe_write.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "scratch_folder.h"
 
@@ -15,6 +19,38 @@ std::set<std::string> names_in(const std::filesystem::path& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir))
     names.insert(e.path().filename().string());
   return names;
+}
+
+TEST(WriteResult, EachFailureIsToldAsThePlayerMeetsIt) {
+  const std::pair<int, WriteResult> cases[] = {
+      {ENOSPC, WriteResult::disk_full},
+      {EDQUOT, WriteResult::disk_full},
+      {EFBIG, WriteResult::disk_full},
+      {EROFS, WriteResult::write_protected},
+      {EACCES, WriteResult::write_protected},
+      {EPERM, WriteResult::write_protected},
+      {EIO, WriteResult::failed},
+      {EISDIR, WriteResult::failed},
+  };
+  for (const auto& [error, result] : cases) {
+    EXPECT_EQ(write_result_of(error), result) << std::strerror(error);
+  }
+}
+
+// A written file is as readable as any the player writes: 0666 less the
+// umask, not the private mode its temporary file is made with.
+TEST(ReplaceFile, TheFileHasTheModeTheUmaskLeaves) {
+  test::ScratchFolder dir;
+  const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {0, 0666}, {077, 0600}, {027, 0640}};
+  for (const auto& [mask, mode] : cases) {
+    const mode_t old_mask = ::umask(mask);
+    const WriteReport report = replace_file(dir.path() / "game.SAV", "saved");
+    ::umask(old_mask);
+    ASSERT_TRUE(report.ok()) << report.detail;
+    struct stat status {};
+    ASSERT_EQ(::stat((dir.path() / "game.SAV").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << "umask " << std::oct << mask;
+  }
 }
 
 TEST(ReplaceFiles, ReplacesEveryFileOrNone) {

@@ -21,6 +21,7 @@
 #include "rules/imp.h"
 #include "state/catalogue.h"
 #include "state/display_name.h"
+#include "unprivileged.h"
 
 namespace qv {
 namespace {
@@ -161,10 +162,6 @@ std::vector<std::string> folder_listing(const std::filesystem::path& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-bool running_as_root() {
-  return ::geteuid() == 0;
 }
 
 TEST(SaveRestoreTest, EveryValueComesBackThroughAFile) {
@@ -448,36 +445,38 @@ TEST(SaveRestoreTest, FailedSaveKeepsTheEarlierSaveWhenTheDiskFills) {
 }
 
 TEST(SaveRestoreTest, FailedSaveInAReadOnlyFolderWarnsAndKeepsTheEarlierSave) {
-  if (running_as_root()) GTEST_SKIP() << "root writes into read-only folders";
-  LifecycleGame t;
-  save_as(t, "keep");
-  const std::string earlier = file_text(t.dir() / "keep.SAV");
-  t.output();
-  std::filesystem::permissions(
-      t.dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  t.g.s.score = 21;
-  save_as(t, "keep");
-  save_as(t, "other");
-  std::filesystem::permissions(t.dir(), std::filesystem::perms::owner_all);
-  const auto lines = t.output();
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[2], "Warning - output disk is write-protected!");
-  EXPECT_EQ(lines[5], "Warning - output disk is write-protected!");
-  EXPECT_EQ(file_text(t.dir() / "keep.SAV"), earlier);
-  EXPECT_FALSE(std::filesystem::exists(t.dir() / "other.SAV"));
+  test::as_unprivileged_user([] {
+    LifecycleGame t;
+    save_as(t, "keep");
+    const std::string earlier = file_text(t.dir() / "keep.SAV");
+    t.output();
+    std::filesystem::permissions(
+        t.dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    t.g.s.score = 21;
+    save_as(t, "keep");
+    save_as(t, "other");
+    std::filesystem::permissions(t.dir(), std::filesystem::perms::owner_all);
+    const auto lines = t.output();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "Warning - output disk is write-protected!");
+    EXPECT_EQ(lines[5], "Warning - output disk is write-protected!");
+    EXPECT_EQ(file_text(t.dir() / "keep.SAV"), earlier);
+    EXPECT_FALSE(std::filesystem::exists(t.dir() / "other.SAV"));
+  });
 }
 
 TEST(SaveRestoreTest, AReadOnlySaveFileIsNotReplaced) {
-  if (running_as_root()) GTEST_SKIP() << "root writes over read-only files";
-  LifecycleGame t;
-  save_as(t, "keep");
-  const std::string earlier = file_text(t.dir() / "keep.SAV");
-  std::filesystem::permissions(t.dir() / "keep.SAV", std::filesystem::perms::owner_read);
-  t.output();
-  t.g.s.score = 21;
-  save_as(t, "keep");
-  EXPECT_EQ(t.output().back(), "Warning - output disk is write-protected!");
-  EXPECT_EQ(file_text(t.dir() / "keep.SAV"), earlier);
+  test::as_unprivileged_user([] {
+    LifecycleGame t;
+    save_as(t, "keep");
+    const std::string earlier = file_text(t.dir() / "keep.SAV");
+    std::filesystem::permissions(t.dir() / "keep.SAV", std::filesystem::perms::owner_read);
+    t.output();
+    t.g.s.score = 21;
+    save_as(t, "keep");
+    EXPECT_EQ(t.output().back(), "Warning - output disk is write-protected!");
+    EXPECT_EQ(file_text(t.dir() / "keep.SAV"), earlier);
+  });
 }
 
 TEST(SaveRestoreTest, AnyOtherWriteFailureIsReportedAndTheGameGoesOn) {

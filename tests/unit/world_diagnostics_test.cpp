@@ -73,5 +73,39 @@ TEST(WorldExitDirections, WarnOfAWayBackNotOppositeUnlessBent) {
             "");
 }
 
+// An exit in a door's direction is passed over (the door decides), which
+// is only worth a warning when it names a room the door does not lead to,
+// the door's own room included.
+TEST(WorldDoors, WarnOfAnExitInTheDoorsDirectionThatLeadsElsewhere) {
+  struct Case {
+    const char* exits;    // room 1's, beside its door east to room 2
+    const char* warning;  // the fragment expected, or nullptr for none
+  };
+  const Case cases[] = {
+      {"{}", nullptr},
+      {"{w: 3}", nullptr},
+      {"{e: 2}", nullptr},
+      {"{e: 3}",
+       "room 1: exit e lies in the door's direction, so the door decides where it "
+       "leads and room 3 is never reached that way"},
+      {"{e: 1}",
+       "room 1: exit e lies in the door's direction, so the door decides where it "
+       "leads and room 1 is never reached that way"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = check_output(
+        {{"world.yaml",
+          two_rooms(std::string("    door: {direction: e, to: 2}\n    exits: ") + c.exits + "\n",
+                    "    door: {direction: w, to: 1}\n") +
+              "  - number: 3\n    name: A Loop\n    exits: {e: 1}\n"}});
+    const bool warned = out.find("in the door's direction") != std::string::npos;
+    if (c.warning) {
+      EXPECT_NE(out.find(c.warning), std::string::npos) << c.exits << ":\n" << out;
+    } else {
+      EXPECT_FALSE(warned) << c.exits << ":\n" << out;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::world
