@@ -67,7 +67,7 @@ test: test-packages deb
 	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF -DQV_DEB=$(abspath $(DEB)) >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
-	@FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_BUILD_JOBS=$(JOBS) scripts/fuzz.sh
+	@FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_SEEDS_ONLY=1 FUZZ_BUILD_JOBS=$(JOBS) scripts/fuzz.sh
 	@$(MAKE) --no-print-directory web-test WEB_NATIVE=$(TESTDIR)
 
 # Rewrites every expected transcript, and the counts docs/WORLD.md quotes,

@@ -9,7 +9,9 @@
 # dictionary, and fuzz_game's also gets the world's verbs and nouns. Each
 # target's line tells its time, executions, new inputs and findings; the
 # inputs of findings land in <build>/artifacts/<target>/, and the script
-# fails when there is one.
+# fails when there is one. With FUZZ_SEEDS_ONLY=1 (the smoke run of make
+# test) each starts from its kept seeds alone, in a scratch corpus, so the
+# run is the same size on every machine.
 # Usage: scripts/fuzz.sh [target ...]   (default: every fuzz/fuzz_*.cpp)
 set -euo pipefail
 
@@ -58,6 +60,12 @@ stat_of() {
 failed=()
 for target in "${targets[@]}"; do
   corpus=$top/fuzz/corpus/$target
+  if [ "${FUZZ_SEEDS_ONLY:-0}" = 1 ]; then
+    rm -rf "$build/seed-corpus/$target"
+    mkdir -p "$corpus" "$build/seed-corpus/$target"
+    find "$corpus" -maxdepth 1 -name 'seed-*' -exec cp -t "$build/seed-corpus/$target" {} +
+    corpus=$build/seed-corpus/$target
+  fi
   artifacts=$build/artifacts/$target
   log=$build/$target.log
   mkdir -p "$corpus" "$artifacts"
