@@ -103,17 +103,17 @@ void RecordFile::open(const std::filesystem::path& path, int record_size) {
   record_size_ = record_size;
   name_ = path.filename().string();
 
+  // No more records than a 16-bit record number reaches, told before a
+  // byte is read.
+  const auto largest = static_cast<std::size_t>(std::numeric_limits<num>::max()) *
+                       static_cast<std::size_t>(record_size);
   WholeFile file;
-  file.open(path, name_);
+  file.open(path, name_, largest);
   const std::size_t size = file.bytes().size();
   if (size % static_cast<std::size_t>(record_size) != 0) {
     throw DataError(name_, "its size of " + std::to_string(size) +
                                " bytes is not a whole number of " + std::to_string(record_size) +
                                "-byte records");
-  }
-  if (size / static_cast<std::size_t>(record_size) >
-      static_cast<std::size_t>(std::numeric_limits<num>::max())) {
-    throw DataError(name_, "holds more records than a 16-bit record number can reach");
   }
   count_ = static_cast<int>(size / static_cast<std::size_t>(record_size));
   file_ = std::move(file);

@@ -111,7 +111,7 @@ WordFile parse_word_file(std::string_view text, const std::string& file_name) {
 
 WordFile read_word_file(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
-  return parse_word_file(read_whole_file(path, name), name);
+  return parse_word_file(read_whole_file(path, name, largest_word_file), name);
 }
 
 std::string format_word_file(const WordFile& f) {

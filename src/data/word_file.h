@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ inline constexpr std::array<const char*, object_columns> object_column_names = {
 inline constexpr int max_verb_words = max_words;  // 200
 inline constexpr int max_noun_words = max_words;  // 200
 inline constexpr int max_verb_number = 40;
+// Many times what the most words, objects and rooms take: a larger file
+// is no Word.Fil, and is refused before it is read.
+inline constexpr std::size_t largest_word_file = 1 << 20;
 
 // The plain (unscrambled) contents of a Word.Fil.
 struct WordFile {

@@ -176,11 +176,16 @@ TEST(RecordFile, OpenRefusesMissingPartialFolderAndPipeFiles) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const int held = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
   ASSERT_GE(held, 0);
+  // Sparse: as large as it says, with nothing on the disk.
+  const std::filesystem::path huge = dir.write("Huge.DAT", "");
+  std::filesystem::resize_file(huge, std::uintmax_t{60} << 30);
   struct Case {
     std::filesystem::path path;
     std::string message_part;
   } cases[] = {
       {dir.path() / "ROOM.DAT", "ROOM.DAT: cannot open "},
+      {huge, "Huge.DAT: cannot read " + huge.string() +
+                 ": it holds 64424509440 bytes, more than the 21495152 it may hold"},
       {dir.write("Partial.DAT", std::string(656 * 2 + 5, '\0')),
        "Partial.DAT: its size of 1317 bytes is not a whole number of 656-byte records"},
       {dir.path() / "Text.Dat", "it is a folder, not a file"},

@@ -191,6 +191,22 @@ TEST(WordFile, AMissingFileOrAFolderIsADataError) {
   }
 }
 
+// A file far larger than any Word.Fil (here sparse, 60 GB) is refused by
+// its size before it is read.
+TEST(WordFile, AFileLargerThanAnyWordFileIsRefusedUnread) {
+  test::ScratchFolder dir;
+  const auto path = dir.write("Word.Fil", small_file());
+  std::filesystem::resize_file(path, std::uintmax_t{60} << 30);
+  try {
+    read_word_file(path);
+    ADD_FAILURE() << path;
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), "Word.Fil: cannot read " + path.string() +
+                                         ": it holds 64424509440 bytes, more than the 1048576 "
+                                         "it may hold");
+  }
+}
+
 TEST(WordFile, FormatRefusesAStringThatWouldScrambleToAQuote) {
   WordFile f = small_contents();
   f.room_names[1] = std::string("bad") + static_cast<char>('"' ^ scramble_key);
