@@ -64,6 +64,9 @@ class Game {
   LineHistory lines_typed;          // the ">" prompt's lines, for Up and Down
   UndoHistory undo;
   bool fatal_seen = false;  // the fatal error path has run
+  // When this game began: temporary files in the saves folder older than
+  // this were left by a program that was killed, and go.
+  std::filesystem::file_time_type started = std::filesystem::file_time_type::clock::now();
   // Start-up checks the restart file, except in the one run that makes it.
   bool restart_file_made = true;
 };

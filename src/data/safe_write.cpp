@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -51,6 +53,18 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 
 // The temporary file's suffix, after the six characters mkostemps fills.
 constexpr std::string_view temporary_suffix = ".tmp";
+constexpr std::size_t temporary_random_size = 6;
+
+// ".NAME.XXXXXX.tmp", as PendingFile::write names its files.
+bool is_temporary_name(std::string_view name) {
+  constexpr std::size_t tail = 1 + temporary_random_size + temporary_suffix.size();
+  if (name.size() < 2 + tail || name.front() != '.' || !name.ends_with(temporary_suffix))
+    return false;
+  const std::string_view random = name.substr(name.size() - tail + 1, temporary_random_size);
+  return name[name.size() - tail] == '.' && std::all_of(random.begin(), random.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
 
 }  // namespace
 
@@ -117,6 +131,18 @@ void PendingFile::discard() {
   if (temporary_.empty()) return;
   ::unlink(temporary_.c_str());
   temporary_.clear();
+}
+
+void remove_stale_temporaries(const std::filesystem::path& folder,
+                              std::filesystem::file_time_type older_than) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code fault;
+    if (!is_temporary_name(it->path().filename().string()) || !it->is_regular_file(fault)) continue;
+    const auto written = it->last_write_time(fault);
+    if (!fault && written < older_than) std::filesystem::remove(it->path(), fault);
+  }
 }
 
 WriteReport replace_file(const std::filesystem::path& target, std::string_view bytes) {

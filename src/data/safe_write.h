@@ -50,6 +50,12 @@ class PendingFile {
   std::filesystem::path temporary_;  // empty when there is none
 };
 
+// Removes from `folder` the temporary files of PendingFiles last written
+// before `older_than`: what a killed writer left. Newer ones may be
+// another program's writes in progress, and are left alone.
+void remove_stale_temporaries(const std::filesystem::path& folder,
+                              std::filesystem::file_time_type older_than);
+
 // Writes `bytes` to `target` through a PendingFile. On any failure the
 // temporary file is removed and `target` is left as it was.
 WriteReport replace_file(const std::filesystem::path& target, std::string_view bytes);

@@ -63,6 +63,7 @@ void report_read_failure(Game& g, const ReadReport& report) {
 void save_game(Game& g) {
   const std::filesystem::path file = ask_for_file(g, replies::save_prompt, PromptKind::save_name);
   if (file.empty()) return;
+  remove_stale_temporaries(g.saves_dir, g.started);
   const WriteReport report = replace_file(file, state_file_text(g.s));
   if (report.result != WriteResult::written) report_write_failure(g, report);
 }

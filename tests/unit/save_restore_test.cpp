@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
 #include <vector>
 
@@ -477,6 +478,32 @@ TEST(SaveRestoreTest, AReadOnlySaveFileIsNotReplaced) {
     EXPECT_EQ(t.output().back(), "Warning - output disk is write-protected!");
     EXPECT_EQ(file_text(t.dir() / "keep.SAV"), earlier);
   });
+}
+
+// A kill while saving leaves a hidden temporary file; the next save into
+// the folder removes those older than the game, and nothing else.
+TEST(SaveRestoreTest, SavingRemovesTemporaryFilesOlderThanTheGame) {
+  LifecycleGame t;
+  const auto hour = std::chrono::hours(1);
+  const auto write_aged = [&](const std::string& name, auto age) {
+    write_file(t.dir() / name, "left over");
+    std::filesystem::last_write_time(t.dir() / name, t.g.started - age);
+  };
+  write_aged(".keep.SAV.a1B2c3.tmp", hour);   // killed before this game began
+  write_aged(".keep.SAV.d4E5f6.tmp", -hour);  // another game's, being written
+  write_aged(".notes.tmp", hour);             // not a temporary file's name
+  write_aged("old.tmp", hour);
+  write_aged(".keep.SAV.short.tmp", hour);
+  const std::vector<std::string> kept = {".keep.SAV.d4E5f6.tmp", ".keep.SAV.short.tmp",
+                                         ".notes.tmp", "old.tmp"};
+  const auto world = folder_listing(t.dir());
+  save_as(t, "other");
+  std::vector<std::string> expected = world;
+  expected.erase(std::find(expected.begin(), expected.end(), ".keep.SAV.a1B2c3.tmp"));
+  expected.push_back("other.SAV");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_listing(t.dir()), expected);
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(t.dir() / name)) << name;
 }
 
 TEST(SaveRestoreTest, AnyOtherWriteFailureIsReportedAndTheGameGoesOn) {
