@@ -17,13 +17,13 @@ std::string reason(int error) {
   return std::strerror(error);
 }
 
+}  // namespace
+
 std::string not_regular(const struct stat& status) {
   if (S_ISDIR(status.st_mode)) return "it is a folder, not a file";
   if (S_ISFIFO(status.st_mode)) return "it is a pipe, not a file";
   return "it is not a regular file";
 }
-
-}  // namespace
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
   if (this != &other) {

@@ -1,10 +1,16 @@
 // Opening one of the game's files for reading without ever waiting on it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
 namespace qv {
+
+// Why a file of this status is not a regular file: "it is a pipe, not a
+// file".
+std::string not_regular(const struct stat& status);
 
 // An open file descriptor, closed when it goes.
 class FileDescriptor {

@@ -38,6 +38,11 @@ void check_world_folder(const std::filesystem::path& dir);
 // files can be written there.
 void prepare_saves_folder(const std::filesystem::path& dir);
 
+// A transcript goes to a file (made when missing) or a device such as
+// /dev/null: a pipe would hold the game before anything is shown until
+// something reads it, and a folder cannot be written. Throws FolderError.
+void check_transcript_file(const std::filesystem::path& file);
+
 // The folders for the options given; without them, the current directory
 // for both. With fallback, an installed game started where there is no
 // world plays the installed one and saves per user. Throws FolderError.

@@ -104,7 +104,10 @@ qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
 int play(const qv::GameOptions& options) {
   const qv::GameFolders folders = qv::choose_game_folders(options.world, options.saves, true);
   std::optional<TranscriptFile> transcript;
-  if (options.transcript) transcript.emplace(*options.transcript);
+  if (options.transcript) {
+    qv::check_transcript_file(*options.transcript);
+    transcript.emplace(*options.transcript);
+  }
   TranscriptFile* file = transcript ? &*transcript : nullptr;
 
   const std::uint32_t seed = options.seed.value_or(qv::clock_seed());

@@ -64,6 +64,18 @@ row "a missing --world folder" 1 '' "no world folder '$s/none': no such folder" 
 row "--world a file" 1 '' "'$s/a-file': it is not a folder" "$quit" -- "$game" --plain --world "$s/a-file"
 row "an unwritable --saves" 1 '' "cannot make the folder '$s/a-file/saves'" "$quit" -- \
   "$game" --plain --world "$s/world" --saves "$s/a-file/saves"
+cp "$game" "$s/a-program"
+row "--saves a program" 1 '' "cannot make the folder '$s/a-program': something other than a folder is there" \
+  "$quit" -- "$game" --plain --world "$s/world" --saves "$s/a-program"
+fact "the program is left as it was" cmp -s "$game" "$s/a-program"
+long=$(printf 'x%.0s' {1..300})
+row "--saves failing half-way" 1 '' "cannot make the folder '$s/half/made/$long'" "$quit" -- \
+  "$game" --plain --world "$s/world" --saves "$s/half/made/$long"
+fact "no half-made folders are left" test ! -e "$s/half"
+mkdir "$s/partial" && cp "$s/world/ROOM.DAT" "$s/partial/"
+row "part of a world here" 1 '' \
+  "^quorvane: the current folder holds part of a world: ROOM.DAT is here, but Word.Fil, Text.Dat and story.beg are missing$" \
+  "$quit" -- bash -c 'cd "$1" && shift && exec "$@"' - "$s/partial" "$game" --plain
 # Root writes anywhere: as root (as CI runs), a row about permissions
 # runs as "nobody", in a folder of its own, as a player would meet it.
 player=()
@@ -100,6 +112,12 @@ row "a transcript that cannot be written" 0 '^>Q$' "transcript '/dev/full' could
 fact "it warns once" test "$(lines_of "$s/err")" -eq 1
 row "a transcript that cannot be opened" 1 '' "cannot write the transcript '$s/a-file/t'" '' -- \
   "$game" --plain --world "$s/world" --transcript "$s/a-file/t"
+# A pipe no one reads would hold the game before anything is shown.
+mkfifo "$s/a-pipe"
+row "a transcript that is a pipe" 1 '' "^quorvane: cannot write the transcript '$s/a-pipe': it is a pipe, not a file$" \
+  "$quit" -- timeout 20 "$game" --plain --world "$s/world" --transcript "$s/a-pipe"
+row "a transcript that is a folder" 1 '' "^quorvane: cannot write the transcript '$s/world': it is a folder, not a file$" \
+  "$quit" -- "$game" --plain --world "$s/world" --transcript "$s/world"
 
 # The replay tool: the same folders, its defaults unchanged.
 row "replay --world --saves" 0 '^==== screen ====$' '' '\n\nsave\nreplayed\n' -- \

@@ -31,5 +31,16 @@ mkdir "$s/empty" "$s/home"
   fail "the staged game failed: $(cat "$s/out")"
 grep -qF 'The Front Drive' "$s/out" || fail "the staged game did not play its world"
 [ -f "$s/home/.local/share/quorvane/staged.SAV" ] || fail "the staged game did not save per user"
+# A stray world file where the game starts: it says which files are there
+# and which missing, and where the installed world is.
+mkdir "$s/partial" && cp "$root/share/games/quorvane/Text.Dat" "$root/share/games/quorvane/story.beg" "$s/partial/"
+status=0
+(cd "$s/partial" && env -u XDG_DATA_HOME HOME="$s/home" "$root/games/quorvane" --plain \
+  </dev/null >"$s/out" 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "the game on part of a world ended with status $status, not 1"
+want="quorvane: the current folder holds part of a world: Text.Dat and story.beg are here, but"
+want="$want Word.Fil and ROOM.DAT are missing (the installed world is in"
+want="$want '$root/share/games/quorvane'; play it with --world $root/share/games/quorvane)"
+[ "$(cat "$s/out")" = "$want" ] || fail "on part of a world it said: $(cat "$s/out")"
 [ "$failures" -eq 0 ] || exit 1
 echo "installs under $prefix with DESTDIR and plays from there"
