@@ -114,7 +114,7 @@ namespace qv::replies {
   X(jump_suicide, "A novel method of suicide - you've just broken your neck!")                     \
   X(release_number, "Release no. {}")                                                              \
   X(time_passes, "Time passes ...")                                                                \
-  X(stuck_hint, "If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.")                  \
+  X(stuck_hint, "If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.")            \
   X(slept, "You lie down, sleep for a while, and awaken refreshed.")                               \
   X(swearing, "Tut, tut, such language!")                                                          \
   X(verbose_mode, "[Verbose descriptions]")                                                        \
@@ -141,7 +141,152 @@ namespace qv::replies {
   X(carrying_nothing, "nothing.")                                                                  \
   X(beside_you, "Beside you there lies ")                                                          \
   X(very_dark, "It's very dark in here.")                                                          \
-  X(fatal_error, "Fatal internal error - hit [RETURN] to exit.")
+  X(fatal_error, "Fatal internal error - hit [RETURN] to exit.")                                   \
+  /* opening and closing */                                                                        \
+  X(door_locked, "The door is locked.")                                                            \
+  X(door_already_open, "The door is already open.")                                                \
+  X(opened, "Opened.")                                                                             \
+  X(dull_inside, "You open it, but as it looks very dull, you close it again.")                    \
+  X(scroll_falls_out, "As you do so, a small scroll falls out.")                                   \
+  X(drawer_already_open, "The drawer is already open.")                                            \
+  X(how_open, "How do you open {}?")                                                               \
+  X(door_already_closed, "The door is already closed.")                                            \
+  X(closed, "Closed.")                                                                             \
+  X(drawer_stuck, "You can't close it - it seems to be stuck.")                                    \
+  X(how_close, "How do you propose to close {}?")                                                  \
+  /* examining and reading */                                                                      \
+  X(huge_number, "You see a single character - a huge number \"{}\"")                              \
+  X(looks_sharp, "It looks very sharp.")                                                           \
+  X(steinway, "It looks like any other Steinway.")                                                 \
+  X(acme_soap, "On one side it says - ACME SOAP COMPANY.")                                         \
+  X(rod_shaped, "It looks quite rod-shaped.")                                                      \
+  X(acme_rope, "Attached to it is a small label - ACME INDIAN ROPE COMPANY.")                      \
+  X(acme_weight, "You can just make out the text - ACME VERY HEAVY WEIGHT COMPANY.")               \
+  X(five_buttons, "There are five buttons on it.")                                                 \
+  X(shimmer, "It's surrounded by a sort of shimmer.")                                              \
+  X(pointy, "It's sort of long, pointy and sharp, with a handle at one end.")                      \
+  X(made_of_silver, "It's made of silver.")                                                        \
+  X(made_of_gold, "It's made of gold.")                                                            \
+  X(acme_key, "On the side is engraved - ACME STRANGE KEY COMPANY.")                               \
+  X(morvick_button, "On the surface is engraved the name - Morvick B.M.E.")                        \
+  X(deep_chasm, "It looks sort of deep, and very dangerous.")                                      \
+  X(gingerbready, "It looks rather gingerbready.")                                                 \
+  X(acme_altar, "On one side is embossed - ACME ALTAR COMPANY.")                                   \
+  X(acme_rug, "Under it is a small label - ACME RUG COMPANY.")                                     \
+  X(opening_open, "It would seem that the opening is open.")                                       \
+  X(imposing_statue, "The statue is most imposing, with a bright haze round its head.")            \
+  X(canaletto, "It looks beautiful, and was probably painted by Canaletto.")                       \
+  X(looks_heavy, "It looks very heavy.")                                                           \
+  X(holy_grail, "I wonder if this could be the Holy Grail?")                                       \
+  X(swingin_pendulum, "It looks like a real swingin' pendulum.")                                   \
+  X(silly_hat, "She's wearing a pretty silly-looking hat!")                                        \
+  X(grindles, "Engraved on it is the text - 50 GRINDLES.")                                         \
+  X(spherical, "It's kind of spherical in shape.")                                                 \
+  X(three_d_square, "It looks like a three-dimensional square.")                                   \
+  X(seen_one_pyramid, "See one pyramid and you've seen them all! (Tutankhamen)")                   \
+  X(must_be_holding, "First you must be holding the {}.")                                          \
+  X(puffs_away, "As you finish, the {} puffs into non-existence.")                                 \
+  X(seems_closed, "It seems to be closed.")                                                        \
+  X(holder_heading, "{}: ")                                                                        \
+  X(held_object, "  {}.")                                                                          \
+  X(reads_as_follows, "The {} reads as follows...")                                                \
+  X(door_closed, "The door is closed.")                                                            \
+  X(door_open, "The door is open.")                                                                \
+  X(no_potion_here, "I don't see a potion here.")                                                  \
+  X(no_label_here, "I don't see a label here.")                                                    \
+  X(dial_set_to, "The dial is set to{}")                                                           \
+  X(lamp_shining, "The lamp is shining brightly.")                                                 \
+  X(lamp_off, "It is currently off.")                                                              \
+  X(nothing_unusual, "I see nothing unusual about {}.")                                            \
+  X(not_interesting, "It doesn't look very interesting.")                                          \
+  X(reason_to_read, "Presumably you have a reason for wanting to read {}!")                        \
+  /* light and wearing */                                                                          \
+  X(lighting, "I've heard of some strange people, but lighting {}!")                               \
+  X(already_lit, "It's already lit.")                                                              \
+  X(lit, "Lit.")                                                                                   \
+  X(extinguishing, "I don't see the sense in extinguishing {}.")                                   \
+  X(already_off, "It's already off.")                                                              \
+  X(doused, "Doused.")                                                                             \
+  X(must_have_first, "First you must HAVE {}!")                                                    \
+  X(must_have_held, "First you must HAVE {}.")                                                     \
+  X(wearing, "I've heard of some weirdos, but trying to wear {}!")                                 \
+  X(already_wearing, "You're already wearing it!")                                                 \
+  X(worn, "Worn.")                                                                                 \
+  X(how_remove, "How do you remove {}?")                                                           \
+  X(not_wearing, "You're not wearing it!")                                                         \
+  X(removed, "Removed.")                                                                           \
+  /* looking */                                                                                    \
+  X(holding_it, "You're holding it!")                                                              \
+  X(look_around, "Look around you.")                                                               \
+  X(not_around_here, "I don't see it around here.")                                                \
+  X(nothing_inside, "There's nothing inside it.")                                                  \
+  X(reason_to_look_inside, "Presumably you have a reason for trying to look inside {}?")           \
+  X(nothing_under, "There's nothing under the {}.")                                                \
+  X(notice_book, "You notice a book.")                                                             \
+  X(nothing_behind, "There's nothing behind the {}")                                               \
+  X(garden_outside, "The garden outside is beautiful.")                                            \
+  X(too_dirty, "It's too dirty to see through.")                                                   \
+  X(no_details, "You can't make out any details.")                                                 \
+  X(through_closed_door, "How do you see through a closed door?")                                  \
+  X(how_look_through, "How do you look through {}?")                                               \
+  /* magic words, waving and rubbing */                                                            \
+  X(said_aloud, "\"{}\"")                                                                          \
+  X(wave_aggressively, "You wave it about aggressively, achieving nothing in the process.")        \
+  X(wave_silly, "You wave {}, but feel rather silly as you do so.")                                \
+  X(rubbing, "I've heard of strange people, but rubbing {}!")                                      \
+  /* pushing, pulling and moving */                                                                \
+  X(choice_of_five, "Which one - there's a choice of five!")                                       \
+  X(click, "Click.")                                                                               \
+  X(humour_push, "Why should I humour you by trying to push {}?")                                  \
+  X(reason_to_pull, "Presumably you have a reason for trying to pull {}.")                         \
+  X(carrying_it, "You're carrying it!")                                                            \
+  X(why_move, "Why would you move {}.")                                                            \
+  /* the other one-object verbs */                                                                 \
+  X(where_to_put, "You must tell me where to put {}.")                                             \
+  X(nose_bumps, "Your nose bumps into the closed door as you try that.")                           \
+  X(hit_your_head, "You hit your head against the {} as you attempt that!")                        \
+  X(no_point_turning, "I see no point in turning {}.")                                             \
+  X(dial_spins, "You spin it round, and it stops at a random number.")                             \
+  X(jump_carried, "How can you jump something you're carrying!")                                   \
+  X(inadvisable, "I would deem that inadvisable!")                                                 \
+  X(how_jump, "How do you jump {}?")                                                               \
+  X(ask_about_what, "What do you want to ask the {} about?")                                       \
+  X(would_not_agree, "I don't think it would agree with you!")                                     \
+  X(dont_be_daft, "Don't be daft!")                                                                \
+  X(no_potion_any_more, "I don't see any potion here.")                                            \
+  X(holding_it_cannot, "You can't when you're holding it!")                                        \
+  X(how_enter, "How do you propose to enter {}?")                                                  \
+  X(lock_with_what, "You must tell me what to lock it with.")                                      \
+  X(cannot_lock, "You can't lock it.")                                                             \
+  X(unlock_with_what, "You must tell me what to unlock it with.")                                  \
+  X(not_locked, "It's not locked.")                                                                \
+  X(please_another_way, "Please put that another way.")                                            \
+  X(how_play, "Okay, just tell me how you play {}?")                                               \
+  X(how_cross, "How do you cross {}?")                                                             \
+  X(okay, "Okay.")                                                                                 \
+  X(how_kill, "How do you kill {}?")                                                               \
+  X(pouring, "I've heard of some strange people, but pouring {}!")                                 \
+  X(cannot_empty, "You can't empty {}.")                                                           \
+  X(no_need_to_fill, "You don't need to fill {} for the moment.")                                  \
+  X(cannot_climb, "You can't climb {}.")                                                           \
+  /* the puzzles */                                                                                \
+  X(unseen_force, "An unseen force stops you.")                                                    \
+  X(dial_needs_number, "You must turn it to a number.")                                            \
+  X(dial_already_there, "It's already at that number.")                                            \
+  X(dial_too_high, "The dial only has numbers up to 1000.")                                        \
+  X(dial_too_low, "The dial has no numbers that low.")                                             \
+  X(dial_turned, "You turn the dial to{}")                                                         \
+  X(faint_click, "From behind the wall you hear a faint click.")                                   \
+  X(black_thing, "There's a big black thing blocking the doorway!")                                \
+  X(nothing_happens, "Nothing happens.")                                                           \
+  X(cube_vibrates, "The cube vibrates in your hand.")                                              \
+  X(knapsack_jumps, "You feel the knapsack give a little jump.")                                   \
+  X(pyramid_vibrates, "The pyramid vibrates in your hand.")                                        \
+  X(witch_spits, "The witch replies by spitting at you.")                                          \
+  X(witch_cannot_tell, "The witch says, \"I can't tell you anything about that, dearie\".")        \
+  X(witch_already_told, "The witch says, \"I've already told you about that, dearie\".")           \
+  X(witch_number, "The witch mumbles, \"Try number{}\"")                                           \
+  X(witch_cackles, "The witch cackles, and stops you.")
 // clang-format on
 
 // The number of "{}" holes in a text.

@@ -69,7 +69,7 @@ std::optional<Next> balance_bars(Game& g, const TriedMove& move) {
   const int to = move.to;
   for (const PanGate& gate : pan_gates) {
     if (here == gate.from && to == gate.to && s.carried_count != gate.figure) {
-      return reply(g, "An unseen force stops you.");
+      return reply(g, replies::unseen_force);
     }
   }
   if (here == rooms::balance_136 && to == rooms::balance_a_last &&

@@ -29,21 +29,19 @@ void spin_dial(Game& g) {
 
 Next turn_dial(Game& g, const TypedNumber& v) {
   GameState& s = g.s;
-  if (v.zero) return reply(g, "You must turn it to a number.");
-  if (v.value == s.dial_setting) return reply(g, "It's already at that number.");
-  if (v.value > highest_dial_number) return reply(g, "The dial only has numbers up to 1000.");
+  if (v.zero) return reply(g, replies::dial_needs_number);
+  if (v.value == s.dial_setting) return reply(g, replies::dial_already_there);
+  if (v.value > highest_dial_number) return reply(g, replies::dial_too_high);
   // Nothing this far below zero can be set, let alone be the combination.
-  if (v.value < lowest_dial_number) return reply(g, "The dial has no numbers that low.");
+  if (v.value < lowest_dial_number) return reply(g, replies::dial_too_low);
 
   const int n = static_cast<int>(v.value);
-  g.out.print_text("You turn the dial to");
-  g.out.print_number(n);
-  g.out.print_line();
+  tell(g, replies::dial_turned, number_text(n));
   s.dial_setting = static_cast<num>(n);
 
   const Door& door = door_worked_by(DoorWork::dial);
   if (n == s.dial_combination) {
-    reply(g, "From behind the wall you hear a faint click.");
+    reply(g, replies::faint_click);
     set_locked(s, door, false);
   } else {
     set_locked(s, door, true);

@@ -32,7 +32,7 @@ void right_answer(Game& g) {
   show_text(g, texts::imp_right);
   s.imp_question = static_cast<num>(g.rng.draw(imp_question_count));
   if (!s.imp_gift_shown) {
-    g.out.print_line("In his haste, the Number Imp seems to have left something behind.");
+    g.out.print_line(replies::imp_left_something);
     s.imp_gift_shown = true;
   }
   load_text(g, texts::empty);
@@ -48,9 +48,7 @@ void wrong_answer(Game& g, num heard) {
   GameState& s = g.s;
   if (heard <= 0) return;  // no number: nothing to laugh at
   const int k = g.rng.draw(imp_laugh_count);
-  g.out.print_text("The Number Imp ");
-  g.out.print_text(s.vocab.imp_laughs[k]);
-  g.out.print_line(" at your wrong answer.");
+  tell(g, replies::imp_laughs, s.vocab.imp_laughs[k]);
   ++s.imp_wrong_answers;
 }
 
@@ -103,7 +101,7 @@ std::optional<Next> imp_hears(Game& g, const std::string& word, LoadRoom load_ro
 
 std::optional<Next> imp_blocks(Game& g, const TriedMove& move) {
   if (move.here == rooms::imp_room && move.word == "s") {
-    return reply(g, "The Number Imp blocks your exit.");
+    return reply(g, replies::imp_blocks_exit);
   }
   return std::nullopt;
 }

@@ -58,7 +58,7 @@ void press_panel_button(GameState& s, int position) {
 
 Next pull_lever(Game& g) {
   GameState& s = g.s;
-  if (s.lever_pulled) return reply(g, "Click.");
+  if (s.lever_pulled) return reply(g, replies::click);
   if (!sequence_complete(s)) {
     show_text(g, texts::lever_kills);
     return Next::death;
@@ -89,7 +89,7 @@ std::optional<Next> panel_bars(Game& g, const TriedMove& move) {
   const int here = move.here;
   const int to = move.to;
   if (here == rooms::guarded_doorway && to == rooms::panel_room && s.lever_pulled) {
-    return reply(g, "There's a big black thing blocking the doorway!");
+    return reply(g, replies::black_thing);
   }
   if (here == rooms::panel_room && to == rooms::guarded_doorway && !s.lever_pulled) {
     show_text(g, texts::leave_panel_room_fatal);

@@ -53,23 +53,23 @@ bool in_held_knapsack(const GameState& s, int i) {
 Next rub_sphere(Game& g, const TeleportSteps& steps) {
   const GameState& s = g.s;
   if (!in_rooms(s.current_room, rooms::sphere_range_first, rooms::sphere_range_last)) {
-    return reply(g, "Nothing happens.");
+    return reply(g, replies::nothing_happens);
   }
-  if (is_held(s, cube)) return reply(g, "The cube vibrates in your hand.");
-  if (in_held_knapsack(s, cube)) return reply(g, "You feel the knapsack give a little jump.");
+  if (is_held(s, cube)) return reply(g, replies::cube_vibrates);
+  if (in_held_knapsack(s, cube)) return reply(g, replies::knapsack_jumps);
   const int at = s.location(cube);
   const bool reachable = in_rooms(at, rooms::sphere_range_first, rooms::sphere_range_last) &&
                          at != rooms::sphere_blind_spot;
   if (reachable) return teleport_by_sphere(g, steps);
-  return reply(g, "Nothing happens.");
+  return reply(g, replies::nothing_happens);
 }
 
 Next rub_cube(Game& g, const TeleportSteps& steps) {
   const GameState& s = g.s;
-  if (is_held(s, pyramid)) return reply(g, "The pyramid vibrates in your hand.");
-  if (in_held_knapsack(s, pyramid)) return reply(g, "You feel the knapsack give a little jump.");
+  if (is_held(s, pyramid)) return reply(g, replies::pyramid_vibrates);
+  if (in_held_knapsack(s, pyramid)) return reply(g, replies::knapsack_jumps);
   if (!in_rooms(s.location(pyramid), rooms::pyramid_range_first, rooms::pyramid_range_last)) {
-    return reply(g, "Nothing happens.");
+    return reply(g, replies::nothing_happens);
   }
   return teleport_by_cube(g, steps);
 }

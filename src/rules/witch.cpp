@@ -7,23 +7,21 @@ namespace qv {
 
 Next ask_witch_about(Game& g, int about) {
   GameState& s = g.s;
-  if (!s.kraznya_said) return reply(g, "The witch replies by spitting at you.");
+  if (!s.kraznya_said) return reply(g, replies::witch_spits);
   if (about != objects::dial) {
-    return reply(g, "The witch says, \"I can't tell you anything about that, dearie\".");
+    return reply(g, replies::witch_cannot_tell);
   }
   if (s.witch_told_number) {
-    return reply(g, "The witch says, \"I've already told you about that, dearie\".");
+    return reply(g, replies::witch_already_told);
   }
-  g.out.print_text("The witch mumbles, \"Try number");
-  g.out.print_number(s.dial_combination);
-  g.out.print_line("\"");
+  tell(g, replies::witch_number, number_text(s.dial_combination));
   s.witch_told_number = true;
   return Next::top;
 }
 
 std::optional<Next> witch_bars(Game& g, const TriedMove& move) {
   if (move.here == rooms::witch_room && move.to == rooms::witch_way && !g.s.kraznya_said) {
-    return reply(g, "The witch cackles, and stops you.");
+    return reply(g, replies::witch_cackles);
   }
   return std::nullopt;
 }

@@ -29,20 +29,20 @@ void set_door_open(GameState& s, bool open) {
 
 Next open_door(Game& g) {
   GameState& s = g.s;
-  if (s.door_locked[s.current_room]) return reply(g, "The door is locked.");
-  if (s.door_open[s.current_room]) return reply(g, "The door is already open.");
+  if (s.door_locked[s.current_room]) return reply(g, replies::door_locked);
+  if (s.door_open[s.current_room]) return reply(g, replies::door_already_open);
   set_door_open(s, true);
-  return reply(g, "Opened.");
+  return reply(g, replies::opened);
 }
 
 Next open_book(Game& g) {
   GameState& s = g.s;
   if (s.scroll_fallen) {
-    return reply(g, "You open it, but as it looks very dull, you close it again.");
+    return reply(g, replies::dull_inside);
   }
   s.scroll_fallen = true;
   s.location(scroll) = static_cast<num>(landing_spot(s));
-  return reply(g, "As you do so, a small scroll falls out.");
+  return reply(g, replies::scroll_falls_out);
 }
 
 }  // namespace
@@ -51,20 +51,20 @@ Next open(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
   if (i == door) return open_door(g);
   if (i == book) return open_book(g);
-  if (i == drawer) return reply(g, "The drawer is already open.");
-  return reply(g, "How do you open " + name_of(g, i) + "?");
+  if (i == drawer) return reply(g, replies::drawer_already_open);
+  return reply(g, replies::how_open, name_of(g, i));
 }
 
 Next close(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == door) {
-    if (!s.door_open[s.current_room]) return reply(g, "The door is already closed.");
+    if (!s.door_open[s.current_room]) return reply(g, replies::door_already_closed);
     set_door_open(s, false);
-    return reply(g, "Closed.");
+    return reply(g, replies::closed);
   }
-  if (i == drawer) return reply(g, "You can't close it - it seems to be stuck.");
-  return reply(g, "How do you propose to close " + name_of(g, i) + "?");
+  if (i == drawer) return reply(g, replies::drawer_stuck);
+  return reply(g, replies::how_close, name_of(g, i));
 }
 
 }  // namespace qv

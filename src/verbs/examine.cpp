@@ -2,8 +2,10 @@
 // and the two documents that vanish once read.
 #include "verbs/examine.h"
 
-#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/texts.h"
 #include "describe/room.h"
@@ -20,47 +22,57 @@ namespace {
 
 using namespace objects;
 
-std::string huge_number(char digit) {
-  return std::string("You see a single character - a huge number \"") + digit + "\"";
-}
-
 // The one-line descriptions of objects without a state or text of their own.
-const std::map<int, std::string>& fixed_descriptions() {
-  static const std::map<int, std::string> table = {
-      {sharp_object, "It looks very sharp."},
-      {piano, "It looks like any other Steinway."},
-      {soap, "On one side it says - ACME SOAP COMPANY."},
-      {rod, "It looks quite rod-shaped."},
-      {rope, "Attached to it is a small label - ACME INDIAN ROPE COMPANY."},
-      {heavy_weight, "You can just make out the text - ACME VERY HEAVY WEIGHT COMPANY."},
-      {button_panel, "There are five buttons on it."},
-      {shimmering_object, "It's surrounded by a sort of shimmer."},
-      {blade, "It's sort of long, pointy and sharp, with a handle at one end."},
-      {silver_key, "It's made of silver."},
-      {gold_key, "It's made of gold."},
-      {strange_key, "On the side is engraved - ACME STRANGE KEY COMPANY."},
-      {door_button, "On the surface is engraved the name - Morvick B.M.E."},
-      {room_button, "On the surface is engraved the name - Morvick B.M.E."},
-      {chasm, "It looks sort of deep, and very dangerous."},
-      {gingerbread, "It looks rather gingerbready."},
-      {altar, "On one side is embossed - ACME ALTAR COMPANY."},
-      {rug, "Under it is a small label - ACME RUG COMPANY."},
-      {opening, "It would seem that the opening is open."},
-      {statue, "The statue is most imposing, with a bright haze round its head."},
-      {huge_number_2, huge_number('2')},
-      {huge_number_3, huge_number('3')},
-      {huge_number_4, huge_number('4')},
-      {painting, "It looks beautiful, and was probably painted by Canaletto."},
-      {very_heavy_object, "It looks very heavy."},
-      {grail, "I wonder if this could be the Holy Grail?"},
-      {pendulum, "It looks like a real swingin' pendulum."},
-      {witch, "She's wearing a pretty silly-looking hat!"},
-      {coin, "Engraved on it is the text - 50 GRINDLES."},
-      {sphere, "It's kind of spherical in shape."},
-      {cube, "It looks like a three-dimensional square."},
-      {pyramid, "See one pyramid and you've seen them all! (Tutankhamen)"},
-  };
-  return table;
+struct FixedDescription {
+  int object;
+  replies::Reply<0> text;
+};
+
+constexpr FixedDescription fixed_descriptions[] = {
+    {sharp_object, replies::looks_sharp},
+    {piano, replies::steinway},
+    {soap, replies::acme_soap},
+    {rod, replies::rod_shaped},
+    {rope, replies::acme_rope},
+    {heavy_weight, replies::acme_weight},
+    {button_panel, replies::five_buttons},
+    {shimmering_object, replies::shimmer},
+    {blade, replies::pointy},
+    {silver_key, replies::made_of_silver},
+    {gold_key, replies::made_of_gold},
+    {strange_key, replies::acme_key},
+    {door_button, replies::morvick_button},
+    {room_button, replies::morvick_button},
+    {chasm, replies::deep_chasm},
+    {gingerbread, replies::gingerbready},
+    {altar, replies::acme_altar},
+    {rug, replies::acme_rug},
+    {opening, replies::opening_open},
+    {statue, replies::imposing_statue},
+    {painting, replies::canaletto},
+    {very_heavy_object, replies::looks_heavy},
+    {grail, replies::holy_grail},
+    {pendulum, replies::swingin_pendulum},
+    {witch, replies::silly_hat},
+    {coin, replies::grindles},
+    {sphere, replies::spherical},
+    {cube, replies::three_d_square},
+    {pyramid, replies::seen_one_pyramid},
+};
+
+// The three huge numbers, each its own digit.
+constexpr std::pair<int, char> huge_numbers[] = {
+    {huge_number_2, '2'}, {huge_number_3, '3'}, {huge_number_4, '4'}};
+
+// The description of object i, when it has a fixed one.
+std::optional<std::string> fixed_description(int i) {
+  for (const FixedDescription& d : fixed_descriptions) {
+    if (d.object == i) return std::string(d.text.text);
+  }
+  for (const auto& [object, digit] : huge_numbers) {
+    if (object == i) return replies::text(replies::huge_number, std::string_view(&digit, 1));
+  }
+  return std::nullopt;
 }
 
 struct Document {
@@ -76,11 +88,11 @@ constexpr Document scroll_document{scroll, "scroll"};
 Next read_document(Game& g, const Document& doc) {
   GameState& s = g.s;
   if (!is_held(s, doc.object)) {
-    return reply(g, std::string("First you must be holding the ") + doc.noun + ".");
+    return reply(g, replies::must_be_holding, doc.noun);
   }
   show_record(g, read_magic_document(s, doc.object));
   g.out.print_line();
-  g.out.print_line(std::string("As you finish, the ") + doc.noun + " puffs into non-existence.");
+  tell(g, replies::puffs_away, doc.noun);
   account_release(s, doc.object);
   s.location(doc.object) = loc::out_of_play;
   return Next::top;
@@ -96,17 +108,17 @@ bool has_contents_code(int i) {
 
 Next list_contents(Game& g, int container) {
   GameState& s = g.s;
-  if (container == hatch_box && !s.hatch_open) return reply(g, "It seems to be closed.");
+  if (container == hatch_box && !s.hatch_open) return reply(g, replies::seems_closed);
   const int code = holder_code(container);
-  g.out.print_line(s.vocab.object_heading[container] + ": ");
+  tell(g, replies::holder_heading, s.vocab.object_heading[container]);
   for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == code) g.out.print_line("  " + display_name(s, i) + ".");
+    if (s.location(i) == code) tell(g, replies::held_object, display_name(s, i));
   }
   return Next::top;
 }
 
 Next examine_proclamation(Game& g, const char* what, int text) {
-  g.out.print_line(std::string("The ") + what + " reads as follows...");
+  tell(g, replies::reads_as_follows, what);
   g.out.print_line();
   show_record(g, text);
   return Next::top;
@@ -119,19 +131,19 @@ Next examine(Game& g, int i) {
   if (!is_present(s, i)) return not_here(g, i);
   switch (i) {
     case door:
-      return reply(g, !s.door_open[s.current_room] ? "The door is closed." : "The door is open.");
+      return reply(g, !s.door_open[s.current_room] ? replies::door_closed : replies::door_open);
     case potion:
       if (!s.potion_drunk) {
         show_record(g, texts::examine_potion);
         return Next::top;
       }
-      return reply(g, "I don't see a potion here.");
+      return reply(g, replies::no_potion_here);
     case label:
       if (s.potion_drunk) {
         show_record(g, texts::examine_label);
         return Next::top;
       }
-      return reply(g, "I don't see a label here.");
+      return reply(g, replies::no_label_here);
     case garment:
       show_record(g, texts::examine_garment);
       return Next::top;
@@ -152,7 +164,7 @@ Next examine(Game& g, int i) {
       show_record(g, texts::examine_described);
       return Next::top;
     case dial:
-      return reply(g, "The dial is set to" + number_text(s.dial_setting));
+      return reply(g, replies::dial_set_to, number_text(s.dial_setting));
     default:
       break;
   }
@@ -160,12 +172,11 @@ Next examine(Game& g, int i) {
   // hold a count (the passage mechanism) is described like any object.
   if (has_contents_code(i) && s.container_count[i] > 0) return list_contents(g, i);
   if (i == lamp) {
-    return reply(g, s.lamp_lit ? "The lamp is shining brightly." : "It is currently off.");
+    return reply(g, s.lamp_lit ? replies::lamp_shining : replies::lamp_off);
   }
-  const auto& table = fixed_descriptions();
-  if (auto it = table.find(i); it != table.end()) return reply(g, it->second);
+  if (const std::optional<std::string> text = fixed_description(i)) return reply(g, *text);
   if (const auto& lines = g.details.description[i]; !lines.empty()) return reply_lines(g, lines);
-  return reply(g, "I see nothing unusual about " + name_of(g, i) + ".");
+  return reply(g, replies::nothing_unusual, name_of(g, i));
 }
 
 namespace {
@@ -184,7 +195,7 @@ bool engine_describes(int i) {
   for (int d : described) {
     if (d == i) return true;
   }
-  return fixed_descriptions().count(i) > 0;
+  return fixed_description(i).has_value();
 }
 
 bool engine_reads(int i) {
@@ -200,9 +211,9 @@ Next read(Game& g, int i) {
   const bool fixed = s.obj(i, col::portable) == 0;
   if (!is_held(s, i) && !read_in_place(i) && !(world_reads && fixed)) return must_have(g, i);
   if (world_reads) return reply_lines(g, reading);
-  if (i == book) return reply(g, "It doesn't look very interesting.");
+  if (i == book) return reply(g, replies::not_interesting);
   if (engine_reads(i)) return examine(g, i);
-  return reply(g, "Presumably you have a reason for wanting to read " + name_of(g, i) + "!");
+  return reply(g, replies::reason_to_read, name_of(g, i));
 }
 
 }  // namespace qv

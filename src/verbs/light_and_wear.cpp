@@ -23,46 +23,46 @@ Next light(Game& g, int i) {
   GameState& s = g.s;
   if (!is_held(s, i)) return must_have(g, i);
   if (i != lamp) {
-    return reply(g, "I've heard of some strange people, but lighting " + name_of(g, i) + "!");
+    return reply(g, replies::lighting, name_of(g, i));
   }
-  if (s.lamp_lit) return reply(g, "It's already lit.");
+  if (s.lamp_lit) return reply(g, replies::already_lit);
   s.lamp_lit = true;
-  return reply(g, "Lit.");
+  return reply(g, replies::lit);
 }
 
 Next extinguish(Game& g, int i) {
   GameState& s = g.s;
   if (!is_held(s, i)) return must_have(g, i);
   if (i != lamp) {
-    return reply(g, "I don't see the sense in extinguishing " + name_of(g, i) + ".");
+    return reply(g, replies::extinguishing, name_of(g, i));
   }
-  if (!s.lamp_lit) return reply(g, "It's already off.");
+  if (!s.lamp_lit) return reply(g, replies::already_off);
   s.lamp_lit = false;
-  return reply(g, "Doused.");
+  return reply(g, replies::doused);
 }
 
 Next wear(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
-  if (!is_held(s, i)) return reply(g, "First you must HAVE " + name_of(g, i) + "!");
+  if (!is_held(s, i)) return reply(g, replies::must_have_first, name_of(g, i));
   bool* flag = worn_flag(s, i);
   if (flag == nullptr) {
-    return reply(g, "I've heard of some weirdos, but trying to wear " + name_of(g, i) + "!");
+    return reply(g, replies::wearing, name_of(g, i));
   }
-  if (*flag) return reply(g, "You're already wearing it!");
+  if (*flag) return reply(g, replies::already_wearing);
   *flag = true;
-  return reply(g, "Worn.");
+  return reply(g, replies::worn);
 }
 
 Next remove(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
-  if (!is_held(s, i)) return reply(g, "First you must HAVE " + name_of(g, i) + "!");
+  if (!is_held(s, i)) return reply(g, replies::must_have_first, name_of(g, i));
   bool* flag = worn_flag(s, i);
-  if (flag == nullptr) return reply(g, "How do you remove " + name_of(g, i) + "?");
-  if (!*flag) return reply(g, "You're not wearing it!");
+  if (flag == nullptr) return reply(g, replies::how_remove, name_of(g, i));
+  if (!*flag) return reply(g, replies::not_wearing);
   unwear(s, i);
-  return reply(g, "Removed.");
+  return reply(g, replies::removed);
 }
 
 }  // namespace qv

@@ -10,21 +10,21 @@ namespace qv {
 using namespace objects;
 
 Next find(Game& g, int i) {
-  if (is_held(g.s, i)) return reply(g, "You're holding it!");
-  if (is_here(g.s, i)) return reply(g, "Look around you.");
-  return reply(g, "I don't see it around here.");
+  if (is_held(g.s, i)) return reply(g, replies::holding_it);
+  if (is_here(g.s, i)) return reply(g, replies::look_around);
+  return reply(g, replies::not_around_here);
 }
 
 Next look_inside(Game& g, int i) {
   if (i == knapsack || i == socket || i == hatch_box || i == pyramid_holder) return examine(g, i);
-  if (i == drawer) return reply(g, "There's nothing inside it.");
+  if (i == drawer) return reply(g, replies::nothing_inside);
   if (!is_present(g.s, i)) return not_here(g, i);
-  return reply(g, "Presumably you have a reason for trying to look inside " + name_of(g, i) + "?");
+  return reply(g, replies::reason_to_look_inside, name_of(g, i));
 }
 
 Next look_under(Game& g, const Command& c) {
   const int i = c.object;
-  if (is_here(g.s, i)) return reply(g, "There's nothing under the " + c.noun_text + ".");
+  if (is_here(g.s, i)) return reply(g, replies::nothing_under, c.noun_text);
   return not_here(g, i);
 }
 
@@ -34,23 +34,23 @@ Next look_behind(Game& g, const Command& c) {
   if (!is_present(s, i)) return not_here(g, i);
   if (i == hiding_place && s.location(book) == loc::out_of_play) {
     s.location(book) = s.current_room;
-    return reply(g, "You notice a book.");
+    return reply(g, replies::notice_book);
   }
-  return reply(g, "There's nothing behind the " + c.noun_text);
+  return reply(g, replies::nothing_behind, c.noun_text);
 }
 
 Next look_through(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == window) {
-    return reply(g, s.current_room == rooms::clean_window ? "The garden outside is beautiful."
-                                                          : "It's too dirty to see through.");
+    return reply(
+        g, s.current_room == rooms::clean_window ? replies::garden_outside : replies::too_dirty);
   }
   if (i == door) {
-    return reply(g, s.door_open[s.current_room] ? "You can't make out any details."
-                                                : "How do you see through a closed door?");
+    return reply(g,
+                 s.door_open[s.current_room] ? replies::no_details : replies::through_closed_door);
   }
-  return reply(g, "How do you look through " + name_of(g, i) + "?");
+  return reply(g, replies::how_look_through, name_of(g, i));
 }
 
 }  // namespace qv

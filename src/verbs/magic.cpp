@@ -40,7 +40,7 @@ Next say(Game& g, const Command& c) {
     show_record(g, text);
     return Next::top;
   }
-  return reply(g, "\"" + c.text + "\"");
+  return reply(g, replies::said_aloud, c.text);
 }
 
 Next wave(Game& g, int i) {
@@ -50,9 +50,9 @@ Next wave(Game& g, int i) {
     return Next::top;
   }
   if (i == sharp_object) {
-    return reply(g, "You wave it about aggressively, achieving nothing in the process.");
+    return reply(g, replies::wave_aggressively);
   }
-  return reply(g, "You wave " + name_of(g, i) + ", but feel rather silly as you do so.");
+  return reply(g, replies::wave_silly, name_of(g, i));
 }
 
 Next rub(Game& g, int i) {
@@ -63,7 +63,7 @@ Next rub(Game& g, int i) {
   }
   if (i == sphere) return rub_sphere(g, teleport_steps);
   if (i == cube) return rub_cube(g, teleport_steps);
-  return reply(g, "I've heard of strange people, but rubbing " + name_of(g, i) + "!");
+  return reply(g, replies::rubbing, name_of(g, i));
 }
 
 }  // namespace qv

@@ -15,32 +15,32 @@ Next push(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   if (i == room_button && s.current_room == rooms::panel_room) {
-    return reply(g, "Which one - there's a choice of five!");
+    return reply(g, replies::choice_of_five);
   }
   if (is_door_button(s, i)) {
-    g.out.print_line("Click.");
+    g.out.print_line(replies::click);
     swap_button_doors(s);
     return Next::top;
   }
   if (const int position = panel_button_position(i); position != 0) {
-    g.out.print_line("Click.");
+    g.out.print_line(replies::click);
     press_panel_button(s, position);
     return Next::top;
   }
-  if (i == lever) return reply(g, "Click.");
-  return reply(g, "Why should I humour you by trying to push " + name_of(g, i) + "?");
+  if (i == lever) return reply(g, replies::click);
+  return reply(g, replies::humour_push, name_of(g, i));
 }
 
 Next pull(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
   if (i == lever) return pull_lever(g);
-  return reply(g, "Presumably you have a reason for trying to pull " + name_of(g, i) + ".");
+  return reply(g, replies::reason_to_pull, name_of(g, i));
 }
 
 Next move(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  if (is_held(g.s, i)) return reply(g, "You're carrying it!");
-  return reply(g, "Why would you move " + name_of(g, i) + ".");
+  if (is_held(g.s, i)) return reply(g, replies::carrying_it);
+  return reply(g, replies::why_move, name_of(g, i));
 }
 
 }  // namespace qv

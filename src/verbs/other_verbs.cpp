@@ -38,7 +38,7 @@ constexpr EnterRule enter_rules[] = {
 }  // namespace
 
 Next put_nowhere(Game& g, int i) {
-  if (is_held(g.s, i)) return reply(g, "You must tell me where to put " + name_of(g, i) + ".");
+  if (is_held(g.s, i)) return reply(g, replies::where_to_put, name_of(g, i));
   return must_have(g, i);
 }
 
@@ -51,35 +51,35 @@ Next go_through(Game& g, const Command& c) {
     if (valid && s.exits[s.door_direction] != 0) {
       return redirect(g, s.vocab.direction_word[s.door_direction]);
     }
-    return reply(g, "Your nose bumps into the closed door as you try that.");
+    return reply(g, replies::nose_bumps);
   }
-  return reply(g, "You hit your head against the " + c.noun_text + " as you attempt that!");
+  return reply(g, replies::hit_your_head, c.noun_text);
 }
 
 Next turn(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  if (i != dial) return reply(g, "I see no point in turning " + name_of(g, i) + ".");
-  g.out.print_line("You spin it round, and it stops at a random number.");
+  if (i != dial) return reply(g, replies::no_point_turning, name_of(g, i));
+  g.out.print_line(replies::dial_spins);
   spin_dial(g);
   return Next::top;
 }
 
 Next jump(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  if (is_held(g.s, i)) return reply(g, "How can you jump something you're carrying!");
-  if (i == chasm) return reply(g, "I would deem that inadvisable!");
-  return reply(g, "How do you jump " + name_of(g, i) + "?");
+  if (is_held(g.s, i)) return reply(g, replies::jump_carried);
+  if (i == chasm) return reply(g, replies::inadvisable);
+  return reply(g, replies::how_jump, name_of(g, i));
 }
 
 Next ask(Game& g, const Command& c) {
   const int i = c.object;
   if (!is_present(g.s, i)) return not_here(g, i);
-  return reply(g, "What do you want to ask the " + c.noun_text + " about?");
+  return reply(g, replies::ask_about_what, c.noun_text);
 }
 
 Next eat(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  if (i != gingerbread) return reply(g, "I don't think it would agree with you!");
+  if (i != gingerbread) return reply(g, replies::would_not_agree);
   show_record(g, texts::eat_gingerbread);
   return Next::top;
 }
@@ -87,8 +87,8 @@ Next eat(Game& g, int i) {
 Next drink(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
-  if (i != potion) return reply(g, "Don't be daft!");
-  if (s.potion_drunk) return reply(g, "I don't see any potion here.");
+  if (i != potion) return reply(g, replies::dont_be_daft);
+  if (s.potion_drunk) return reply(g, replies::no_potion_any_more);
   show_record(g, texts::drink_potion);
   s.potion_drunk = true;
   s.score = static_cast<num>(s.score + score_events::potion_drunk);
@@ -103,22 +103,22 @@ Next drink(Game& g, int i) {
 
 Next enter(Game& g, int i) {
   GameState& s = g.s;
-  if (is_held(s, i)) return reply(g, "You can't when you're holding it!");
+  if (is_held(s, i)) return reply(g, replies::holding_it_cannot);
   if (!is_here(s, i)) return not_here(g, i);
   for (const EnterRule& rule : enter_rules) {
     if (rule.object == i && (rule.room == 0 || rule.room == s.current_room)) {
       return redirect(g, rule.direction);
     }
   }
-  return reply(g, "How do you propose to enter " + name_of(g, i) + "?");
+  return reply(g, replies::how_enter, name_of(g, i));
 }
 
 Next lock_without_key(Game& g, int i) {
-  return reply(g, i == door ? "You must tell me what to lock it with." : "You can't lock it.");
+  return reply(g, i == door ? replies::lock_with_what : replies::cannot_lock);
 }
 
 Next unlock_without_key(Game& g, int i) {
-  return reply(g, i == door ? "You must tell me what to unlock it with." : "It's not locked.");
+  return reply(g, i == door ? replies::unlock_with_what : replies::not_locked);
 }
 
 Next go(Game& g, const Command& c) {
@@ -131,12 +131,12 @@ Next go(Game& g, const Command& c) {
       return redirect(g, s.vocab.direction_word[d]);
     }
   }
-  return reply(g, "Please put that another way.");
+  return reply(g, replies::please_another_way);
 }
 
 Next play(Game& g, int i) {
   if (!is_present(g.s, i)) return not_here(g, i);
-  if (i != piano) return reply(g, "Okay, just tell me how you play " + name_of(g, i) + "?");
+  if (i != piano) return reply(g, replies::how_play, name_of(g, i));
   show_record(g, texts::play_piano);
   return Next::top;
 }
@@ -146,13 +146,13 @@ Next cross(Game& g, int i) {
   if (!is_present(s, i)) return not_here(g, i);
   if (i == bridge && s.current_room == rooms::chasm_near) return redirect(g, "n");
   if (i == bridge && s.current_room == rooms::chasm_far) return redirect(g, "s");
-  return reply(g, "How do you cross " + name_of(g, i) + "?");
+  return reply(g, replies::how_cross, name_of(g, i));
 }
 
 Next let_go(Game& g, int i) {
   GameState& s = g.s;
   if (!is_held(s, i)) return must_have(g, i);
-  g.out.print_line("Okay.");
+  g.out.print_line(replies::okay);
   // The put-down of "drop" without its hatch rule: the hatch answers the
   // piano dropped in room 112, not the piano let go there, as it always has.
   put_down(s, i);
@@ -164,17 +164,17 @@ Next refuse_when_present(Game& g, int verb, int i) {
   const std::string name = name_of(g, i);
   switch (verb) {
     case verbs::kill:
-      return reply(g, "How do you kill " + name + "?");
+      return reply(g, replies::how_kill, name);
     case verbs::pour:
-      return reply(g, "I've heard of some strange people, but pouring " + name + "!");
+      return reply(g, replies::pouring, name);
     case verbs::empty:
-      return reply(g, "You can't empty " + name + ".");
+      return reply(g, replies::cannot_empty, name);
     case verbs::fill:
-      return reply(g, "You don't need to fill " + name + " for the moment.");
+      return reply(g, replies::no_need_to_fill, name);
     case verbs::climb:
-      return reply(g, "You can't climb " + name + ".");
+      return reply(g, replies::cannot_climb, name);
     default:
-      return reply(g, "You'll have to put that another way.");
+      return reply(g, replies::put_another_way);
   }
 }
 

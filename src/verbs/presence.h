@@ -15,7 +15,7 @@ inline std::string name_of(const Game& g, int i) {
 }
 
 inline Next must_have(Game& g, int i) {
-  return reply(g, "First you must HAVE " + name_of(g, i) + ".");
+  return reply(g, replies::must_have_held, name_of(g, i));
 }
 
 // A text of its own, then the room's extra text back in the buffer.
