@@ -18,6 +18,10 @@ status=0
   ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=99} "$replay" --seed 1 "${restore[@]}" >"$actual") || status=$?
 if [ "$status" -gt 1 ]; then
   echo "replay failed with status $status" >&2
+  # A world changed since the save was made refuses it.
+  if [ "$status" -eq 2 ] && [ ${#restore[@]} -gt 0 ]; then
+    echo "if the world changed, make regen remakes ${keys%.keys}.sav from its .prefix" >&2
+  fi
   exit 1
 fi
 

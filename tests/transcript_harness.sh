@@ -2,7 +2,8 @@
 # Shows that the golden-transcript runner can fail: a wrong and a missing
 # expected transcript are reported, each with the make regen hint, and the
 # right one passes. Keys with a saved game beside them are also shown to
-# need it: without the save the right transcript is reported as wrong.
+# need it: without the save the right transcript is reported as wrong,
+# and a save the world refuses is reported with the way to remake it.
 #   transcript_harness.sh REPLAY WORLD_DIR KEYS EXPECTED
 set -uo pipefail
 runner=$(cd "$(dirname "$0")" && pwd)/run_transcript.sh
@@ -34,8 +35,14 @@ expect 1 "make regen rewrites the expected output" "a wrong transcript is report
 expect 1 "(run make regen)" "a missing transcript is reported" -- \
   "$runner" "$replay" "$world" "$keys" "$scratch/none.out"
 if [ -f "${keys%.keys}.sav" ]; then
-  cp "$keys" "$scratch/unsaved.keys"
+  mkdir "$scratch/unsaved" "$scratch/stale"
+  cp "$keys" "$scratch/unsaved/"
   expect 1 "make regen rewrites the expected output" "keys played without their save" -- \
-    "$runner" "$replay" "$world" "$scratch/unsaved.keys" "$expected"
+    "$runner" "$replay" "$world" "$scratch/unsaved/$(basename "$keys")" "$expected"
+  # A save of the world before its first object was renamed.
+  cp "$keys" "$scratch/stale/"
+  sed '0,/^"/s/^"/"old /' "${keys%.keys}.sav" >"$scratch/stale/$(basename "${keys%.keys}").sav"
+  expect 1 "make regen remakes" "a save the world refuses" -- \
+    "$runner" "$replay" "$world" "$scratch/stale/$(basename "$keys")" "$expected"
 fi
 exit $status
