@@ -5,8 +5,8 @@
 #include <string>
 
 // clang-format off
-EM_JS(void, qv_present, (const std::uint16_t* cells, int row, int col, double bells), {
-  Module.quorvane.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 2000), row, col, bells);
+EM_JS(void, qv_present, (const std::uint16_t* cells), {
+  Module.quorvane.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 2000));
 });
 
 // Saves the play folder to storage if a save changed it, waits for keys,
@@ -28,6 +28,7 @@ constexpr int key_batch = 4096;
 }  // namespace
 
 void BrowserKeyboard::present() {
+  events_.send();
   std::size_t i = 0;
   for (int r = 1; r <= screen_rows; ++r) {
     for (const Cell& c : screen_.row_cells(r)) {
@@ -35,7 +36,7 @@ void BrowserKeyboard::present() {
                                                (c.bg & 15) << 12);
     }
   }
-  qv_present(cells_.data(), screen_.row(), screen_.col(), static_cast<double>(screen_.bells()));
+  qv_present(cells_.data());
 }
 
 Key BrowserKeyboard::read_key() {

@@ -1,6 +1,8 @@
 // The keyboard of the browser page. Before every wait for a key it hands
-// the screen model to the page's presenter, then sleeps (ASYNCIFY) until
-// the page has keys, which arrive in the replay tool's key format.
+// the page what the game said since the last wait (a batch of its output
+// events) and the screen model for the presenter's grid, then sleeps
+// (ASYNCIFY) until the page has keys, which arrive in the replay tool's
+// key format.
 #pragma once
 
 #include <array>
@@ -8,12 +10,13 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "page_events.h"
 
 namespace qv {
 
 class BrowserKeyboard : public Keyboard {
  public:
-  explicit BrowserKeyboard(const Screen& screen) : screen_(screen) {}
+  BrowserKeyboard(const Screen& screen, PageEvents& events) : screen_(screen), events_(events) {}
 
   // Keys already typed ahead are taken without showing the screen in
   // between, as a terminal shows nothing while its input is buffered.
@@ -23,6 +26,7 @@ class BrowserKeyboard : public Keyboard {
   void present();
 
   const Screen& screen_;
+  PageEvents& events_;
   ScriptedKeyboard pending_{""};
   // One cell as the page reads it: character, foreground << 8, background
   // << 12.

@@ -14,6 +14,7 @@
 #include "console/palette.h"
 #include "console/screen.h"
 #include "core/game.h"
+#include "page_events.h"
 #include "play_folder.h"
 #include "programs/game_options.h"
 #include "turn/program.h"
@@ -50,16 +51,20 @@ std::optional<std::uint32_t> seed_option(int argc, char** argv) {
 
 int play(std::uint32_t seed) {
   qv::Screen screen;
-  qv::BrowserKeyboard keyboard(screen);
+  qv::PageEvents events;
+  qv::BrowserKeyboard keyboard(screen, events);
   qv::Game g(screen, keyboard, seed, qv::play_folder);
+  g.out.add_listener(events);
+  int status = 1;
   try {
     const qv::ProgramEnd end = qv::run(g);
     if (!end.diagnostic.empty()) qv_report(end.diagnostic.c_str());
-    return end.status;
+    status = end.status;
   } catch (const std::exception& e) {
     qv_report((std::string("internal error: ") + e.what()).c_str());
   }
-  return 1;
+  events.send();  // the end of the game, said after the last key
+  return status;
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ enum class PromptKind {
   any_key,       // the last page's "Hit any key to finish"
 };
 
+// The kind's name, for front ends that take events as text.
+std::string_view prompt_kind_name(PromptKind kind);
+
 // Whether the player answers with a line typed at the line editor.
 constexpr bool reads_line(PromptKind kind) {
   return kind != PromptKind::single_key && kind != PromptKind::hit_return &&

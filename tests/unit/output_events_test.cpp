@@ -17,30 +17,6 @@
 namespace qv {
 namespace {
 
-std::string kind_name(PromptKind kind) {
-  switch (kind) {
-    case PromptKind::command:
-      return "command";
-    case PromptKind::number:
-      return "number";
-    case PromptKind::save_name:
-      return "save name";
-    case PromptKind::restore_name:
-      return "restore name";
-    case PromptKind::quit:
-      return "quit";
-    case PromptKind::restart:
-      return "restart";
-    case PromptKind::single_key:
-      return "single key";
-    case PromptKind::hit_return:
-      return "hit return";
-    case PromptKind::any_key:
-      return "any key";
-  }
-  return "?";
-}
-
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -58,7 +34,8 @@ class Recorder : public OutputListener {
   void paragraph_end() override { end_line(); }
   void prompt(PromptKind kind) override {
     const std::string asked = trimmed(line_);
-    events.push_back(kind_name(kind) + ": " + (asked.empty() ? last_line_ : asked));
+    events.push_back(std::string(prompt_kind_name(kind)) + ": " +
+                     (asked.empty() ? last_line_ : asked));
   }
   void typed(std::string_view shown) override {
     events.push_back("typed " + std::string(shown));
@@ -120,14 +97,14 @@ TEST(OutputEvents, AShortGameSaysWhatItAsksAndShowsAsEvents) {
   EXPECT_EQ(end.status, 0);
 
   const std::vector<std::string> expected = {
-      "hit return: Hit RETURN.",
+      "hit_return: Hit RETURN.",
       "page turned",
-      "hit return: Hit RETURN to begin.",
+      "hit_return: Hit RETURN to begin.",
       "clear below status",
       "status The Lobby of Second Chances, 0, 0",
       "command: >",
       "typed SAVE",
-      "save name: Enter save name >",
+      "save_name: Enter save name >",
       "typed LOBBY",
       "status The Lobby of Second Chances, 0, 1",
       "command: >",
@@ -136,8 +113,8 @@ TEST(OutputEvents, AShortGameSaysWhatItAsksAndShowsAsEvents) {
       "command: >",
       "typed JUMP",
       "score 0 of 500 in 3",
-      "single key: Do you wish to Begin again Restore or Quit? [B/R/Q]",
-      "single key: Do you wish to Begin again Restore or Quit? [B/R/Q]",
+      "single_key: Do you wish to Begin again Restore or Quit? [B/R/Q]",
+      "single_key: Do you wish to Begin again Restore or Quit? [B/R/Q]",
       "clear below status",
       "status The Lobby of Second Chances, 0, 0",
       "command: >",
@@ -154,9 +131,9 @@ TEST(OutputEvents, AShortGameSaysWhatItAsksAndShowsAsEvents) {
       "status The Counting House, 0, 4",
       "command: >",
       "typed PUT RUG ON ALTAR",
-      "hit return: Hit [RETURN]",
+      "hit_return: Hit [RETURN]",
       "page turned",
-      "any key: Hit any key to finish",
+      "any_key: Hit any key to finish",
       "game over 0 of 500",
       "clear",
   };

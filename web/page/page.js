@@ -1,12 +1,16 @@
 // The page around the game: keys from the keyboard, the hidden input and
-// pastes; the saved games in IndexedDB; sizing; the end of a run; and a
-// small hook on window for tests.
+// pastes; the saved games in IndexedDB; sizing; the end of a run; what the
+// game said, for readers; and, with ?test=1 only, a small hook on window
+// for tests with its timing counters.
 'use strict';
 
 (() => {
   const screenEl = document.getElementById('screen');
   const keysEl = document.getElementById('keys');
-  const presenter = new Presenter(screenEl, document.getElementById('said'));
+  const presenter = new Presenter(screenEl);
+  const said = new Said(document.getElementById('said'));
+  const params = new URLSearchParams(location.search);
+  const testing = params.get('test') === '1';
   const notices = {
     caps: document.getElementById('caps'),
     storage: document.getElementById('storage'),
@@ -43,27 +47,39 @@
     while (settledWaiters.length) settledWaiters.shift()();
   }
 
-  const hook = {
-    waiting: false,   // the game waits for a key
-    ended: false,     // a run has ended; "Play again" is shown
-    presents: 0,
-    fitted: null,     // the window size the screen was last fitted to
-    bells: 0,         // the bells the game has rung
-    firstScreenMs: null,  // since the page began to load
-    keyToScreenMs: [],    // for each key, until the frame that shows it
-    keyAt: null,
-    status: null,     // the exit status of the run that ended
-    spoken: [],       // every line given to the live region
-    screenText: () => presenter.text(),
-    // Resolves once the game waits for a key or the run has ended.
-    settled() {
-      if (hook.waiting || hook.ended) return Promise.resolve();
-      return new Promise((resolve) => settledWaiters.push(resolve));
-    },
-    type(stream) { feed(parseKeys(String(stream).replace(/[^\x00-\xff]/g, ''))); },
-    palette: () => presenter.palette,
+  const run = {
+    waiting: false,  // the game waits for a key
+    ended: false,    // a run has ended; "Play again" is shown
+    status: null,    // the exit status of the run that ended
   };
-  window.quorvane = hook;
+
+  // The tests' hook, made only with ?test=1.
+  function testHook() {
+    const made = {
+      get waiting() { return run.waiting; },
+      get ended() { return run.ended; },
+      get status() { return run.status; },
+      get bells() { return said.bells; },  // the bells the game has rung
+      presents: 0,
+      fitted: null,         // the window size the screen was last fitted to
+      firstScreenMs: null,  // since the page began to load
+      keyToScreenMs: [],    // for each key, until the frame that shows it
+      keyAt: null,
+      spoken: [],           // everything given to the live region
+      lines: () => said.lines.map((l) => l.text),  // every line the game showed
+      screenText: () => presenter.text(),
+      // Resolves once the game waits for a key or the run has ended.
+      settled() {
+        if (run.waiting || run.ended) return Promise.resolve();
+        return new Promise((resolve) => settledWaiters.push(resolve));
+      },
+      type(stream) { feed(parseKeys(String(stream).replace(/[^\x00-\xff]/g, ''))); },
+      palette: () => presenter.palette,
+    };
+    window.quorvane = made;
+    return made;
+  }
+  const hook = testing ? testHook() : null;
 
   function parseKeys(stream) {
     const keys = [];
@@ -85,13 +101,13 @@
   }
 
   function feed(keys) {
-    if (!keys.length || hook.ended) return;  // nothing carries over to the next run
-    if (hook.keyAt === null) hook.keyAt = performance.now();
+    if (!keys.length || run.ended) return;  // nothing carries over to the next run
+    if (hook && hook.keyAt === null) hook.keyAt = performance.now();
     queue.push(...keys);
     if (wake) {
       const resolve = wake;
       wake = null;
-      hook.waiting = false;
+      run.waiting = false;
       resolve(takeKeys());
     }
   }
@@ -125,8 +141,8 @@
     const key = keyFromEvent(e);
     if (key === null) return;
     e.preventDefault();
-    if (tooSmall || hook.ended) return;  // as the terminal drops them
-    hook.keyAt = performance.now();
+    if (tooSmall || run.ended) return;  // as the terminal drops them
+    if (hook) hook.keyAt = performance.now();
     feed([key]);
   });
   document.addEventListener('keyup', showCaps);
@@ -137,18 +153,18 @@
   keysEl.addEventListener('beforeinput', (e) => {
     if (e.inputType === 'insertCompositionText') return;  // taken whole when it ends
     e.preventDefault();
-    if (tooSmall || hook.ended) return;
+    if (tooSmall || run.ended) return;
     if (e.inputType === 'deleteContentBackward') feed([BACKSPACE]);
     else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') feed([RETURN]);
     else if (e.data) feed(textToKeys(e.data));
   });
   keysEl.addEventListener('compositionend', (e) => {
     keysEl.value = ' ';
-    if (!tooSmall && !hook.ended) feed(textToKeys(e.data || ''));
+    if (!tooSmall && !run.ended) feed(textToKeys(e.data || ''));
   });
   document.addEventListener('paste', (e) => {
     e.preventDefault();
-    if (tooSmall || hook.ended) return;
+    if (tooSmall || run.ended) return;
     feed(textToKeys(e.clipboardData ? e.clipboardData.getData('text') : ''));
   });
   document.addEventListener('pointerdown', (e) => {
@@ -179,7 +195,7 @@
         ' please make it larger.';
     }
     screenEl.style.fontSize = size + 'px';
-    hook.fitted = `${innerWidth}x${innerHeight}`;
+    if (hook) hook.fitted = `${innerWidth}x${innerHeight}`;
   }
   window.addEventListener('resize', fit);
 
@@ -239,7 +255,6 @@
     notices.storage.hidden = false;
   }
 
-  const params = new URLSearchParams(location.search);
   const seed = params.get('seed');
 
   window.Module = {
@@ -249,10 +264,17 @@
     quorvane: {
       setPalette: (rgb) => presenter.setPalette(rgb),
 
-      present(cells, row, col, bells) {
-        hook.spoken.push(...presenter.present(cells, row, col));
-        if (bells > hook.bells) beep();
-        hook.bells = bells;
+      // A batch of what the game said since the last one.
+      events(list) {
+        const bells = said.bells;
+        const spoken = said.take(list);
+        if (said.bells > bells) beep();
+        if (hook) hook.spoken.push(...spoken);
+      },
+
+      present(cells) {
+        presenter.present(cells);
+        if (!hook) return;
         ++hook.presents;
         const now = performance.now();
         if (hook.firstScreenMs === null) hook.firstScreenMs = now;
@@ -267,7 +289,7 @@
       nextKeys(room) {
         capacity = room;
         if (queue.length) return Promise.resolve(takeKeys());
-        hook.waiting = true;
+        run.waiting = true;
         settle();
         return new Promise((resolve) => { wake = resolve; });
       },
@@ -315,9 +337,9 @@
 
       // The run is over: the last screen stays until "Play again".
       finished(status) {
-        hook.status = status;
-        hook.ended = true;
-        hook.waiting = false;
+        run.status = status;
+        run.ended = true;
+        run.waiting = false;
         queue.length = 0;
         again.hidden = false;
         again.focus();
@@ -326,7 +348,7 @@
           again.onclick = () => {
             again.hidden = true;
             notices.report.hidden = true;
-            hook.ended = false;
+            run.ended = false;
             keysEl.focus();
             resolve();
           };

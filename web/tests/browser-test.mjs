@@ -56,7 +56,7 @@ const statusRow = async (page) => (await screenText(page)).split('\n')[0];
 
 // A fresh run at the first prompt, past the introduction's two pages.
 async function start(page, base) {
-  await page.goto(base + '?seed=1');
+  await page.goto(base + '?seed=1&test=1');
   await idle(page);
   await keys(page, '\r');
   await keys(page, '\r');
@@ -131,10 +131,14 @@ const report = {};
 
 try {
   await check('the introduction, then the title and the first room', async () => {
-    await page.goto(base + '?seed=1');
+    await page.goto(base + '?seed=1&test=1');
     await idle(page);
     report.firstScreenMs = await page.evaluate(() => window.quorvane.firstScreenMs);
     contains(await screenText(page), 'Dear Sir or Madam', 'the first page');
+    // The first page is spoken whole, from its first line on.
+    const first = (await page.evaluate(() => window.quorvane.spoken))[0] || '';
+    expect(first.startsWith('Pettigrew, Pettigrew & Gloam') && first.includes('Dear Sir or Madam'),
+      `the first page is not spoken whole: ${first.slice(0, 80)}`);
     await keys(page, '\r');
     await keys(page, '\r');
     const text = await screenText(page);
@@ -226,6 +230,11 @@ try {
     expect(live === 'polite' && hidden === 'true', `aria-live ${live}, aria-hidden ${hidden}`);
     expect(spoken.includes('>INVENTORY'), `the command is not spoken: ${spoken.slice(-8)}`);
     expect(!spoken.some((s) => s.includes('Score:')), 'the status bar is spoken');
+    // A new room is said as whole sentences, then the status once.
+    expect(spoken.some((s) => s.includes('A weathercock on the clock tower above the arch')),
+      `the stable yard is not spoken whole: ${spoken.slice(-8)}`);
+    expect(spoken.filter((s) => s === 'The Stable Yard. Score 0. Moves 1.').length === 1,
+      `the new room's status is not spoken once: ${spoken.slice(-8)}`);
   });
 
   await check('a saved game survives a reload: "games" lists it, restore brings it back', async () => {
@@ -254,7 +263,7 @@ try {
   });
 
   await check('the whole walkthrough wins 500 of 500 and shows the winning pages', async () => {
-    await page.goto(base + '?seed=1');
+    await page.goto(base + '?seed=1&test=1');
     await idle(page);
     await page.evaluate(() => { window.quorvane.spoken = []; });
     const stream = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1');
@@ -273,6 +282,7 @@ try {
       ended: window.quorvane.ended,
       status: window.quorvane.status,
       spoken: window.quorvane.spoken.map((s) => s.trim()),
+      lines: window.quorvane.lines().map((s) => s.trim()),
       again: !document.getElementById('again').hidden,
     }));
     expect(state.ended && state.status === 0, `the run did not end well: ${JSON.stringify(state.status)}`);
@@ -281,7 +291,8 @@ try {
       'no "You have scored 500 out of 500"');
     const pages = execFileSync(join(repo, 'tests/walkthrough/winning_pages.sh'), [join(repo, 'world')])
       .toString().split('\n').map((s) => s.trim()).filter(Boolean);
-    const missing = pages.filter((p) => !state.spoken.includes(p));
+    // Every line is kept as shown and spoken within its paragraph.
+    const missing = pages.filter((p) => !state.lines.includes(p) || !state.spoken.some((s) => s.includes(p)));
     expect(pages.length > 0 && missing.length === 0, `winning pages' lines missing: ${missing.slice(0, 3)}`);
     // The last screen stays until "Play again" starts a fresh run.
     contains(await screenText(page), 'Hit any key', 'the last screen');
@@ -406,12 +417,21 @@ try {
   await check('the page also plays when opened from disk', async () => {
     const local = await context.newPage();
     local.on('pageerror', (err) => pageErrors.push(String(err)));
-    await local.goto(pathToFileURL(join(resolve(pageDir), 'index.html')).href + '?seed=1');
+    await local.goto(pathToFileURL(join(resolve(pageDir), 'index.html')).href + '?seed=1&test=1');
     await idle(local);
     await keys(local, '\r');
     await keys(local, '\r');
     contains(await screenText(local), 'The Front Drive', 'the first room from disk');
     await local.close();
+  });
+
+  await check('without ?test=1 the page has no test hook', async () => {
+    const plain = await context.newPage();
+    plain.on('pageerror', (err) => pageErrors.push(String(err)));
+    await plain.goto(base + '?seed=1');
+    await plain.waitForFunction(() => document.querySelectorAll('#said p').length > 0, null, { timeout: WAIT_MS });
+    expect(await plain.evaluate(() => window.quorvane === undefined), 'window.quorvane is there');
+    await plain.close();
   });
 
   await check('no script errors on the way', async () => {
