@@ -1,6 +1,7 @@
 // The whole state of one game: the object table, the per-object and
 // per-room arrays, the vocabulary read from the data files, the counters and
-// puzzle flags, and the transient state of the command being processed.
+// puzzle flags, and what one command leaves for the next. The turn's own
+// state is not here: the turn loop keeps it (turn/turn_state.h).
 // Every number is a 16-bit signed integer; flags are bools (saved as 0 or
 // 1).
 #pragma once
@@ -222,7 +223,7 @@ struct GameState : SavedPart {
   TextRecord text;
   num text_record = 0;
 
-  // --- command state, transient ---------------------------------------------
+  // --- what a command leaves for the next, never saved ---------------------
   std::string command_text;
   std::string pending_text;
   bool more_pending = false;
