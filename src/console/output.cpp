@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "console/printable.h"
+
 namespace qv {
 namespace {
 
@@ -23,6 +25,11 @@ std::string number_text(int n) {
 
 void Output::print_text(std::string_view s) {
   if (s.empty()) return;
+  // Text from the world's files may hold any byte.
+  if (!shows_as_itself(s)) {
+    print_text(shown_text(s));
+    return;
+  }
   line_length_ += s.size();
   line_has_text_ = line_has_text_ || has_text(s);
   tell([&](OutputListener& l) { l.text(s, role_); });
@@ -69,7 +76,8 @@ void Output::clear_below_status() {
 }
 
 void Output::show_status(std::string_view room, int score, int moves) {
-  const StatusReport status{room, score, moves};
+  const std::string shown = shown_text(room);
+  const StatusReport status{shown, score, moves};
   role_ = ColourRole::text;
   tell([&](OutputListener& l) { l.status(status); });
 }

@@ -12,6 +12,7 @@
 
 #include "console/colour_match.h"
 #include "console/palette.h"
+#include "console/printable.h"
 #include "console/size_notice.h"
 
 namespace qv {
@@ -33,10 +34,7 @@ SCREEN* as_screen(void* p) {
 
 // Only plain printable characters reach the terminal.
 chtype shown_char(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte == 0) return ' ';
-  if (byte < 32 || byte > 126) return '?';
-  return byte;
+  return static_cast<unsigned char>(shown_byte(c));
 }
 
 std::string describe_term(const char* term) {

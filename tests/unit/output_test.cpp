@@ -34,6 +34,37 @@ TEST(PrintNumber, HasASignPositionAndATrailingBlank) {
   }
 }
 
+// Text from a world's files may hold any byte; every mode shows what the
+// terminal shows: control and non-ASCII bytes as "?", NUL as a blank.
+TEST(PrintText, ShowsOnlyPrintableASCII) {
+  struct Case {
+    std::string text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"\x1b]0;pwned\x07Hall", "?]0;pwned?Hall"},
+      {"\x1b[2J\x1b"
+       "c",
+       "?[2J?c"},
+      {"caf\xc3\xa9 \x7f\xff", "caf?? ??"},
+      {"a\0b\tc\rd"s, "a b?c?d"},
+      {"Plain text, left alone.", "Plain text, left alone."},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    ScriptedKeyboard keyboard("");
+    test::ScreenOutput drawn(screen, keyboard);
+    drawn.out.print_text(c.text);
+    EXPECT_EQ(screen.text_of_row(1), c.shown) << c.shown;
+    EXPECT_EQ(drawn.out.column(), static_cast<int>(c.text.size()) + 1) << c.shown;
+  }
+  Screen screen;
+  ScriptedKeyboard keyboard("");
+  test::ScreenOutput drawn(screen, keyboard);
+  drawn.out.show_status("The \x1b[31mRed\x1b[0m Room", 5, 7);
+  EXPECT_EQ(screen.text_of_row(1).rfind(" The ?[31mRed?[0m Room", 0), 0u) << screen.text_of_row(1);
+}
+
 struct PauseCase {
   const char* what;
   int start_row;   // where the page ends, cursor in column 1
