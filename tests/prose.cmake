@@ -48,3 +48,39 @@ add_test(NAME world.report.lists_uncovered_nouns
                  ${CMAKE_CURRENT_SOURCE_DIR}/world_errors/strict-scenery-unplaced)
 set_tests_properties(world.report.lists_uncovered_nouns PROPERTIES
   PASS_REGULAR_EXPRESSION "room 1 A Cupboard \\([^)]*\\): stairs\nroom 2 A Corridor \\([^)]*rooms.yaml:7\\): view\nroom 3 A Balcony \\([^)]*\\): view\n3 noun\\(s\\) of the prose in 3 room\\(s\\) have no noun word")
+
+# Every reply of the engine's table must be shown by some golden, on any
+# world: a wording no play reaches, or one that drifted from what the game
+# prints, is reported by name. Spared, and failing once shown after all:
+# - replies that need a broken disk, a damaged or foreign saved game, or a
+#   fault inside the game, which no golden's scratch folder can hold;
+# - the games listing, whose free space differs from machine to machine;
+# - replies no golden reaches yet (a golden that shows one drops it here).
+file(GLOB_RECURSE every_golden CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/*.out ${CMAKE_CURRENT_SOURCE_DIR}/plain/*.out)
+list(APPEND every_golden ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough/walkthrough.out)
+set(replies_not_headless disk_full write_protected not_saved save_unreadable other_world_save
+    cannot_be_restored damaged_save fatal_error no_saved_games)
+set(replies_not_yet_shown nothing_there_to_take does_not_seem_to_fit not_onto_itself
+    cannot_manage nothing_there cannot_unlock_open_door save_needs_name drawer_already_open
+    how_open drawer_stuck looks_sharp acme_soap rod_shaped acme_rope gingerbready
+    not_interesting wave_aggressively nose_bumps hit_your_head inadvisable no_potion_any_more
+    dial_too_low)
+set(reply_exceptions "")
+foreach(name ${replies_not_headless} ${replies_not_yet_shown})
+  list(APPEND reply_exceptions --except-reply=${name})
+endforeach()
+add_test(NAME prose.engine.replies
+         COMMAND $<TARGET_FILE:quorvane-world> coverage --replies ${reply_exceptions} ${every_golden})
+
+# The replies check can fail: a golden that shows no reply at all leaves
+# every one unseen, and an exception for a reply that is shown is named.
+add_test(NAME prose.harness.reports_unseen_reply
+         COMMAND $<TARGET_FILE:quorvane-world> coverage --replies ${prose_harness}/partial.out)
+set_tests_properties(prose.harness.reports_unseen_reply PROPERTIES
+  PASS_REGULAR_EXPRESSION "reply taken is not shown by any transcript: Taken\\.")
+add_test(NAME prose.harness.names_excepted_reply_shown
+         COMMAND $<TARGET_FILE:quorvane-world> coverage --replies --except-reply=taken
+                 ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/transfer/refusals_taking.out)
+set_tests_properties(prose.harness.names_excepted_reply_shown PROPERTIES
+  PASS_REGULAR_EXPRESSION "reply taken is excepted, but a transcript shows it")
