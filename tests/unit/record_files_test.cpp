@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "data/data_error.h"
 #include "data/scramble.h"
@@ -51,6 +52,11 @@ RoomRecord sample_room() {
 RecordLines padded(RecordLines lines) {
   for (int k = 1; k <= record_lines; ++k) lines[k].resize(line_width, ' ');
   return lines;
+}
+
+std::string trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
 }
 
 int u16_at(const std::string& bytes, std::size_t at) {
@@ -226,6 +232,59 @@ TEST(RecordFiles, OpensBothFilesOfAFolder) {
   std::filesystem::remove(dir.path() / "Text.Dat");
   EXPECT_THROW(files.open(dir.path()), DataError);
   EXPECT_EQ(files.room_records(), 0);
+}
+
+// Records are kept once decoded: whatever order they are read in, and
+// however many others come between, a record read again gives the same
+// text and numbers as at first, and a folder opened afresh gives its own.
+TEST(RecordFiles, ARecordReadAgainGivesTheSameText) {
+  constexpr int count = 40;  // more than are kept at once
+  test::ScratchFolder dir;
+  std::string rooms;
+  for (int r = 1; r <= count; ++r) {
+    RoomRecord room = sample_room();
+    room.lines[1] = "Room " + std::to_string(r);
+    room.exits[1] = static_cast<num>(r);
+    rooms += encode_room_record(room);
+  }
+  dir.write("ROOM.DAT", rooms);
+  dir.write("Text.Dat", text_records(count));
+  RecordFiles files;
+  files.open(dir.path());
+
+  const std::vector<std::vector<int>> orders = {
+      {1, 1, 1}, {1, 2, 1, 2}, {5, 4, 3, 2, 1, 5}, {}, {40, 1, 40}};
+  std::vector<int> every;  // all forty, then all forty again
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int r = 1; r <= count; ++r) every.push_back(r);
+  }
+  std::vector<std::vector<int>> cases = orders;
+  cases.push_back(every);
+  RoomRecord room;
+  TextRecord text;
+  for (const auto& order : cases) {
+    for (const int n : order) {
+      SCOPED_TRACE(n);
+      files.read_room_into(n, room);
+      EXPECT_EQ(trimmed(room.lines[1]), "Room " + std::to_string(n));
+      EXPECT_EQ(room.exits[1], n);
+      EXPECT_EQ(room.door_destination, 199);
+      files.read_text_into(n, text);
+      EXPECT_EQ(trimmed(text.lines[1]), "Text " + std::to_string(n));
+      EXPECT_EQ(text.alternate, n + 100);
+    }
+  }
+  // A record asked for beyond the file is refused every time.
+  EXPECT_THROW(files.read_room_into(count + 1, room), DataError);
+  EXPECT_THROW(files.read_room_into(count + 1, room), DataError);
+
+  files.read_room_into(1, room);  // kept, then opened afresh
+  RoomRecord other = sample_room();
+  other.lines[1] = "Elsewhere";
+  dir.write("ROOM.DAT", encode_room_record(other));
+  files.open(dir.path());
+  files.read_room_into(1, room);
+  EXPECT_EQ(trimmed(room.lines[1]), "Elsewhere");
 }
 
 }  // namespace
