@@ -1,5 +1,6 @@
 #include "console/output.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "console/printable.h"
@@ -16,11 +17,16 @@ bool has_text(std::string_view s) {
 
 }  // namespace
 
+char* write_number_text(int n, char* at) {
+  *at++ = n < 0 ? '-' : ' ';
+  at = std::to_chars(at, at + number_text_room, std::abs(static_cast<long long>(n))).ptr;
+  *at++ = ' ';
+  return at;
+}
+
 std::string number_text(int n) {
-  std::string text = n < 0 ? "-" : " ";
-  text += std::to_string(std::abs(static_cast<long long>(n)));
-  text += ' ';
-  return text;
+  char text[number_text_room];
+  return std::string(text, write_number_text(n, text));
 }
 
 void Output::print_text(std::string_view s) {

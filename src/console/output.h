@@ -4,6 +4,7 @@
 // model is one of them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +75,9 @@ class Output {
 
 // The number as print_number writes it, for messages built as strings.
 std::string number_text(int n);
+// The same written at `at`, which has room for number_text_room characters;
+// returns where it ends. Allocates nothing, for text drawn every pass.
+inline constexpr std::size_t number_text_room = 12;
+char* write_number_text(int n, char* at);
 
 }  // namespace qv

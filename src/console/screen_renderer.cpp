@@ -94,7 +94,7 @@ void ScreenRenderer::page_turned() {
 }
 
 void ScreenRenderer::status(const StatusReport& status) {
-  draw_status_line(screen_, std::string(status.room), status.score, status.moves);
+  draw_status_line(screen_, status.room, status.score, status.moves);
 }
 
 void ScreenRenderer::clear(bool below_status) {

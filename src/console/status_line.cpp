@@ -1,5 +1,6 @@
 #include "console/status_line.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -41,11 +42,16 @@ void draw_status_line(Screen& screen, std::string_view room_name, int score, int
   screen.move_to(1, name_column);
   screen.write(room_name.substr(0, screen_cols - name_column + 1));
 
+  // The score and the moves as one text, built in place: drawn every pass.
+  constexpr std::string_view score_label = "Score:";
+  constexpr std::string_view moves_label = " Moves:";
+  std::array<char, score_label.size() + moves_label.size() + 2 * number_text_room> text;
+  char* at = std::copy(score_label.begin(), score_label.end(), text.data());
+  at = write_number_text(score, at);
+  at = std::copy(moves_label.begin(), moves_label.end(), at);
+  at = write_number_text(moves, at);
   screen.move_to(1, score_column);
-  screen.write("Score:");
-  screen.write(number_text(score));
-  screen.write(" Moves:");
-  screen.write(number_text(moves));
+  screen.write(std::string_view(text.data(), static_cast<std::size_t>(at - text.data())));
 
   screen.set_colour(colours::text_fg, colours::text_bg);
   screen.move_to(row, col);

@@ -100,6 +100,37 @@ TEST_F(UndoTest, TakesBackEveryKindOfCommand) {
   }
 }
 
+// The status line at the prompt of each line: the moves counted, the
+// score paid for a treasure and lost with it, and both put back by a
+// restore and by an undo (which returns to the prompt of the line taken
+// back).
+TEST_F(UndoTest, TheStatusLineFollowsScoreMovesRestoresAndUndo) {
+  struct Step {
+    const char* line;
+    const char* answers;
+    const char* status;  // row 1 from column 50, drawn before the line
+  };
+  const Step steps[] = {
+      {"z", "", "Score: 0  Moves: 0"},
+      {"take crown", "", "Score: 0  Moves: 1"},
+      {"save", "lobby\n", "Score: 50  Moves: 2"},
+      {"drop crown", "", "Score: 50  Moves: 3"},
+      {"z", "", "Score: 0  Moves: 4"},
+      {"restore", "lobby\n", "Score: 0  Moves: 5"},
+      {"z", "", "Score: 50  Moves: 3"},
+      {"undo", "", "Score: 50  Moves: 4"},
+      {"z", "", "Score: 50  Moves: 3"},
+  };
+  for (const Step& step : steps) {
+    t.type(std::string(step.line) + "\n" + step.answers);
+    run_pass(t.g);
+    const std::string row = t.screen.text_of_row(1);
+    EXPECT_EQ(row.substr(49), step.status) << step.line;
+    EXPECT_EQ(row.substr(0, 28), " The Lobby of Second Chances") << step.line;
+    t.output();
+  }
+}
+
 TEST_F(UndoTest, ReachesTwentyLinesBack) {
   const std::string first = saved_text(t.g.s);
   for (int i = 0; i < 21; ++i) pass("z");
