@@ -101,6 +101,12 @@ inline constexpr int from_140_to_1 = 70;
 inline constexpr int proclamation = 71;
 inline constexpr int pronouncement = 72;
 inline constexpr int balance_kill = 73;
+// The hints: three records a puzzle, from a nudge to the answer, for the
+// puzzles of rules/hints.cpp in its order.
+inline constexpr int hint_steps = 3;
+inline constexpr int hint_chains = 8;
+inline constexpr int hints_first = 98;
+inline constexpr int hints_last = hints_first + hint_chains * hint_steps - 1;
 }  // namespace texts
 
 namespace verbs {

@@ -70,6 +70,7 @@ inline constexpr int highest_dial_number = 1000;  // the dial reads 1 to 1000
 inline constexpr int imp_question_count = 5;
 inline constexpr int imp_laugh_count = 8;
 inline constexpr int button_sequence_length = 5;  // the panel's buttons in order
+inline constexpr int hint_chain_slots = 16;       // puzzles with hints
 
 // The values of description_mode.
 namespace modes {
@@ -233,6 +234,9 @@ struct GameState : SavedPart {
   num imp_expected = 0;
   num imp_wrong_answers = 0;
   bool player_dead = false;
+  // How many hints of each puzzle have been shown; not saved, so a restored
+  // game carries on from the hints already read.
+  Table<num, hint_chain_slots> hints_shown;
 
   // Convenience for the most used column.
   num& location(int i) { return obj(i, col::location); }

@@ -8,6 +8,7 @@
 #include "lifecycle/meta_commands.h"
 #include "parser/meta_list.h"
 #include "parser/recognition.h"
+#include "rules/hints.h"
 #include "rules/imp.h"
 #include "state/catalogue.h"
 #include "turn/movement.h"
@@ -49,6 +50,7 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
     if (const auto heard = imp_hears(g, word, load_room_unseen)) return *heard;
   }
   if (walked) return Next::top;
+  if (is_hint_word(word)) return give_hint(g);
 
   if (word.size() == 1) {
     const int n = letter_command(word[0]);

@@ -280,6 +280,7 @@ const std::vector<int>& fixed_text_records() {
     add(texts::kraznya, texts::eat_gingerbread);
     // The hatch rooms, the cube, the ending, the balance.
     add(texts::hatch_closed_112, texts::balance_kill);
+    add(texts::hints_first, texts::hints_last);
     return r;
   }();
   return records;
