@@ -86,11 +86,14 @@ class StreamKeyboard : public Keyboard {
   explicit StreamKeyboard(int fd) : fd_(fd) {}
   Key read_key() override;
   int next_byte();
+  // The errno of a read that failed (the keys then end), or 0.
+  int read_error() const { return read_error_; }
 
  private:
   static constexpr std::size_t buffer_size = 16 * 1024;
   int fd_;
   bool ended_ = false;
+  int read_error_ = 0;
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   std::array<char, buffer_size> buffer_{};

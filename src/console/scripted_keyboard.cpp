@@ -45,6 +45,7 @@ int StreamKeyboard::next_byte() {
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
+      if (got < 0) read_error_ = errno;
       ended_ = true;
     } else {
       pos_ = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -97,6 +98,8 @@ qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
   if (transcript) transcript->lines().finish();
   if (stdout_failed && end.diagnostic.empty()) {
     end = {1, "standard output could not be written"};
+  } else if (std::ferror(stdin) && end.status == 0 && end.diagnostic.empty()) {
+    end = {1, "standard input could not be read"};
   }
   return end;
 }
@@ -122,6 +125,9 @@ int play(const qv::GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails and is reported (a save as the
+  // disk being full), rather than ending the game and losing it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const qv::GameOptionsResult parsed =
       qv::parse_game_options(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.exit_status) {

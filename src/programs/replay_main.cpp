@@ -1,8 +1,11 @@
 // The game headless: keys from standard input, the screen model instead of
 // a terminal, and the transcript of everything shown on standard output.
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -72,9 +75,30 @@ Options parse_options(int argc, char** argv) {
   return options;
 }
 
+// A run that did not come through whole ends with a reason and status 1,
+// unless it already failed for another.
+void report_stream_faults(const qv::StreamKeyboard& keyboard, int& status,
+                          std::string& diagnostic) {
+  const bool out_failed = std::fflush(stdout) != 0 || std::ferror(stdout);
+  const int out_error = errno;
+  if (!diagnostic.empty() || status != 0) return;
+  if (keyboard.read_error() != 0) {
+    diagnostic = std::string("quorvane-replay: standard input could not be read: ") +
+                 std::strerror(keyboard.read_error());
+    status = 1;
+  } else if (out_failed) {
+    diagnostic = std::string("quorvane-replay: standard output could not be written: ") +
+                 std::strerror(out_error);
+    status = 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails and is reported, rather than
+  // ending the run without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const Options options = parse_options(argc, argv);
   qv::GameFolders folders;
   try {
@@ -116,7 +140,7 @@ int main(int argc, char** argv) {
 
   const std::string final_screen = transcript.format(screen, options.attrs);
   std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
-  std::fflush(stdout);
+  report_stream_faults(keyboard, status, diagnostic);
   if (!diagnostic.empty()) std::fprintf(stderr, "%s\n", diagnostic.c_str());
   return status;
 }

@@ -129,5 +129,23 @@ row "replay, an empty --world" 2 '' "missing folder after '--world'" '' -- "$rep
 row "replay, an empty --saves" 2 '' "missing folder after '--saves'" '' -- "$replay" --saves ''
 row "replay, an empty --seed" 2 '' 'seed needs a whole number' '' -- "$replay" --seed ''
 
+# Output that is lost and input that cannot be read end with a reason and
+# status 1; past a file-size limit (ulimit -f 0 on the program alone, its
+# messages going through a pipe) a write fails and is told, rather than
+# the signal ending the program (status 153).
+row "replay to a full disk" 1 '' '^quorvane-replay: standard output could not be written: No space left on device$' \
+  '\n\nlook\n' -- bash -c 'exec "$@" >/dev/full' - "$replay" --seed 1 --world "$s/world"
+row "replay past a file-size limit" 1 '' '^quorvane-replay: standard output could not be written: File too large$' \
+  '\n\nlook\n' -- bash -c 'set -o pipefail; (ulimit -f 0; exec "$@" >"$0") 2>&1 | cat >&2' \
+  "$s/limited.out" "$replay" --seed 1 --world "$s/world"
+row "replay reading a folder" 1 '*' '^quorvane-replay: standard input could not be read: Is a directory$' '' -- \
+  bash -c 'exec "$@" <"$0"' "$s/world" "$replay" --seed 1 --world "$s/world"
+row "--plain reading a folder" 1 '*' '^quorvane: standard input could not be read$' '' -- \
+  bash -c 'exec "$@" <"$0"' "$s/world" "$game" --plain --seed 1 --world "$s/world"
+row "--plain, a transcript past a file-size limit" 0 '^>Q$' "transcript '$s/limited.txt' could not be written" \
+  '\n\nlook\nq\ny\n' -- \
+  bash -c 'set -o pipefail; { (ulimit -f 0; exec "$@") 2>&1 1>&3 3>&- | cat >&2; } 3>&1 | cat' - \
+  "$game" --plain --seed 1 --world "$s/world" --transcript "$s/limited.txt"
+
 [ "$failures" -eq 0 ] || { echo "$failures failed" >&2; exit 1; }
 echo "all option rows pass"
