@@ -41,8 +41,18 @@ void Screen::blank(ScreenRow& row, std::size_t from, std::size_t n) const {
   std::memset(row.bgs.data() + from, bg_, n);
 }
 
+// As write() of one character, without its runs: typed keys come this way.
 void Screen::put_char(char c) {
-  write(std::string_view(&c, 1));
+  ScreenRow& row = at(row_);
+  const auto i = static_cast<std::size_t>(col_ - 1);
+  row.chars[i] = c;
+  row.fgs[i] = static_cast<std::uint8_t>(fg_);
+  row.bgs[i] = static_cast<std::uint8_t>(bg_);
+  if (col_ == screen_cols) {
+    advance_row();
+  } else {
+    ++col_;
+  }
 }
 
 // A run at a time: as much of the text as the cursor's row still holds.

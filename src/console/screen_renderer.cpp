@@ -63,9 +63,9 @@ void ScreenRenderer::prompt(PromptKind kind) {
   if (reads_line(kind)) draw_block(screen_);
 }
 
+// The key takes the block's place, in the typing colours the block left
+// behind, and the block moves on.
 void ScreenRenderer::key_echoed(char shown) {
-  step_left(screen_);
-  screen_.put_char(' ');
   step_left(screen_);
   screen_.put_char(shown);
   draw_block(screen_);
