@@ -9,6 +9,7 @@
 #include "describe/object_list.h"
 #include "describe/room_record.h"
 #include "rules/balance.h"
+#include "rules/cellar.h"
 #include "rules/imp.h"
 #include "rules/panel.h"
 #include "rules/pyramid.h"
@@ -27,13 +28,6 @@ void shift_room(GameState& s) {
   ++s.shifting_room;
   if (s.shifting_room > rooms::shifting_last) s.shifting_room = rooms::shifting_first;
   s.current_room = s.shifting_room;
-}
-
-// Room 51 kills whoever arrives without object 21 worn.
-void check_garment(GameState& s) {
-  const bool protected_ = s.garment_worn;
-  s.room_alt[rooms::garment_needed] = protected_ ? 1 : 0;
-  s.player_dead = !protected_;
 }
 
 void arrival_events(Game& g) {
@@ -137,16 +131,27 @@ void list_objects(Game& g) {
   }
 }
 
+// A room that kills on arrival says why in its text, even where its
+// description is not shown (in the dark, or seen before in brief mode).
+void say_why_fatal(Game& g) {
+  if (g.s.player_dead && g.s.text_record != 0) print_buffer(g);
+}
+
 }  // namespace
 
 void show_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
   if (s.room_is_dark && !has_light(g)) {
     g.out.print_line(replies::very_dark);
+    say_why_fatal(g);
     return;
   }
   g.out.print_line(s.vocab.room_name[s.current_room]);
-  if (description_wanted(s, reason)) show_description(g);
+  if (description_wanted(s, reason)) {
+    show_description(g);
+  } else {
+    say_why_fatal(g);
+  }
   if (s.player_dead || s.current_room == rooms::imp_room) return;
   list_objects(g);
 }

@@ -107,6 +107,7 @@ inline constexpr int hint_steps = 3;
 inline constexpr int hint_chains = 8;
 inline constexpr int hints_first = 98;
 inline constexpr int hints_last = hints_first + hint_chains * hint_steps - 1;
+inline constexpr int cellar_unmasked = 122;  // the gasmask taken off in room 51
 }  // namespace texts
 
 namespace verbs {

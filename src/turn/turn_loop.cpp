@@ -6,6 +6,7 @@
 #include "lifecycle/undo.h"
 #include "parser/command_route.h"
 #include "parser/command_split.h"
+#include "rules/cellar.h"
 #include "rules/imp.h"
 #include "state/catalogue.h"
 #include "transfer/transfer.h"
@@ -100,6 +101,7 @@ void run_pass(Game& g) {
   TurnState turn;
   Next next = Next::parse;
   while (next == Next::parse) next = parse_command(g, turn);
+  if (next == Next::top && cellar_unmasks(g)) next = Next::death;
   if (next == Next::death) death(g);
 }
 
