@@ -156,6 +156,11 @@ void show_room(Game& g, ShowReason reason) {
   list_objects(g);
 }
 
+void show_lit_room(Game& g) {
+  show_room(g, ShowReason::look);
+  g.s.room_visited[g.s.current_room] = true;
+}
+
 void describe_room(Game& g, ShowReason reason) {
   GameState& s = g.s;
   if (lever_shuts_doorway(s)) {
@@ -169,7 +174,9 @@ void describe_room(Game& g, ShowReason reason) {
   read_room_fields(g);
   transition_text(g);
   show_room(g, reason);
-  s.room_visited[s.current_room] = true;
+  // A room entered in the dark has not been seen: its description waits
+  // for the light.
+  if (!s.room_is_dark || has_light(g)) s.room_visited[s.current_room] = true;
 }
 
 }  // namespace qv

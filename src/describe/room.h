@@ -12,5 +12,7 @@ enum class ShowReason { arrival, look, restored };
 void describe_room(Game& g, ShowReason reason = ShowReason::arrival);
 // Shows the current room in its present state (the body of "look").
 void show_room(Game& g, ShowReason reason);
+// A dark room the lamp has just lit: shown as "look" shows it, and seen.
+void show_lit_room(Game& g);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The lamp, and the two things that can be worn.
 #include "verbs/light_and_wear.h"
 
+#include "describe/room.h"
 #include "state/catalogue.h"
 #include "transfer/accounting.h"
 #include "transfer/wearing.h"
@@ -27,7 +28,9 @@ Next light(Game& g, int i) {
   }
   if (s.lamp_lit) return reply(g, replies::already_lit);
   s.lamp_lit = true;
-  return reply(g, replies::lit);
+  reply(g, replies::lit);
+  if (s.room_is_dark) show_lit_room(g);
+  return Next::top;
 }
 
 Next extinguish(Game& g, int i) {

@@ -41,13 +41,13 @@ TEST(VerbsLight, LightAndExtinguishTable) {
   });
 }
 
-// The dark room shows the change at the next look, not at once.
-TEST(VerbsLight, TheLampLightsTheDarkAtTheNextLook) {
+// The dark room shows itself as soon as the lamp is lit, and stays lit.
+TEST(VerbsLight, TheLampLightsTheDarkAtOnce) {
   Play p;
   p.hold(lamp);
   p.go_to(5);
   EXPECT_EQ(p.say("look"), "It's very dark in here.\n");
-  EXPECT_EQ(p.say("light lamp"), "Lit.\n");
+  EXPECT_EQ(p.say("light lamp"), "Lit.\nRoom 5\nThe description of room 5.\n");
   EXPECT_EQ(p.say("look"), "Room 5\nThe description of room 5.\n");
   EXPECT_EQ(p.say("i"), "You're carrying a lamp (providing light).\n");
   EXPECT_EQ(p.say("extinguish lamp"), "Doused.\n");
