@@ -8,6 +8,7 @@
 #include "describe/room.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/state_file.h"
+#include "lifecycle/undo.h"
 #include "rules/imp.h"
 
 namespace qv {
@@ -33,6 +34,21 @@ bool restore_after_death(Game& g) {
   return true;
 }
 
+// "u" at the question takes the fatal line back, as "undo" takes back any
+// other; with nothing to take back the question is asked again.
+bool take_back_death(Game& g) {
+  GameState& s = g.s;
+  if (g.undo.size() == 0) {
+    g.out.print_line(replies::cannot_undo);
+    return false;
+  }
+  s.player_dead = false;
+  const std::string current = s.current_line;
+  const std::string previous = s.previous_line;
+  undo_move(g, current, previous);
+  return true;
+}
+
 }  // namespace
 
 void score_report(Game& g) {
@@ -42,7 +58,6 @@ void score_report(Game& g) {
 }
 
 Next death(Game& g) {
-  g.undo.clear();
   g.out.print_line();
   g.out.print_line(replies::sudden_death);
   score_report(g);
@@ -50,6 +65,7 @@ Next death(Game& g) {
   for (;;) {
     g.out.print_line(replies::death_question);
     const std::string key = g.out.wait_for_key(PromptKind::single_key);
+    if (key == "u" && take_back_death(g)) return Next::top;
     if (key == "b") {
       g.s.player_dead = false;
       begin_again(g);
