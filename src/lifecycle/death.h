@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/game.h"
-#include "core/replies.h"
 
 namespace qv {
 

@@ -1,5 +1,6 @@
 // The winning pages.
 #include "core/program_end.h"
+#include "core/replies.h"
 #include "core/texts.h"
 #include "lifecycle/death.h"
 #include "state/catalogue.h"

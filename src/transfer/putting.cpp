@@ -1,6 +1,7 @@
 // Putting carried objects into containers and onto surfaces, the passage
 // of object 54, and the winning move (rules/winning_move.cpp) that ends
 // the game.
+#include "core/replies.h"
 #include "core/texts.h"
 #include "describe/room.h"
 #include "describe/room_record.h"
