@@ -47,6 +47,10 @@ void Output::end_line() {
   } else {
     tell([](OutputListener& l) { l.paragraph_end(); });
   }
+  forget_line();
+}
+
+void Output::forget_line() {
   line_length_ = 0;
   line_has_text_ = false;
 }
@@ -69,16 +73,9 @@ int Output::column() const {
   return static_cast<int>(line_length_ % console_columns) + 1;
 }
 
-void Output::clear_screen() {
-  line_length_ = 0;
-  line_has_text_ = false;
-  tell([](OutputListener& l) { l.clear(false); });
-}
-
-void Output::clear_below_status() {
-  line_length_ = 0;
-  line_has_text_ = false;
-  tell([](OutputListener& l) { l.clear(true); });
+void Output::clear(bool below_status) {
+  forget_line();
+  tell([&](OutputListener& l) { l.clear(below_status); });
 }
 
 void Output::show_status(std::string_view room, int score, int moves) {
@@ -113,8 +110,7 @@ void Output::rub_out_key() {
 }
 
 void Output::typed(std::string_view shown) {
-  line_length_ = 0;
-  line_has_text_ = false;
+  forget_line();
   role_ = ColourRole::text;
   tell([&](OutputListener& l) { l.typed(shown); });
 }

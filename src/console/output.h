@@ -29,14 +29,13 @@ class Output {
   void print_number(int n);
   void set_role(ColourRole role);
   void text_colour() { set_role(ColourRole::text); }
-  ColourRole current_role() const { return role_; }
   // The column the next character goes to, from 1, as on an 80-column
   // console.
   int column() const;
 
-  void clear_screen();
+  void clear_screen() { clear(false); }
   // Clears for play: the text starts below the status line.
-  void clear_below_status();
+  void clear_below_status() { clear(true); }
   void show_status(std::string_view room, int score, int moves);
   void report_score(int score, int max_score, int moves);
   void game_over(int score, int max_score);
@@ -65,6 +64,9 @@ class Output {
     for (OutputListener* l : listeners_) event(*l);
   }
   void end_line();
+  void clear(bool below_status);
+  // A new line begins: nothing on it yet.
+  void forget_line();
 
   Keyboard& keyboard_;
   std::vector<OutputListener*> listeners_;
