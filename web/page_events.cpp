@@ -71,6 +71,10 @@ void PageEvents::prompt(PromptKind kind) {
   add(R"({"e":"prompt","kind":")" + std::string(prompt_kind_name(kind)) + R"("})");
 }
 
+void PageEvents::key_echoed(char shown) {
+  add(R"({"e":"key","text":)" + quoted(std::string_view(&shown, 1)) + "}");
+}
+
 void PageEvents::typed(std::string_view shown) {
   add(R"({"e":"typed","text":)" + quoted(shown) + "}");
 }

@@ -22,6 +22,8 @@ class PageEvents : public OutputListener {
   void line_end() override { add(R"({"e":"line"})"); }
   void paragraph_end() override { add(R"({"e":"paragraph"})"); }
   void prompt(PromptKind kind) override;
+  void key_echoed(char shown) override;
+  void key_rubbed_out() override { add(R"({"e":"rub"})"); }
   void typed(std::string_view shown) override;
   void page_turned() override { add(R"({"e":"page"})"); }
   void status(const StatusReport& status) override;

@@ -1,14 +1,18 @@
 // The page around the game: keys from the keyboard, the hidden input and
 // pastes; the saved games in IndexedDB; sizing; the end of a run; what the
-// game said, for readers; and, with ?test=1 only, a small hook on window
-// for tests with its timing counters.
+// game said, for readers, the scrollback and the transcript; and, with
+// ?test=1 only, a small hook on window for tests with its timing counters.
 'use strict';
 
 (() => {
   const screenEl = document.getElementById('screen');
   const keysEl = document.getElementById('keys');
+  const consoleEl = document.getElementById('console');
+  const terminalEl = document.getElementById('terminal');
+  const scrollbackEl = document.getElementById('scrollback');
   const presenter = new Presenter(screenEl);
   const said = new Said(document.getElementById('said'));
+  const scrollback = new TextView(scrollbackEl, consoleEl, said);
   const params = new URLSearchParams(location.search);
   const testing = params.get('test') === '1';
   const notices = {
@@ -18,6 +22,7 @@
     small: document.getElementById('too-small'),
   };
   const again = document.getElementById('again');
+  const transcriptButton = document.getElementById('transcript');
 
   // Keys in the replay tool's format: one byte, or NUL and a second byte
   // for a function or cursor key, as the terminal sends them.
@@ -30,6 +35,7 @@
     F11: 133, F12: 134,
   };
   const SINGLE = { Enter: RETURN, Backspace: BACKSPACE, Tab: '\t', Escape: '\x1b' };
+  const SCROLLING = { PageUp: -1, PageDown: 1 };  // the scrollback's, not the game's
   const MIN_FONT_PX = 7;  // below this 80 columns are no longer readable
   const STORAGE_WAIT_MS = 5000;
 
@@ -67,6 +73,7 @@
       keyAt: null,
       spoken: [],           // everything given to the live region
       lines: () => said.lines.map((l) => l.text),  // every line the game showed
+      transcript: () => said.transcript(),
       screenText: () => presenter.text(),
       // Resolves once the game waits for a key or the run has ended.
       settled() {
@@ -103,6 +110,7 @@
   function feed(keys) {
     if (!keys.length || run.ended) return;  // nothing carries over to the next run
     if (hook && hook.keyAt === null) hook.keyAt = performance.now();
+    scrollback.toBottom();  // typing brings the live screen back
     queue.push(...keys);
     if (wake) {
       const resolve = wake;
@@ -112,21 +120,28 @@
     }
   }
 
+  // A printable ASCII character, capitals as lower case: the game reads
+  // only lower case, and a phone's keyboard or Shift should not cost the
+  // player a letter.
+  function printable(ch) {
+    if (ch.length !== 1 || ch.charCodeAt(0) < 32 || ch.charCodeAt(0) >= 127) return null;
+    return ch.toLowerCase();
+  }
+
   // Only what a terminal sends reaches the game: printable ASCII and the
   // keys above. Shortcuts with Ctrl, Alt or Meta stay the browser's.
   function keyFromEvent(e) {
     if (e.ctrlKey || e.altKey || e.metaKey) return null;
     if (e.key in SINGLE) return SINGLE[e.key];
     if (e.key in TWO_CHARACTER) return '\0' + String.fromCharCode(TWO_CHARACTER[e.key]);
-    if (e.key.length === 1 && e.key.charCodeAt(0) >= 32 && e.key.charCodeAt(0) < 127) return e.key;
-    return null;  // outside printable ASCII, as the terminal drops it
+    return printable(e.key);  // null outside printable ASCII, as the terminal drops it
   }
 
   function textToKeys(text) {
     const keys = [];
     for (const ch of text.replace(/\r\n?/g, '\n')) {
-      if (ch === '\n') keys.push(RETURN);
-      else if (ch.length === 1 && ch.charCodeAt(0) >= 32 && ch.charCodeAt(0) < 127) keys.push(ch);
+      const key = ch === '\n' ? RETURN : printable(ch);
+      if (key !== null) keys.push(key);
     }
     return keys;
   }
@@ -138,6 +153,11 @@
   document.addEventListener('keydown', (e) => {
     showCaps(e);
     if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
+    if (e.key in SCROLLING && !(e.ctrlKey || e.altKey || e.metaKey)) {
+      e.preventDefault();
+      scrollback.page(SCROLLING[e.key]);
+      return;
+    }
     const key = keyFromEvent(e);
     if (key === null) return;
     e.preventDefault();
@@ -167,11 +187,25 @@
     if (tooSmall || run.ended) return;
     feed(textToKeys(e.clipboardData ? e.clipboardData.getData('text') : ''));
   });
-  document.addEventListener('pointerdown', (e) => {
-    if (e.target !== again) {
-      e.preventDefault();
-      keysEl.focus();
-    }
+  // A click gives the keys back to the game, unless it chose text to copy.
+  document.addEventListener('click', (e) => {
+    if (e.target.closest('button')) return;
+    const chosen = window.getSelection();
+    if (chosen && !chosen.isCollapsed) return;
+    keysEl.focus({ preventScroll: true });
+  });
+
+  // The visit as a plain text file.
+  transcriptButton.addEventListener('click', () => {
+    const file = new Blob([said.transcript()], { type: 'text/plain' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = `quorvane-${new Date().toISOString().slice(0, 10)}.txt`;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    keysEl.focus({ preventScroll: true });
   });
 
   // The largest font that shows all 80 columns and 25 rows.
@@ -185,16 +219,18 @@
     document.body.appendChild(probe);
     const width = probe.getBoundingClientRect().width / 100;  // 80 columns at 1px
     probe.remove();
-    const area = document.getElementById('console').getBoundingClientRect();
-    const size = Math.floor(Math.min(area.width / width, area.height / (ROWS * 1.2)) * 10) / 10;
+    const size = Math.floor(Math.min(consoleEl.clientWidth / width,
+      consoleEl.clientHeight / (ROWS * 1.2)) * 10) / 10;
     tooSmall = size < MIN_FONT_PX;
     screenEl.classList.toggle('hidden', tooSmall);
+    scrollbackEl.classList.toggle('hidden', tooSmall);
     notices.small.hidden = !tooSmall;
     if (tooSmall) {
       notices.small.textContent = 'Quorvane needs a larger window to show its 80 x 25 screen:' +
         ' please make it larger.';
     }
-    screenEl.style.fontSize = size + 'px';
+    terminalEl.style.fontSize = size + 'px';
+    scrollback.toBottom();
     if (hook) hook.fitted = `${innerWidth}x${innerHeight}`;
   }
   window.addEventListener('resize', fit);
@@ -268,6 +304,7 @@
       events(list) {
         const bells = said.bells;
         const spoken = said.take(list);
+        scrollback.update();
         if (said.bells > bells) beep();
         if (hook) hook.spoken.push(...spoken);
       },

@@ -54,6 +54,16 @@ const line = (page, text) => keys(page, text + '\r');
 const screenText = (page) => page.evaluate(() => window.quorvane.screenText());
 const statusRow = async (page) => (await screenText(page)).split('\n')[0];
 
+// Pastes text onto the page as the clipboard gives it.
+async function paste(page, text) {
+  await page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+  await idle(page);
+}
+
 // A fresh run at the first prompt, past the introduction's two pages.
 async function start(page, base) {
   await page.goto(base + '?seed=1&test=1');
@@ -202,12 +212,7 @@ try {
   });
 
   await check('a pasted line is typed', async () => {
-    await page.evaluate(() => {
-      const data = new DataTransfer();
-      data.setData('text/plain', 'inventory\n');
-      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
-    });
-    await idle(page);
+    await paste(page, 'inventory\n');
     contains(await screenText(page), '>INVENTORY', 'the screen after the paste');
     contains(await statusRow(page), 'Moves: 3', 'the status bar after the paste');
   });
@@ -235,6 +240,83 @@ try {
       `the stable yard is not spoken whole: ${spoken.slice(-8)}`);
     expect(spoken.filter((s) => s === 'The Stable Yard. Score 0. Moves 1.').length === 1,
       `the new room's status is not spoken once: ${spoken.slice(-8)}`);
+  });
+
+  await check('capitals typed or pasted are taken as lower case', async () => {
+    await page.keyboard.type('East');
+    await idle(page);
+    contains(await screenText(page), '>EAST', 'the line typed with a capital');
+    await keys(page, '\b'.repeat(4));
+    await paste(page, 'LOOK\n');
+    contains(await statusRow(page), 'Moves: 4', 'the status bar after a pasted LOOK');
+  });
+
+  await check('the scrollback holds what left the grid and reaches the introduction', async () => {
+    for (const command of ['e', 'w', 'i']) await line(page, command);
+    const view = () => page.evaluate(() => {
+      const c = document.getElementById('console');
+      const rows = Array.from(document.querySelectorAll('#scrollback > div'), (d) => d.textContent);
+      const first = document.querySelector('#scrollback > div').getBoundingClientRect();
+      return { rows, top: c.scrollTop, foot: c.scrollHeight - c.clientHeight, firstTop: first.top,
+        consoleTop: c.getBoundingClientRect().top };
+    });
+    let v = await view();
+    expect(v.rows[0].startsWith('Pettigrew, Pettigrew & Gloam'), `the scrollback begins "${v.rows[0]}"`);
+    contains(v.rows.join('\n'), 'Hit RETURN to begin.', 'the scrollback');
+    // Taken from what was said, the lines before the grid's: with the
+    // grid's rows below the status line they make every line shown once.
+    const said = await page.evaluate(() => window.quorvane.lines());
+    const grid = (await screenText(page)).split('\n').slice(1, 1 + said.length - v.rows.length);
+    expect(JSON.stringify([...v.rows, ...grid]) === JSON.stringify(said),
+      `scrollback and grid are not what was said:\n${v.rows.slice(-3).join('\n')}\n--\n${grid.join('\n')}`);
+    expect(v.top === v.foot && v.foot > 0, `the live screen is not in view: ${v.top} of ${v.foot}`);
+    await page.mouse.move(500, 300);
+    await page.mouse.wheel(0, -300);
+    await page.waitForFunction((t) => document.getElementById('console').scrollTop < t, v.top, { timeout: WAIT_MS });
+    for (let i = 0; i < 40 && (await view()).top > 0; ++i) await page.keyboard.press('PageUp');
+    v = await view();
+    expect(v.top === 0 && v.firstTop >= v.consoleTop, `PageUp did not reach the introduction: ${JSON.stringify(v)}`);
+    await page.screenshot({ path: join(artefacts, 'scrollback.png') });
+    await page.keyboard.press('PageDown');
+    expect((await view()).top > 0, 'PageDown did not scroll down');
+    // A key typed brings the live screen back.
+    await page.keyboard.type('l');
+    await idle(page);
+    v = await view();
+    expect(v.top === v.foot, `typing left the view at ${v.top} of ${v.foot}`);
+    await keys(page, '\b');
+  });
+
+  await check('text on the page can be chosen with the mouse and copied', async () => {
+    const row = await page.evaluate(() => {
+      const r = document.querySelectorAll('#screen .row')[3].getBoundingClientRect();
+      return { left: r.left, right: r.right, y: r.top + r.height / 2 };
+    });
+    await page.mouse.move(row.left + 2, row.y);
+    await page.mouse.down();
+    await page.mouse.move(row.right - 2, row.y + 30, { steps: 5 });
+    await page.mouse.up();
+    const chosen = await page.evaluate(() => window.getSelection().toString());
+    const rows = (await screenText(page)).split('\n');
+    expect(chosen.includes(rows[3].trim().slice(0, 20)), `chose "${chosen}", not row 4 "${rows[3]}"`);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: base });
+    await page.keyboard.press('Control+c');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    expect(copied === chosen, `copied "${copied}"`);
+    // The keys still reach the game with text chosen.
+    await line(page, 'score');
+    contains(await statusRow(page), 'Moves: 8', 'the status bar after choosing text');
+  });
+
+  await check('"Transcript" downloads the visit as plain text', async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#transcript')]);
+    const text = readFileSync(await download.path(), 'utf8');
+    expect(download.suggestedFilename().endsWith('.txt'), `named ${download.suggestedFilename()}`);
+    for (const wanted of ['Pettigrew, Pettigrew & Gloam', 'The Front Drive',
+      'You stand at the end of a long gravel drive that curls north towards', 'The Stable Yard',
+      '>LOOK', '>SCORE', 'You\'re carrying nothing.']) contains(text, wanted, 'the transcript');
+    expect(!/[^\x0a\x20-\x7e]/.test(text), 'the transcript is not plain text');
+    expect(!/ +$/m.test(text), 'the transcript keeps trailing blanks');
   });
 
   await check('a saved game survives a reload: "games" lists it, restore brings it back', async () => {
