@@ -16,4 +16,17 @@ inline int direct_colour(const Rgb& c) {
   return (c.red << 16) | (c.green << 8) | c.blue;
 }
 
+// A foreground and background in a terminal's own numbering (0 black,
+// 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white; 8 to 15
+// the bright forms, which an eight-colour terminal shows in bold).
+struct AnsiPair {
+  int fg = 7;
+  int bg = 0;
+};
+
+// How a terminal of eight or sixteen colours shows the console's pair (fg
+// 0..15 on bg 0..7). Most colours have a namesake there; the pairs that
+// would read badly in that terminal's own palette are shown as others.
+AnsiPair ansi_pair(int fg, int bg);
+
 }  // namespace qv

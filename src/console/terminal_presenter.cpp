@@ -18,11 +18,6 @@
 namespace qv {
 namespace {
 
-// The console palette (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
-// 6 brown, 7 light grey; 8 to 15 the bright forms) in curses' numbering.
-constexpr std::array<short, 8> curses_colour{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                             COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
 // A terminal with this many colours takes them as 24-bit RGB numbers.
 constexpr int direct_colour_count = 1 << 24;
 constexpr int indexed_colour_count = 256;
@@ -119,7 +114,7 @@ void TerminalPresenter::restore() {
 
 // The console's own colours where the terminal can show them: exactly by
 // RGB, else the nearest of 256, and the terminal's own eight or sixteen
-// (whose yellow often stands in for brown) only where nothing better exists.
+// (pairs chosen to read in their palettes) only where nothing better exists.
 void TerminalPresenter::set_up_colours() {
   if (colours_declined() || !has_colors() || start_color() == ERR) return;
   if (COLORS >= direct_colour_count) {
@@ -147,21 +142,24 @@ void TerminalPresenter::resized() {
   clearok(stdscr, TRUE);  // the terminal may have reflowed what it showed
 }
 
-// The terminal's number for console colour `index` (0..15).
-int TerminalPresenter::terminal_colour(int index) const {
-  const Rgb& rgb = console_palette[static_cast<std::size_t>(index)];
+// The terminal's colours for the console's pair: exactly, the nearest of
+// 256, or the terminal's own eight or sixteen (curses numbers those as the
+// ANSI colours), the bright ones of eight in bold.
+std::pair<int, int> TerminalPresenter::terminal_colours(int fg, int bg) const {
+  const Rgb& fg_rgb = console_palette[static_cast<std::size_t>(fg)];
+  const Rgb& bg_rgb = console_palette[static_cast<std::size_t>(bg)];
   switch (mode_) {
     case ColourMode::direct:
-      return direct_colour(rgb);
+      return {direct_colour(fg_rgb), direct_colour(bg_rgb)};
     case ColourMode::nearest_256:
-      return nearest_of_256(rgb);
+      return {nearest_of_256(fg_rgb), nearest_of_256(bg_rgb)};
     case ColourMode::sixteen:
-      return curses_colour[index & 7] + (index >= 8 ? 8 : 0);
     case ColourMode::eight:
     case ColourMode::none:
       break;
   }
-  return curses_colour[index & 7];
+  const AnsiPair ansi = ansi_pair(fg, bg);
+  return {mode_ == ColourMode::sixteen ? ansi.fg : ansi.fg & 7, ansi.bg};
 }
 
 int TerminalPresenter::pair_for(int fg, int bg) {
@@ -169,9 +167,9 @@ int TerminalPresenter::pair_for(int fg, int bg) {
   if (found != pairs_.end()) return found->second;
   // Pairs are made as colours are first used; the game uses few of them.
   const int limit = std::min(COLOR_PAIRS, 256);
+  const auto [shown_fg, shown_bg] = terminal_colours(fg, bg);
   int pair = 0;
-  if (next_pair_ < limit &&
-      init_extended_pair(next_pair_, terminal_colour(fg), terminal_colour(bg)) == OK) {
+  if (next_pair_ < limit && init_extended_pair(next_pair_, shown_fg, shown_bg) == OK) {
     pair = next_pair_++;
   }
   pairs_[{fg, bg}] = pair;
@@ -181,14 +179,13 @@ int TerminalPresenter::pair_for(int fg, int bg) {
 unsigned long TerminalPresenter::attributes_of(const Cell& cell) {
   const int fg = cell.fg & 15;
   const int bg = cell.bg & 7;
-  const bool bright = fg >= 8;
   switch (mode_) {
     case ColourMode::none:
       // No colours: backgrounds (the status bar, the block cursor) in
       // reverse video, bright colours (the prompt, the typing) in bold.
-      return (bg != 0 ? A_REVERSE : 0) | (bright ? A_BOLD : 0);
+      return (bg != 0 ? A_REVERSE : 0) | (fg >= 8 ? A_BOLD : 0);
     case ColourMode::eight:
-      return COLOR_PAIR(pair_for(fg & 7, bg)) | (bright ? A_BOLD : 0);
+      return COLOR_PAIR(pair_for(fg, bg)) | (ansi_pair(fg, bg).fg >= 8 ? A_BOLD : 0);
     case ColourMode::sixteen:
     case ColourMode::nearest_256:
     case ColourMode::direct:

@@ -40,7 +40,7 @@ class TerminalPresenter {
   enum class ColourMode { none, eight, sixteen, nearest_256, direct };
 
   void set_up_colours();
-  int terminal_colour(int index) const;
+  std::pair<int, int> terminal_colours(int fg, int bg) const;
   unsigned long attributes_of(const Cell& cell);
   int pair_for(int fg, int bg);
   void show_notice();

@@ -3,8 +3,9 @@
 # the screen stands in the middle and the status bar is yellow on the
 # console's brown (not on the terminal's own colour 3, its yellow); the
 # Up key recalls the last line and "undo" takes a move back; with NO_COLOR
-# no colour code is sent at all; and a key typed before the death question
-# showed is not taken as its answer.
+# no colour code is sent at all; with the terminal's own eight or sixteen
+# colours the bar is yellow on blue and the prompt white; and a key typed
+# before the death question showed is not taken as its answer.
 #   console_comfort_test.sh GAME WORLD_DIR LIFECYCLE_WORLD_DIR
 set -euo pipefail
 game=$(realpath "$1") world=$(realpath "$2") lifecycle=$(realpath "$3")
@@ -68,6 +69,28 @@ tmux_escapes | sed -n 1p | sgr_params | grep -qE '(^|;)7(;|$)' || fail "the stat
 grep -qE '(^|;)1(;|$)' <<<"$screen_codes" || fail "the typed text is not set apart in bold"
 tmux_stop
 
+# --- Eight and sixteen colours ----------------------------------------------
+# The terminal's yellow would be the bar's brown too (yellow on yellow), and
+# its blue on black is too dark for the prompt (rxvt-unicode: sixteen).
+# sets SGR_LIST COLOUR...: one of the SGR parameter lists sets one of the
+# colours ("44", "48;5;4", ...).
+sets() {
+  local list=$1 alternatives
+  shift
+  alternatives=$(IFS='|'; echo "$*")
+  grep -qE "(^|[ ;])($alternatives)([ ;]|$)" <<<"$list"
+}
+for term in xterm screen linux rxvt-unicode; do
+  start_game TERM=$term
+  status=$(tmux_escapes | sed -n 1p | sgr_params | tr '\n' ' ')
+  sets "$status" 44 '48;5;4' || fail "$term: the status bar is not on blue: $status"
+  sets "$status" 33 93 '38;5;3' '38;5;11' || fail "$term: the status text is not yellow: $status"
+  ! sets "$status" 43 '48;5;3' || fail "$term: the status bar is on the terminal's yellow: $status"
+  prompt=$(tmux_escapes | grep -E '>' | tail -n 1 | sgr_params | tr '\n' ' ')
+  sets "$prompt" 37 97 '38;5;7' '38;5;15' || fail "$term: the prompt is not white: $prompt"
+  tmux_stop
+done
+
 # --- A key typed ahead of the death question --------------------------------
 rm -f "$scratch"/play/*
 cp "$lifecycle"/* "$scratch/play/"
@@ -84,4 +107,4 @@ qv_wait "the question twice" 15 question_twice || fail "the key typed ahead answ
 tmux_type 'q'
 game_ended() { [ "$(tmux_pane '#{pane_dead}')" = 1 ]; }
 qv_wait "the game to end" 15 game_ended || fail "q did not end the game"
-echo "centred, yellow on brown, recall and undo, NO_COLOR and the death question as a player meets them"
+echo "centred, yellow on brown, recall and undo, NO_COLOR, eight and sixteen colours and the death question as a player meets them"

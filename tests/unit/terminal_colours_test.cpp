@@ -1,7 +1,8 @@
-// The console's colours on a 256-colour terminal, and the notice of a
-// terminal too small for the game.
+// The console's colours on 256-colour and on 8- and 16-colour terminals,
+// and the notice of a terminal too small for the game.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -75,6 +76,93 @@ TEST(TerminalColours, EveryRoleReadsWellOnA256ColourTerminal) {
     EXPECT_GE(shown, 3.0) << r.what;
     EXPECT_GE(shown, 0.85 * exact) << r.what;
   }
+}
+
+// Every pair the screen model holds, by role.
+struct Role {
+  const char* what;
+  int fg, bg;
+};
+constexpr std::array<Role, 8> every_role{{
+    {"game text", colours::text_fg, colours::text_bg},
+    {"prompt", colours::prompt_fg, colours::prompt_bg},
+    {"typed text", colours::typed_fg, colours::typed_bg},
+    {"block cursor", colours::cursor_fg, colours::cursor_bg},
+    {"status bar's fill", colours::status_fill_fg, colours::status_fill_bg},
+    {"status bar", colours::status_fg, colours::status_bg},
+    {"key prompts", colours::key_prompt_fg, colours::key_prompt_bg},
+    {"left at the end", colours::final_fg, colours::final_bg},
+}};
+
+// The sixteen colours of a terminal's own palette, in its numbering (0
+// black, 1 red, ... 7 white, then the bright forms): xterm's defaults and
+// the Linux console's.
+using AnsiPalette = std::array<Rgb, 16>;
+constexpr AnsiPalette xterm_palette{{{0x00, 0x00, 0x00},
+                                     {0xCD, 0x00, 0x00},
+                                     {0x00, 0xCD, 0x00},
+                                     {0xCD, 0xCD, 0x00},
+                                     {0x00, 0x00, 0xEE},
+                                     {0xCD, 0x00, 0xCD},
+                                     {0x00, 0xCD, 0xCD},
+                                     {0xE5, 0xE5, 0xE5},
+                                     {0x7F, 0x7F, 0x7F},
+                                     {0xFF, 0x00, 0x00},
+                                     {0x00, 0xFF, 0x00},
+                                     {0xFF, 0xFF, 0x00},
+                                     {0x5C, 0x5C, 0xFF},
+                                     {0xFF, 0x00, 0xFF},
+                                     {0x00, 0xFF, 0xFF},
+                                     {0xFF, 0xFF, 0xFF}}};
+constexpr AnsiPalette linux_console_palette{{{0x00, 0x00, 0x00},
+                                             {0xAA, 0x00, 0x00},
+                                             {0x00, 0xAA, 0x00},
+                                             {0xAA, 0x55, 0x00},
+                                             {0x00, 0x00, 0xAA},
+                                             {0xAA, 0x00, 0xAA},
+                                             {0x00, 0xAA, 0xAA},
+                                             {0xAA, 0xAA, 0xAA},
+                                             {0x55, 0x55, 0x55},
+                                             {0xFF, 0x55, 0x55},
+                                             {0x55, 0xFF, 0x55},
+                                             {0xFF, 0xFF, 0x55},
+                                             {0x55, 0x55, 0xFF},
+                                             {0xFF, 0x55, 0xFF},
+                                             {0x55, 0xFF, 0xFF},
+                                             {0xFF, 0xFF, 0xFF}}};
+
+// With eight colours the bright ones come in bold, which both terminals
+// show in the bright colour: one check covers eight and sixteen.
+TEST(TerminalColours, EveryRoleReadsWellInTheTerminalsOwnSixteen) {
+  for (const auto& [name, palette] :
+       {std::pair{"xterm", xterm_palette}, std::pair{"Linux console", linux_console_palette}}) {
+    for (const Role& r : every_role) {
+      const AnsiPair shown = ansi_pair(r.fg, r.bg);
+      ASSERT_GE(shown.fg, 0);
+      ASSERT_LT(shown.fg, 16);
+      ASSERT_GE(shown.bg, 0);
+      ASSERT_LT(shown.bg, 8) << "a background is one of the eight";
+      EXPECT_GE(contrast(palette[static_cast<std::size_t>(shown.fg)],
+                         palette[static_cast<std::size_t>(shown.bg)]),
+                4.5)
+          << r.what << " in the " << name << "'s palette";
+    }
+  }
+}
+
+// Readable is not enough: what tells the roles apart on the screen stays.
+TEST(TerminalColours, TheRolesStayApartInTheTerminalsOwnSixteen) {
+  std::set<int> text_area;
+  for (const Role& r : {every_role[0], every_role[1], every_role[2], every_role[6]}) {
+    text_area.insert(ansi_pair(r.fg, r.bg).fg);
+  }
+  EXPECT_EQ(text_area.size(), 4u) << "game text, prompt, typing and key prompts";
+  const AnsiPair bar = ansi_pair(colours::status_fg, colours::status_bg);
+  const AnsiPair fill = ansi_pair(colours::status_fill_fg, colours::status_fill_bg);
+  EXPECT_NE(bar.bg, ansi_pair(colours::text_fg, colours::text_bg).bg);
+  EXPECT_EQ(fill.bg, bar.bg) << "one bar, one background";
+  EXPECT_EQ(ansi_pair(colours::text_fg, colours::text_bg).fg, 6) << "cyan stays cyan";
+  EXPECT_EQ(ansi_pair(colours::typed_fg, colours::typed_bg).fg, 9) << "light red stays";
 }
 
 TEST(TerminalColours, YellowOnBrownReadsAsTheConsoleShowsIt) {
