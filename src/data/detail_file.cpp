@@ -17,8 +17,11 @@ class DetailReader {
   WorldDetails read() {
     WorldDetails d;
     const int n = in_.count("the scenery count", max_scenery_entries);
-    d.scenery.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) d.scenery.push_back(scenery("scenery " + std::to_string(i)));
+    d.scenery.resize(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+      scenery([i] { return "scenery " + std::to_string(i); },
+              d.scenery[static_cast<std::size_t>(i - 1)]);
+    }
     object_lines("description", d.description);
     object_lines("reading", d.reading);
     if (!in_.at_end()) in_.fail("the end of the file", "more items follow the readings");
@@ -26,43 +29,47 @@ class DetailReader {
   }
 
  private:
-  int numbered(const std::string& what, int highest, const char* kind) {
+  // Every label is a function, called only for a fault's message.
+  template <typename Label>
+  int numbered(const Label& what, int highest, const char* kind) {
     const int n = in_.number(what);
     if (n < 1 || n > highest) {
-      in_.fail(what, std::to_string(n) + " is outside 1.." + std::to_string(highest) + " (the " +
-                         kind + " count of Word.Fil)");
+      in_.fail(what(), std::to_string(n) + " is outside 1.." + std::to_string(highest) + " (the " +
+                           kind + " count of Word.Fil)");
     }
     return n;
   }
 
-  std::vector<Line> lines(const std::string& what) {
-    const int n = in_.count("the line count of " + what, max_detail_lines);
+  template <typename Label>
+  std::vector<Line> lines(const Label& what) {
+    const int n = in_.count([&] { return "the line count of " + what(); }, max_detail_lines);
     std::vector<Line> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
-      out.push_back(in_.string([&] { return "line " + std::to_string(k) + " of " + what; }));
+      out.push_back(in_.string([&] { return "line " + std::to_string(k) + " of " + what(); }));
     }
     return out;
   }
 
-  SceneryEntry scenery(const std::string& what) {
-    SceneryEntry e;
-    e.room = static_cast<num>(numbered("the room of " + what, rooms_, "room"));
-    const int words = in_.count("the word count of " + what, max_scenery_words);
+  template <typename Label>
+  void scenery(const Label& what, SceneryEntry& e) {
+    e.room = static_cast<num>(numbered([&] { return "the room of " + what(); }, rooms_, "room"));
+    const int words = in_.count([&] { return "the word count of " + what(); }, max_scenery_words);
+    e.words.reserve(static_cast<std::size_t>(words));
     for (int w = 1; w <= words; ++w) {
-      const auto which = [&] { return "word " + std::to_string(w) + " of " + what; };
+      const auto which = [&] { return "word " + std::to_string(w) + " of " + what(); };
       e.words.push_back(in_.string(which));
       if (e.words.back().empty()) in_.fail(which(), "the word is empty");
     }
     e.description = lines(what);
-    e.refusal = in_.string("the refusal of " + what);
-    return e;
+    e.refusal = in_.string([&] { return "the refusal of " + what(); });
   }
 
-  void object_lines(const std::string& kind, Table<std::vector<Line>, max_objects>& into) {
-    const int n = in_.count("the " + kind + " count", max_objects);
+  void object_lines(const char* kind, Table<std::vector<Line>, max_objects>& into) {
+    const int n = in_.count([&] { return std::string("the ") + kind + " count"; }, max_objects);
     for (int i = 1; i <= n; ++i) {
-      const std::string what = kind + " " + std::to_string(i);
-      const int o = numbered("the object of " + what, objects_, "object");
+      const auto what = [&] { return kind + (" " + std::to_string(i)); };
+      const int o = numbered([&] { return "the object of " + what(); }, objects_, "object");
       into[o] = lines(what);
     }
   }

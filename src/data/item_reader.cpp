@@ -1,6 +1,8 @@
 #include "data/item_reader.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace qv {
@@ -15,6 +17,27 @@ bool is_line_end(char c) {
 }
 bool is_separator(char c) {
   return c == ',' || is_line_end(c);
+}
+
+const char* closing_quote(const char* from, const char* end) {
+  return static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+}
+
+// The first CR or LF from `from` to `end`, or null. A scrambled string of
+// plain text has only bytes of 0x80 and above, so whole words of those
+// are passed over at once.
+const char* first_line_end(const char* from, const char* end) {
+  constexpr std::uint64_t high_bits = 0x8080808080808080u;
+  const char* p = from;
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, 8);
+    if ((bytes & high_bits) != high_bits) break;
+  }
+  for (; p != end; ++p) {
+    if (is_line_end(*p)) return p;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -38,24 +61,30 @@ std::string show_raw(std::string_view raw) {
 }
 
 void ItemReader::skip_blanks() {
-  while (!at_end() && is_blank(peek())) ++pos_;
+  while (!at_end() && is_blank(peek())) ++next_;
 }
 
 void ItemReader::skip_blanks_and_line_ends() {
-  const char* const text = text_.data();
-  const std::size_t n = text_.size();
-  std::size_t i = pos_;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (is_blank(c)) continue;
-    // CR LF, a lone LF and a lone CR each end one line.
-    if (c == '\n' || (c == '\r' && (i + 1 == n || text[i + 1] != '\n'))) {
+  const char* p = next_;
+  while (p != end_) {
+    const char c = *p;
+    // Most often the item starts at once: anything above a blank ends it.
+    if (static_cast<unsigned char>(c) > ' ') break;
+    if (is_blank(c)) {
+      ++p;
+    } else if (c == '\n') {
+      ++p;
       ++line_;
-    } else if (c != '\r') {
+    } else if (c == '\r') {
+      // CR LF and a lone CR each end one line, as a lone LF does.
+      ++p;
+      if (p != end_ && *p == '\n') ++p;
+      ++line_;
+    } else {
       break;
     }
   }
-  pos_ = i;
+  next_ = p;
 }
 
 bool ItemReader::at_end_of_items() {
@@ -69,18 +98,17 @@ void ItemReader::begin_item() {
 }
 
 std::string_view ItemReader::raw_item() const {
-  std::size_t end = pos_;
-  while (end < text_.size() && !is_separator(text_[end])) ++end;
-  std::size_t last = end;
-  while (last > pos_ && is_blank(text_[last - 1])) --last;
-  return text_.substr(pos_, last - pos_);
+  const char* end = next_;
+  while (end != end_ && !is_separator(*end)) ++end;
+  while (end != next_ && is_blank(end[-1])) --end;
+  return {next_, static_cast<std::size_t>(end - next_)};
 }
 
 void ItemReader::finish_item() {
   skip_blanks();
   if (at_end()) return;
   if (peek() == ',') {
-    ++pos_;
+    ++next_;
     return;
   }
   if (is_line_end(peek())) return;  // counted by the next begin_item()
@@ -91,39 +119,36 @@ void ItemReader::fault(const std::string& expected, const std::string& found) co
   throw ItemFault("expected " + expected + ", found " + found);
 }
 
-std::optional<num> ItemReader::plain_number() {
-  constexpr std::ptrdiff_t most_digits = 5;  // enough for any 16-bit value
-  const char* const start = text_.data();
-  const char* const end = start + text_.size();
-  const char* p = start + pos_;
-  const bool negative = p != end && *p == '-';
-  if (p != end && (*p == '-' || *p == '+')) ++p;
-  const char* const first_digit = p;
-  int value = 0;
-  while (p != end && p - first_digit < most_digits && *p >= '0' && *p <= '9') {
-    value = value * 10 + (*p++ - '0');
-  }
-  if (p == first_digit) return std::nullopt;
-  if (negative) value = -value;
-  if (value < std::numeric_limits<num>::min() || value > std::numeric_limits<num>::max()) {
-    return std::nullopt;
-  }
-  // Nearly always the separator follows the digits at once.
-  const char* after = p;
-  while (after != end && is_blank(*after)) ++after;
-  if (after != end && *after == ',') {
-    pos_ = static_cast<std::size_t>(after + 1 - start);
-  } else if (after == end || is_line_end(*after)) {
-    pos_ = static_cast<std::size_t>(after - start);  // counted by the next begin_item()
-  } else {
-    return std::nullopt;
-  }
-  return static_cast<num>(value);
-}
-
 num ItemReader::read_number() {
   begin_item();
-  if (const std::optional<num> quick = plain_number()) return *quick;
+  // Nearly every number is a few digits and its separator, read here in
+  // one pass; anything else is left to checked_number, which names the
+  // fault.
+  constexpr std::ptrdiff_t most_digits = 4;  // below any 16-bit limit
+  const char* p = next_;
+  const bool negative = p != end_ && *p == '-';
+  p += negative ? 1 : 0;
+  const char* const first_digit = p;
+  int value = 0;
+  for (; p != end_ && p - first_digit < most_digits; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + static_cast<int>(digit);
+  }
+  if (p != first_digit) {
+    if (p == end_ || is_line_end(*p)) {
+      next_ = p;  // a line end is counted by the next begin_item()
+      return static_cast<num>(negative ? -value : value);
+    }
+    if (*p == ',') {
+      next_ = p + 1;
+      return static_cast<num>(negative ? -value : value);
+    }
+  }
+  return checked_number();
+}
+
+num ItemReader::checked_number() {
   if (at_end()) fault("a number", "end of file");
   if (peek() == ',') fault("a number", "an empty item");
   if (peek() == '"') fault("a number", "a string");
@@ -142,27 +167,28 @@ num ItemReader::read_number() {
   if (value < std::numeric_limits<num>::min() || value > std::numeric_limits<num>::max()) {
     fault("a number from -32768 to 32767", show_raw(raw));
   }
-  pos_ += raw.size();
+  next_ += raw.size();
   finish_item();
   return static_cast<num>(value);
 }
 
-std::string ItemReader::read_string() {
+std::string_view ItemReader::read_string() {
   begin_item();
   if (at_end()) fault("a string", "end of file");
   if (peek() != '"') {
     if (peek() == ',') fault("a string in double quotes", "an empty item");
     fault("a string in double quotes", show_raw(raw_item()));
   }
-  const std::size_t start = pos_ + 1;
-  std::size_t end = start;
-  while (end < text_.size() && text_[end] != '"' && !is_line_end(text_[end])) ++end;
-  if (end == text_.size() || text_[end] != '"') {
-    fault("a closing double quote", end == text_.size() ? "end of file" : "a line end");
+  const char* const start = next_ + 1;
+  const char* const quote = closing_quote(start, end_);
+  if (const char* line_end = first_line_end(start, quote ? quote : end_)) {
+    if (!quote || line_end < quote) fault("a closing double quote", "a line end");
   }
-  pos_ = end + 1;
+  if (!quote) fault("a closing double quote", "end of file");
+  const char* const end = quote;
+  next_ = end + 1;
   finish_item();
-  return std::string(text_.substr(start, end - start));
+  return {start, static_cast<std::size_t>(end - start)};
 }
 
 }  // namespace qv

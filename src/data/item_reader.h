@@ -4,7 +4,6 @@
 // items are skipped; an empty item between two commas is a fault.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,12 +21,13 @@ class ItemFault : public std::runtime_error {
 
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view text) : text_(text) {}
+  explicit ItemReader(std::string_view text) : next_(text.data()), end_(next_ + text.size()) {}
 
   // Each reads the next item and the separator after it; they throw
   // ItemFault when the item is missing or has the wrong form.
   num read_number();
-  std::string read_string();  // without its quotes
+  // Without its quotes; it points into the text being read.
+  std::string_view read_string();
   // Whether only blanks and line ends are left.
   bool at_end_of_items();
 
@@ -42,17 +42,15 @@ class ItemReader {
   void begin_item();
   // The raw text from here to the next comma, line end or the end.
   std::string_view raw_item() const;
-  // A number as nearly every item is written, digits and a separator, read
-  // in one pass; anything else gives nothing and is left to read_number's
-  // checks, which name the fault.
-  std::optional<num> plain_number();
+  // The number at the start of an item, or the fault it holds.
+  num checked_number();
   void finish_item();
-  bool at_end() const { return pos_ >= text_.size(); }
-  char peek() const { return text_[pos_]; }
+  bool at_end() const { return next_ == end_; }
+  char peek() const { return *next_; }
   [[noreturn]] void fault(const std::string& expected, const std::string& found) const;
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  const char* next_;
+  const char* end_;
   int line_ = 1;
   int item_ = 0;
 };

@@ -175,34 +175,54 @@ class Writer : public ValueByValue<Writer> {
   bool fresh_line_ = true;
 };
 
-// Why `value` does not fit `range`, or empty when it does.
-std::string range_fault(num value, Range range, int rooms) {
-  // Built only for a fault: every value of every saved game passes here.
-  const auto room_span = [rooms] { return std::to_string(rooms); };
+// Whether `value` fits `range`: every value of every saved game passes here.
+bool fits(num value, Range range, int rooms) {
+  switch (range) {
+    case Range::any:
+      return true;
+    case Range::flag:
+      return value == 0 || value == 1;
+    case Range::room:
+      return value >= 1 && value <= rooms;
+    case Range::room_or_none:
+      return value >= 0 && value <= rooms;
+    case Range::location:
+      return is_location_code(value, rooms);
+    case Range::shifting:
+      return (value >= rooms::shifting_first && value <= rooms::shifting_last) ||
+             (value >= 1 && value <= rooms);
+    case Range::question:
+      return value >= 1 && value <= imp_question_count;
+    case Range::mode:
+      return value >= modes::verbose && value <= modes::superbrief;
+    case Range::combination:
+      return value >= 1 && value <= highest_dial_number;
+  }
+  return true;
+}
+
+// What `range` expects, for the message of a value that does not fit.
+std::string expectation(Range range, int rooms) {
+  const std::string room_span = std::to_string(rooms);
   switch (range) {
     case Range::any:
       return {};
     case Range::flag:
-      return value == 0 || value == 1 ? "" : "expected 0 or 1";
+      return "expected 0 or 1";
     case Range::room:
-      return value >= 1 && value <= rooms ? "" : "expected a room, 1 to " + room_span();
+      return "expected a room, 1 to " + room_span;
     case Range::room_or_none:
-      return value >= 0 && value <= rooms ? "" : "expected 0 or a room, 1 to " + room_span();
+      return "expected 0 or a room, 1 to " + room_span;
     case Range::location:
-      return is_location_code(value, rooms) ? ""
-                                            : "expected a location: 0, a room (1 to " +
-                                                  room_span() + "), 500 to 507 but 503, or 1000";
+      return "expected a location: 0, a room (1 to " + room_span + "), 500 to 507 but 503, or 1000";
     case Range::shifting:
-      return (value >= rooms::shifting_first && value <= rooms::shifting_last) ||
-                     (value >= 1 && value <= rooms)
-                 ? ""
-                 : "expected 45 to 48 or a room, 1 to " + room_span();
+      return "expected 45 to 48 or a room, 1 to " + room_span;
     case Range::question:
-      return value >= 1 && value <= imp_question_count ? "" : "expected 1 to 5";
+      return "expected 1 to 5";
     case Range::mode:
-      return value >= modes::verbose && value <= modes::superbrief ? "" : "expected 0, 1 or 2";
+      return "expected 0, 1 or 2";
     case Range::combination:
-      return value >= 1 && value <= highest_dial_number ? "" : "expected 1 to 1000";
+      return "expected 1 to 1000";
   }
   return {};
 }
@@ -225,9 +245,9 @@ class Reader : public ValueByValue<Reader> {
       fail(name.text(), fault.what());
     }
     // Only the first fault is told, and most values may hold anything.
-    if (range == Range::any || !range_fault_.empty()) return;
-    const std::string why = range_fault(value, range, rooms_);
-    if (!why.empty()) range_fault_ = where(name.text()) + why + ", found " + std::to_string(value);
+    if (range == Range::any || !range_fault_.empty() || fits(value, range, rooms_)) return;
+    range_fault_ =
+        where(name.text()) + expectation(range, rooms_) + ", found " + std::to_string(value);
   }
   // A flag is read as a number that must be 0 or 1.
   void operator()(bool& flag, Name name, Range range) {
@@ -237,7 +257,7 @@ class Reader : public ValueByValue<Reader> {
   }
   void end_line() {}
 
-  std::string name(int i) {
+  std::string_view name(int i) {
     try {
       return items_.read_string();
     } catch (const ItemFault& fault) {
@@ -285,7 +305,7 @@ std::string read_names(Reader& reader, const GameState& into) {
       return "the file names " + std::to_string(i - 1) + " objects, this world has " +
              std::to_string(count);
     }
-    const std::string saved = reader.name(i);
+    const std::string_view saved = reader.name(i);
     if (!is_world_name(saved, into, i)) {
       return "line " + std::to_string(reader.line()) + " (" + Reader::name_label(i) +
              "): " + show_raw(saved) + ", where this world has " +

@@ -15,14 +15,25 @@ char byte_xor(char c, unsigned char key) {
 }  // namespace
 
 std::string scramble_word(std::string_view plain) {
-  std::string stored(plain);
   // The XOR is its own inverse.
-  unscramble_word_in_place(stored);
-  return stored;
+  return unscramble_word(plain);
 }
 
-void unscramble_word_in_place(std::string& stored) {
-  for (char& c : stored) c = byte_xor(c, scramble_key);
+std::string unscramble_word(std::string_view stored) {
+  std::string plain(stored);
+  // Eight bytes at a time: start-up unscrambles every string of the world.
+  constexpr std::uint64_t keys = 0x0101010101010101u * scramble_key;
+  char* const p = plain.data();
+  const std::size_t n = plain.size();
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p + i, 8);
+    bytes ^= keys;
+    std::memcpy(p + i, &bytes, 8);
+  }
+  for (; i < n; ++i) p[i] = byte_xor(p[i], scramble_key);
+  return plain;
 }
 
 bool word_survives_scrambling(std::string_view plain) {

@@ -23,8 +23,8 @@ static_assert(scramble_key >= 0x80, "plain ASCII must scramble to bytes of 0x80 
 
 // Word.Fil strings: every byte XOR the key, no chaining.
 std::string scramble_word(std::string_view plain);
-// The inverse, on a string already read, in place.
-void unscramble_word_in_place(std::string& stored);
+// The inverse, of a string as the file holds it.
+std::string unscramble_word(std::string_view stored);
 
 // True when the scrambled form of `plain` can stand between double quotes
 // on one line of Word.Fil: no double quote, CR or LF.

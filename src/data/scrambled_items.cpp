@@ -6,21 +6,13 @@
 
 namespace qv {
 
-int ScrambledItemReader::count(const std::string& what, int limit) {
-  const int n = number(what);
-  if (n < 0 || n > limit) fail(what, std::to_string(n) + " is outside 0.." + std::to_string(limit));
-  return n;
-}
-
 void ScrambledItemReader::fail_at(Place at, const std::string& what, const std::string& why) const {
   throw DataError(file_, "line " + std::to_string(at.line) + ", item " + std::to_string(at.item) +
                              " (" + what + "): " + why);
 }
 
 std::string ScrambledItemReader::read_scrambled_string() {
-  std::string word = items_.read_string();
-  unscramble_word_in_place(word);
-  return word;
+  return unscramble_word(items_.read_string());
 }
 
 void ScrambledItemWriter::string(const std::string& plain, const std::string& what) {

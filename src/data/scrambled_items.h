@@ -36,7 +36,14 @@ class ScrambledItemReader {
   std::string string(const Label& what) {
     return guarded(what, [&] { return read_scrambled_string(); });
   }
-  int count(const std::string& what, int limit);
+  template <typename Label>
+  int count(const Label& what, int limit) {
+    const int n = number(what);
+    if (n < 0 || n > limit) {
+      fail(item_label(what), std::to_string(n) + " is outside 0.." + std::to_string(limit));
+    }
+    return n;
+  }
   bool at_end() { return items_.at_end_of_items(); }
 
   // Where the last item started: its line and its number among the items.

@@ -182,5 +182,40 @@ TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
   }
 }
 
+// Cut short before each item in turn, the file is refused naming that item.
+TEST(DetailFile, ACutFileNamesTheItemItEndsBefore) {
+  WorldDetails d;
+  d.scenery = {{2, {"box"}, {"A box painted on the wall."}, "No."}};
+  d.description[5] = {"Five."};
+  d.reading[6] = {"Six."};
+  const std::string text = format_detail_file(d);
+  const char* const labels[] = {
+      "the scenery count",           "the room of scenery 1",
+      "the word count of scenery 1", "word 1 of scenery 1",
+      "the line count of scenery 1", "line 1 of scenery 1",
+      "the refusal of scenery 1",    "the description count",
+      "the object of description 1", "the line count of description 1",
+      "line 1 of description 1",     "the reading count",
+      "the object of reading 1",     "the line count of reading 1",
+      "line 1 of reading 1",
+  };
+  std::size_t cut = 0;
+  int item = 1;
+  for (const char* label : labels) {
+    SCOPED_TRACE(label);
+    try {
+      parse_detail_file(text.substr(0, cut), 140, 80);
+      ADD_FAILURE() << "read without a fault";
+    } catch (const DataError& e) {
+      const std::string named = "item " + std::to_string(item) + " (" + label + "): expected a ";
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(", found end of file"), std::string::npos) << e.what();
+    }
+    cut = text.find_first_of(",\n", cut) + 1;
+    ++item;
+  }
+  EXPECT_EQ(cut, text.size());
+}
+
 }  // namespace
 }  // namespace qv

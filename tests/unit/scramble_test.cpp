@@ -26,12 +26,20 @@ TEST(ScrambleWord, XorsEveryByteWithTheKeyAndBack) {
   for (int i = 0; i < static_cast<int>(plain.size()); ++i) {
     EXPECT_EQ(byte(stored, i), byte(plain, i) ^ scramble_key) << i;
   }
-  std::string back = stored;
-  unscramble_word_in_place(back);
-  EXPECT_EQ(back, plain);
-  std::string empty;
-  unscramble_word_in_place(empty);
-  EXPECT_EQ(empty, "");
+  EXPECT_EQ(unscramble_word(stored), plain);
+  EXPECT_EQ(unscramble_word(""), "");
+  // Every byte value, at every offset of a word longer than eight bytes.
+  std::string every_byte;
+  for (int c = 0; c < 256; ++c) every_byte.push_back(static_cast<char>(c));
+  for (std::size_t from = 0; from < 9; ++from) {
+    const std::string piece = every_byte.substr(from, 8 + from);
+    const std::string scrambled = scramble_word(piece);
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      EXPECT_EQ(byte(scrambled, static_cast<int>(i)),
+                byte(piece, static_cast<int>(i)) ^ scramble_key);
+    }
+    EXPECT_EQ(unscramble_word(scrambled), piece);
+  }
 }
 
 TEST(ScrambleWord, NoPlainAsciiByteScramblesToAQuoteOrLineBreak) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -221,6 +222,48 @@ TEST_F(StartUp, ARestartFileWithAValueOutOfRangeIsRefused) {
             std::string::npos)
       << end.diagnostic;
   EXPECT_NE(end.diagnostic.find("found 999"), std::string::npos) << end.diagnostic;
+}
+
+// A story.beg damaged in its form or written for another world is refused
+// before the game begins, saying where and what.
+TEST_F(StartUp, ADamagedRestartFileIsRefusedSayingWhere) {
+  ScriptedGame plain(dir.path());
+  prepare_new_game(plain.g);
+  const std::string good = state_file_text(plain.g.s);
+  const std::size_t names = good.find('"');
+  const int names_line = static_cast<int>(std::count(good.begin(), good.begin() + names, '\n')) + 1;
+  const std::string at_names = "line " + std::to_string(names_line) + " (object_name(1)): ";
+  const std::string first_name_line = good.substr(names, good.find('\n', names) + 1 - names);
+  const int objects = plain.g.s.vocab.object_count;
+  struct Row {
+    const char* what;
+    std::string text;
+    std::string detail;
+  };
+  const Row rows[] = {
+      {"a word for a number", "x" + good.substr(good.find(',')),
+       "line 1 (moves): expected a number, found \"x\""},
+      {"cut inside the numbers", good.substr(0, good.find("\r\n") + 2),
+       "line 2 (imp_active): expected a number, found end of file"},
+      {"a name without its closing quote",
+       good.substr(0, names) + "\"a lamp\r\n" + good.substr(names + first_name_line.size()),
+       at_names + "expected a closing double quote, found a line end"},
+      {"another world's name",
+       good.substr(0, names) + "\"a lump\"\r\n" + good.substr(names + first_name_line.size()),
+       at_names + "\"a lump\", where this world has \"a lamp\""},
+      {"one name only", good.substr(0, names + first_name_line.size()),
+       "the file names 1 objects, this world has " + std::to_string(objects)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    test::write_file(dir.path() / "story.beg", row.text);
+    ScriptedGame game(dir.path(), "\n");
+    const ProgramEnd end = run(game.g);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.diagnostic.find("a new game cannot be restarted from it: " + row.detail),
+              std::string::npos)
+        << end.diagnostic;
+  }
 }
 
 // A copy of the world's files with one of them damaged.

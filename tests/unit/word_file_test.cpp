@@ -110,6 +110,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 const std::string base = small_file();
 
+// The same items with each line ended by a CR alone.
+std::string lone_cr_lines(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+    text.erase(at + 1, 1);
+  }
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedWordFile,
     ::testing::Values(
@@ -170,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"object name holding a quote", replaced(base, q("a lamp"), q("a \"lamp\"")),
                "Word.Fil: line 7, item 10 (the name of object 1): an object name may not hold a "
                "double quote or a line break"},
+        Damage{"long string ending at the end of the file",
+               cut_before(base, q("Attic")) + "\"" + scramble_word("An attic of some length"),
+               "Word.Fil: line 11, item 34 (the name of room 2): expected a closing double "
+               "quote, found end of file"},
+        Damage{
+            "long string cut by a line end, its quote on the next line",
+            replaced(base, q("The lamp holds:"),
+                     "\"" + scramble_word("The lamp holds") + "\r\n" + scramble_word("x") + "\""),
+            "Word.Fil: line 7, item 11 (the heading of object 1): expected a closing double "
+            "quote, found a line end"},
+        Damage{"plain text in a long string, cut by a line end",
+               replaced(base, q("The lamp holds:"), "\"unscrambled words\r\n\""),
+               "Word.Fil: line 7, item 11 (the heading of object 1): expected a closing double "
+               "quote, found a line end"},
+        Damage{"five digits beyond 16 bits", replaced(base, "1000", "99999"),
+               "Word.Fil: line 8, item 24 (column 2 (location) of object 2): expected a number "
+               "from -32768 to 32767, found \"99999\""},
+        Damage{"a lone CR ends each line", lone_cr_lines(replaced(base, "0,0,5,10", "0,x,5,10")),
+               "Word.Fil: line 7, item 15 (column 4 (capacity) of object 1): expected a number, "
+               "found \"x\""},
         Damage{"8-bit rubbish for a number", replaced(base, "5,10", "5,\x01\xff"),
                "Word.Fil: line 7, item 17 (column 6 (weight) of object 1): expected a number, "
                "found \"\\x01\\xFF\""}));
