@@ -13,6 +13,9 @@
   const presenter = new Presenter(screenEl);
   const said = new Said(document.getElementById('said'));
   const scrollback = new TextView(scrollbackEl, consoleEl, said);
+  const phone = new PhoneView(said, (keys) => {
+    if (!tooSmall) feed(keys);
+  }, keysEl);
   const params = new URLSearchParams(location.search);
   const testing = params.get('test') === '1';
   const notices = {
@@ -37,6 +40,10 @@
   const SINGLE = { Enter: RETURN, Backspace: BACKSPACE, Tab: '\t', Escape: '\x1b' };
   const SCROLLING = { PageUp: -1, PageDown: 1 };  // the scrollback's, not the game's
   const MIN_FONT_PX = 7;  // below this 80 columns are no longer readable
+  // Narrower than 80 columns at this size, the words flow instead.
+  const PHONE_BELOW_PX = 14;
+  const PHONE_TEXT_PX = 18;
+  const PHONE_LEAST_PX = 16;
   const STORAGE_WAIT_MS = 5000;
 
   const queue = [];  // whole keys, each one or two characters
@@ -208,7 +215,8 @@
     keysEl.focus({ preventScroll: true });
   });
 
-  // The largest font that shows all 80 columns and 25 rows.
+  // The largest font that shows all 80 columns and 25 rows, at the
+  // reader's size; or, too narrow for them, the words as flowing text.
   function fit() {
     const probe = document.createElement('span');
     probe.style.font = getComputedStyle(screenEl).font;
@@ -219,9 +227,14 @@
     document.body.appendChild(probe);
     const width = probe.getBoundingClientRect().width / 100;  // 80 columns at 1px
     probe.remove();
-    const size = Math.floor(Math.min(consoleEl.clientWidth / width,
+    const narrow = consoleEl.clientWidth / width < PHONE_BELOW_PX;
+    phone.setActive(narrow);
+    scrollback.setMode(narrow ? 'flow' : 'rows');
+    const fitted = Math.floor(Math.min(consoleEl.clientWidth / width,
       consoleEl.clientHeight / (ROWS * 1.2)) * 10) / 10;
-    tooSmall = size < MIN_FONT_PX;
+    tooSmall = !narrow && fitted < MIN_FONT_PX;
+    const size = narrow ? Math.max(PHONE_LEAST_PX, PHONE_TEXT_PX * comfort.factor())
+      : Math.floor(fitted * comfort.factor() * 10) / 10;
     screenEl.classList.toggle('hidden', tooSmall);
     scrollbackEl.classList.toggle('hidden', tooSmall);
     notices.small.hidden = !tooSmall;
@@ -234,6 +247,14 @@
     if (hook) hook.fitted = `${innerWidth}x${innerHeight}`;
   }
   window.addEventListener('resize', fit);
+  const comfort = new Comfort(fit);
+
+  // The window's title: the room and the score.
+  function showTitle() {
+    const status = said.status;
+    const title = status ? `${status.room}, score ${status.score} - Quorvane` : 'Quorvane';
+    if (document.title !== title) document.title = title;
+  }
 
   // The console's bell: a short, quiet tone (once a key has allowed sound).
   let audio = null;
@@ -305,6 +326,8 @@
         const bells = said.bells;
         const spoken = said.take(list);
         scrollback.update();
+        phone.update();
+        showTitle();
         if (said.bells > bells) beep();
         if (hook) hook.spoken.push(...spoken);
       },

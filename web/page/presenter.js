@@ -7,6 +7,8 @@ const ROWS = 25;
 const COLS = 80;
 const TEXT_COLOUR = 3;    // the game's text, cyan
 const TYPED_COLOUR = 12;  // what the player typed, light red
+const STATUS_FG = 14;     // the status bar, yellow on brown
+const STATUS_BG = 6;
 
 class Presenter {
   constructor(screen) {
@@ -29,8 +31,9 @@ class Presenter {
   setPalette(rgb) {
     const hex = (i) => '#' + Array.from(rgb.slice(3 * i, 3 * i + 3),
       (v) => v.toString(16).padStart(2, '0')).join('');
-    // The scrollback's text and typed lines, in the grid's colours.
-    let css = `:root{--text:${hex(TEXT_COLOUR)};--typed:${hex(TYPED_COLOUR)}}`;
+    // The text views' colours, the grid's.
+    let css = `:root{--text:${hex(TEXT_COLOUR)};--typed:${hex(TYPED_COLOUR)};` +
+      `--status-fg:${hex(STATUS_FG)};--status-bg:${hex(STATUS_BG)}}`;
     for (let i = 0; i < 16; ++i) {
       css += `.f${i}{color:${hex(i)}}.b${i}{background-color:${hex(i)}}`;
     }

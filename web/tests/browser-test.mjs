@@ -123,15 +123,18 @@ const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
 
 const { server, url: base } = await serve(pageDir);
 const profile = mkdtempSync(join(tmpdir(), 'quorvane-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
+const launching = {
   executablePath: chromiumPath(),
   headless: true,
   // Playwright adds --no-sandbox unless asked for the sandbox, which
   // Chromium cannot have as root.
   chromiumSandbox: process.getuid?.() !== 0,
-  viewport: { width: 1024, height: 700 },
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+const context = await chromium.launchPersistentContext(profile, {
+  ...launching,
+  viewport: { width: 1024, height: 700 },
 });
 const page = context.pages()[0] || await context.newPage();
 const pageErrors = [];
@@ -319,6 +322,71 @@ try {
     expect(!/ +$/m.test(text), 'the transcript keeps trailing blanks');
   });
 
+  await check('the title names the room and the score', async () => {
+    const title = await page.title();
+    const room = (await statusRow(page)).slice(0, 40).trim();
+    expect(title === `${room}, score 0 - Quorvane`, `the title is "${title}" in ${room}`);
+  });
+
+  await check('the text size and high contrast are chosen and kept for the next visit', async () => {
+    const look = () => page.evaluate(() => {
+      const cell = getComputedStyle(document.querySelectorAll('#screen .row')[2].children[0]);
+      const status = getComputedStyle(document.querySelectorAll('#screen .row span')[1]);
+      return {
+        font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+        contrast: document.body.classList.contains('contrast'),
+        pressed: document.getElementById('contrast').getAttribute('aria-pressed'),
+        text: cell.color,
+        status: status.backgroundColor,
+      };
+    });
+    const before = await look();
+    await page.click('#larger');
+    const larger = await look();
+    expect(larger.font > before.font * 1.1, `larger: ${before.font} px to ${larger.font} px`);
+    await page.click('#smaller');
+    await page.click('#smaller');
+    const smaller = await look();
+    expect(smaller.font < before.font * 0.9, `smaller: ${before.font} px to ${smaller.font} px`);
+    await page.click('#contrast');
+    const high = await look();
+    expect(high.contrast && high.pressed === 'true' && high.text === 'rgb(255, 255, 255)' &&
+      high.status === 'rgb(255, 255, 255)', `high contrast: ${JSON.stringify(high)}`);
+    await page.reload();
+    await idle(page);
+    const kept = await look();
+    expect(kept.contrast && Math.abs(kept.font - smaller.font) < 0.2, `after a reload: ${JSON.stringify(kept)}`);
+    await page.click('#contrast');
+    await page.click('#larger');
+    const back = await look();
+    expect(!back.contrast && back.text !== high.text && Math.abs(back.font - before.font) < 0.2,
+      `back to the start: ${JSON.stringify(back)}`);
+  });
+
+  await check('the cursor blinks, but not for reduced motion; forced colours keep it and the grid', async () => {
+    await start(page, base);
+    const cursor = () => page.evaluate(() => {
+      const block = document.querySelector('#screen .b7');
+      const grid = document.getElementById('screen').getBoundingClientRect();
+      const s = getComputedStyle(block);
+      return { animation: s.animationName, background: s.backgroundColor, width: grid.width, height: grid.height };
+    });
+    const normal = await cursor();
+    expect(normal.animation === 'blink', `the cursor's animation is ${normal.animation}`);
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    const still = await cursor();
+    expect(still.animation === 'none', `with reduced motion the cursor's animation is ${still.animation}`);
+    await page.emulateMedia({ reducedMotion: 'no-preference', forcedColors: 'active' });
+    const forced = await cursor();
+    const canvas = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    expect(forced.width === normal.width && forced.height === normal.height,
+      `forced colours change the grid: ${JSON.stringify(normal)} to ${JSON.stringify(forced)}`);
+    expect(!/rgba\(0, 0, 0, 0\)/.test(forced.background) && forced.background !== canvas,
+      `forced colours hide the cursor: ${forced.background} on ${canvas}`);
+    await page.screenshot({ path: join(artefacts, 'forced-colours.png') });
+    await page.emulateMedia({ forcedColors: 'none' });
+  });
+
   await check('a saved game survives a reload: "games" lists it, restore brings it back', async () => {
     await start(page, base);
     await line(page, 'w');
@@ -421,7 +489,8 @@ try {
       await page.waitForFunction((size) => window.quorvane.fitted === size, `${width}x${height}`,
         { timeout: WAIT_MS });
     };
-    await resize(320, 180);
+    // Wide enough for the grid but too short for it.
+    await resize(1024, 150);
     const small = await page.evaluate(() => ({
       notice: !document.getElementById('too-small').hidden,
       text: document.getElementById('too-small').textContent,
@@ -429,7 +498,7 @@ try {
     }));
     expect(small.notice && small.grid === 'none', `small window: ${JSON.stringify(small)}`);
     await page.screenshot({ path: join(artefacts, 'too-small.png') });
-    for (const [width, height] of [[1280, 800], [640, 400]]) {
+    for (const [width, height] of [[1280, 800], [800, 400]]) {
       await resize(width, height);
       const big = await page.evaluate(() => {
         const spans = document.querySelectorAll('#screen .row span');
@@ -447,6 +516,103 @@ try {
       });
       expect(!big.notice && big.font >= 7 && big.left >= 0 && big.right <= big.width &&
         big.bottom <= big.height, `${width} x ${height}: ${JSON.stringify(big)}`);
+    }
+  });
+
+  await check('a phone shows the words as flowing text and plays by its buttons', async () => {
+    const phoneBrowser = await chromium.launch(launching);
+    try {
+      const phoneContext = await phoneBrowser.newContext({
+        viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+      });
+      const phone = await phoneContext.newPage();
+      phone.on('pageerror', (err) => pageErrors.push(String(err)));
+      await phone.goto(base + '?seed=1&test=1');
+      await idle(phone);
+      const answers = () => phone.evaluate(() =>
+        Array.from(document.querySelectorAll('#answers button'), (b) => b.textContent));
+      const entry = () => phone.evaluate(() => document.getElementById('entry-text').textContent);
+      const texts = () => phone.evaluate(() =>
+        Array.from(document.querySelectorAll('#scrollback p'), (p) => p.textContent));
+      const first = await phone.evaluate(() => ({
+        phone: document.body.classList.contains('phone'),
+        grid: getComputedStyle(document.getElementById('screen')).display,
+        fonts: Array.from(document.querySelectorAll('#scrollback p, #entry, #status-bar'),
+          (e) => parseFloat(getComputedStyle(e).fontSize)),
+        input: ['autocapitalize', 'autocorrect', 'spellcheck'].map((a) => document.getElementById('keys').getAttribute(a)),
+        hint: document.getElementById('hint').textContent,
+        hintShown: !document.getElementById('hint').hidden,
+      }));
+      expect(first.phone && first.grid === 'none', `not the phone view: ${JSON.stringify(first)}`);
+      expect(first.fonts.length > 3 && Math.min(...first.fonts) >= 16, `text under 16 px: ${first.fonts}`);
+      expect(JSON.stringify(first.input) === '["off","off","false"]', `the input asks for ${first.input}`);
+      expect(first.hint.startsWith('Tap') && first.hintShown, `the hint is "${first.hint}"`);
+      // The console's lines of a paragraph flow as one.
+      expect((await texts()).some((t) => t.includes('the sudden and total disappearance, in a puff')),
+        'the introduction does not flow');
+      expect(JSON.stringify(await answers()) === '["Continue"]', `"Hit RETURN." answered by ${await answers()}`);
+      for (let i = 0; i < 2; ++i) {
+        await phone.tap('#answers button');
+        await idle(phone);
+      }
+      const bar = () => phone.evaluate(() => ({
+        room: document.getElementById('status-room').textContent,
+        numbers: document.getElementById('status-numbers').textContent,
+        top: document.getElementById('status-bar').getBoundingClientRect().top,
+      }));
+      let status = await bar();
+      expect(status.room === 'The Front Drive' && status.numbers === 'Score: 0  Moves: 0' && status.top === 0,
+        `the status bar: ${JSON.stringify(status)}`);
+      // A half-typed line gives way to the button's command.
+      await phone.keyboard.insertText('Nort');
+      await idle(phone);
+      expect(await entry() === '>NORT', `typing "Nort" shows "${await entry()}"`);
+      await phone.tap('[data-command="look"]');
+      await idle(phone);
+      expect((await bar()).numbers === 'Score: 0  Moves: 1', 'Look made no move');
+      expect((await texts()).includes('>LOOK'), 'the look is not in the text');
+      await phone.tap('[data-keys="up"]');
+      await idle(phone);
+      expect(await entry() === '>LOOK', `the line before is "${await entry()}"`);
+      await phone.tap('[data-keys="down"]');
+      await idle(phone);
+      expect(await entry() === '>', `the line after is "${await entry()}"`);
+      await phone.keyboard.insertText('North');
+      await phone.keyboard.press('Enter');
+      await idle(phone);
+      status = await bar();
+      expect(status.room !== 'The Front Drive' && status.numbers.endsWith('Moves: 2'),
+        `"North" did not go north: ${JSON.stringify(status)}`);
+      await phone.tap('[data-command="inventory"]');
+      await idle(phone);
+      contains((await texts()).join('\n'), "You're carrying nothing.", 'the text after Inventory');
+      const layout = await phone.evaluate(() => ({
+        entry: document.getElementById('entry').getBoundingClientRect().bottom,
+        buttons: document.getElementById('commands').getBoundingClientRect().bottom,
+        text: document.querySelector('#scrollback p:last-child').getBoundingClientRect().bottom,
+        console: document.getElementById('console').getBoundingClientRect().bottom,
+        height: innerHeight,
+      }));
+      expect(layout.buttons <= layout.height && layout.text <= layout.console,
+        `the foot of the page is out of sight: ${JSON.stringify(layout)}`);
+      await phone.screenshot({ path: join(artefacts, 'phone.png') });
+      // The death question is answered by a button too.
+      await phone.goto(base + '?seed=1&test=1');
+      await idle(phone);
+      const deathWalk = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1').split(/(?<=\n)/).slice(0, 21);
+      for (const part of [...deathWalk, 'd\n', 'w\n']) await keys(phone, part.replace(/\n/g, '\r'));
+      expect(JSON.stringify(await answers()) === '["Begin again","Restore","Quit","Undo"]',
+        `the death question is answered by ${await answers()}`);
+      expect(await phone.evaluate(() => document.getElementById('commands').hidden), 'the commands stay');
+      await phone.screenshot({ path: join(artefacts, 'phone-death.png') });
+      await phone.tap('#answers >> text=Undo');
+      await idle(phone);
+      expect((await answers()).length === 0, `answers left after Undo: ${await answers()}`);
+      status = await bar();
+      expect(status.room === 'The Foot of the Cellar Steps' && status.numbers.endsWith('Moves: 20'),
+        `Undo at the death question: ${JSON.stringify(status)}`);
+    } finally {
+      await phoneBrowser.close();
     }
   });
 
