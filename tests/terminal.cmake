@@ -48,3 +48,11 @@ add_test(NAME terminal.console_comfort
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world ${CMAKE_BINARY_DIR}/tests/worlds/lifecycle)
 set_tests_properties(terminal.console_comfort PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# Editing the command line with the keys a terminal sends as sequences
+# ncurses does not know.
+add_test(NAME terminal.line_editing
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/line_editing_test.sh
+          $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
+set_tests_properties(terminal.line_editing PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

@@ -9,9 +9,23 @@ namespace qv {
 
 inline constexpr int key_return = 13;
 inline constexpr int key_backspace = 8;
-// The second characters of the cursor keys Up and Down.
+// Ctrl-U, which empties the command line.
+inline constexpr int key_clear_line = 21;
+// The second characters of the two-character keys, as a PC keyboard gives
+// them.
 inline constexpr int key_up = 72;
 inline constexpr int key_down = 80;
+inline constexpr int key_left = 75;
+inline constexpr int key_right = 77;
+inline constexpr int key_home = 71;
+inline constexpr int key_end = 79;
+inline constexpr int key_page_up = 73;
+inline constexpr int key_page_down = 81;
+inline constexpr int key_insert = 82;
+inline constexpr int key_delete = 83;
+inline constexpr int key_f1 = 59;  // F1 to F10 follow on
+inline constexpr int key_f11 = 133;
+inline constexpr int key_f12 = 134;
 
 // A plain printable character, as commands and answers are made of.
 inline bool is_printable(int code) {

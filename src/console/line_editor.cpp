@@ -11,9 +11,25 @@ char shown(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+std::string shown_line(const std::string& line) {
+  std::string text = line;
+  for (char& c : text) c = shown(c);
+  return text;
+}
+
+// The line being typed and where the cursor stands in it: 0 before the
+// first character, the line's length after the last. Only the command
+// prompt moves it off the end.
+struct Edit {
+  std::string line;
+  std::size_t cursor = 0;
+  bool at_end() const { return cursor == line.size(); }
+};
+
 // The ignore rules, tested in order. A key refused on a full line rings the
-// bell.
-bool refused(Output& out, const Key& key, const std::string& line, bool digits_only) {
+// bell. A blank may not go in at the start of the line, and a line of
+// blanks is as empty.
+bool refused(Output& out, const Key& key, const Edit& e, bool digits_only) {
   const int code = key.code;
   const bool enter = code == key_return;
   const bool backspace = code == key_backspace;
@@ -24,74 +40,137 @@ bool refused(Output& out, const Key& key, const std::string& line, bool digits_o
   if (code >= 'A' && code <= 'Z') return true;
   // Every two-character key too: its first code is 0.
   if (!is_printable(code) && !enter && !backspace) return true;
-  if ((code == ' ' || backspace) && line.empty()) return true;
-  if (enter && line.empty()) return true;
-  if (line.size() >= static_cast<std::size_t>(max_line_length) && !backspace && !enter) {
+  if ((code == ' ' || backspace) && e.cursor == 0) return true;
+  if (enter && e.line.find_first_not_of(' ') == std::string::npos) return true;
+  if (e.line.size() >= static_cast<std::size_t>(max_line_length) && !backspace && !enter) {
     out.bell();
     return true;
   }
   return false;
 }
 
-void add_key(Output& out, std::string& line, char c) {
-  out.echo_key(shown(c));
-  line.push_back(c);
+// Shows the whole line again with the cursor where it now stands.
+void show(Output& out, const Edit& e) {
+  out.show_line_edit(shown_line(e.line), e.cursor);
 }
 
-void remove_key(Output& out, std::string& line) {
-  line.pop_back();
+void move_to_end(Output& out, Edit& e) {
+  if (e.at_end()) return;
+  e.cursor = e.line.size();
+  show(out, e);
+}
+
+void add_key(Output& out, Edit& e, char c) {
+  out.echo_key(shown(c));
+  e.line.push_back(c);
+  e.cursor = e.line.size();
+}
+
+void remove_key(Output& out, Edit& e) {
+  e.line.pop_back();
+  e.cursor = e.line.size();
   out.rub_out_key();
 }
 
 // Rubs out the shown line and types `wanted` in its place, as if typed.
-void replace_line(Output& out, std::string& line, const std::string& wanted) {
-  while (!line.empty()) remove_key(out, line);
-  for (const char c : wanted.substr(0, max_line_length)) add_key(out, line, c);
+void replace_line(Output& out, Edit& e, const std::string& wanted) {
+  move_to_end(out, e);
+  while (!e.line.empty()) remove_key(out, e);
+  for (const char c : wanted.substr(0, max_line_length)) add_key(out, e, c);
 }
 
 // Up goes one line further back, Down one nearer, and Down past the
 // newest leaves an empty line. `back` counts lines back, 0 for none.
-bool recall(Output& out, const Key& key, const LineHistory& history, std::size_t& back,
-            std::string& line) {
+bool recall(Output& out, const Key& key, const LineHistory& history, std::size_t& back, Edit& e) {
   if (key.is(key_up)) {
-    if (back < history.size()) replace_line(out, line, history.back(++back));
+    if (back < history.size()) replace_line(out, e, history.back(++back));
     return true;
   }
   if (key.is(key_down)) {
     if (back == 0) return true;  // a line being typed afresh stays
     --back;
-    replace_line(out, line, back > 0 ? history.back(back) : std::string());
+    replace_line(out, e, back > 0 ? history.back(back) : std::string());
     return true;
   }
   return false;
 }
 
-std::string shown_line(const std::string& line) {
-  std::string text = line;
-  for (char& c : text) c = shown(c);
-  return text;
+void erase_at(Edit& e, std::size_t at) {
+  e.line.erase(at, 1);
+  e.cursor = at;
+}
+
+// Taking characters out from the start may leave blanks there ("open" out
+// of "open door", to type "shut" in its place); they go at Enter, as a
+// line never begins with one.
+void drop_leading_blanks(Output& out, Edit& e) {
+  const std::size_t leading = e.line.find_first_not_of(' ');
+  if (leading == 0) return;
+  e.line.erase(0, leading);
+  e.cursor = e.line.size();
+  show(out, e);
+}
+
+// The keys that move within the line or change it away from its end, at
+// the command prompt. True when the key was one of them.
+bool edit_within(Output& out, const Key& key, Edit& e) {
+  const std::size_t before = e.cursor;
+  const std::size_t length = e.line.size();
+  if (key.is(key_left)) {
+    if (e.cursor > 0) --e.cursor;
+  } else if (key.is(key_right)) {
+    if (!e.at_end()) ++e.cursor;
+  } else if (key.is(key_home)) {
+    e.cursor = 0;
+  } else if (key.is(key_end)) {
+    e.cursor = e.line.size();
+  } else if (key.is(key_delete)) {
+    if (!e.at_end()) erase_at(e, e.cursor);
+  } else if (key.code == key_clear_line) {
+    e.line.clear();
+    e.cursor = 0;
+  } else {
+    return false;
+  }
+  if (e.cursor != before || e.line.size() != length) show(out, e);
+  return true;
 }
 
 }  // namespace
 
 std::string edit_line(Output& out, PromptKind kind, bool digits_only, const LineHistory* history) {
   Keyboard& keyboard = out.keyboard();
-  std::string line;
+  const bool moving = kind == PromptKind::command && !digits_only;
+  Edit e;
   std::size_t back = 0;
   out.ask(kind);
   for (;;) {
     const Key key = keyboard.read_key();
-    if (history != nullptr && !digits_only && recall(out, key, *history, back, line)) continue;
-    if (refused(out, key, line, digits_only)) continue;
+    if (history != nullptr && !digits_only && recall(out, key, *history, back, e)) continue;
+    if (moving && edit_within(out, key, e)) continue;
+    if (refused(out, key, e, digits_only)) continue;
     if (key.code == key_return) {
-      out.typed(shown_line(line));
-      return line;
+      drop_leading_blanks(out, e);
+      move_to_end(out, e);
+      out.typed(shown_line(e.line));
+      return e.line;
     }
     if (key.code == key_backspace) {
-      remove_key(out, line);
+      if (e.at_end()) {
+        remove_key(out, e);
+      } else {
+        erase_at(e, e.cursor - 1);
+        show(out, e);
+      }
       continue;
     }
-    add_key(out, line, static_cast<char>(key.code));
+    const char c = static_cast<char>(key.code);
+    if (e.at_end()) {
+      add_key(out, e, c);
+    } else {
+      e.line.insert(e.cursor++, 1, c);
+      show(out, e);
+    }
   }
 }
 

@@ -15,7 +15,9 @@ inline constexpr int max_line_length = 75;
 // each step told to the output's listeners; returns the line (never
 // empty). With digits_only, only digits and the letters l, q and s are
 // accepted. Given a history (and not digits_only), Up and Down recall its
-// lines.
+// lines. At the command prompt the cursor moves too: Left, Right, Home and
+// End move it, typing goes in where it stands, Backspace and Delete take
+// out the character before it and under it, and Ctrl-U empties the line.
 std::string edit_line(Output& out, PromptKind kind, bool digits_only,
                       const LineHistory* history = nullptr);
 

@@ -109,6 +109,10 @@ void Output::rub_out_key() {
   tell([](OutputListener& l) { l.key_rubbed_out(); });
 }
 
+void Output::show_line_edit(std::string_view shown, std::size_t cursor) {
+  tell([&](OutputListener& l) { l.line_edited(shown, cursor); });
+}
+
 void Output::typed(std::string_view shown) {
   forget_line();
   role_ = ColourRole::text;

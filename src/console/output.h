@@ -44,6 +44,7 @@ class Output {
   void ask(PromptKind kind);
   void echo_key(char shown);
   void rub_out_key();
+  void show_line_edit(std::string_view shown, std::size_t cursor);
   void typed(std::string_view shown);
 
   // Discards keys until Return arrives.

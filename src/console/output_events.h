@@ -4,6 +4,7 @@
 // of them reads another's cells or colours.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace qv {
@@ -67,6 +68,12 @@ class OutputListener {
   // and the last one rubbed out.
   virtual void key_echoed(char) {}
   virtual void key_rubbed_out() {}
+  // The cursor moved within the line being typed, or the line changed
+  // away from its end: the whole line as shown, and where the cursor now
+  // stands (0 on the first character, the line's length after the last).
+  // Echoes and rub-outs only follow with the cursor after the last, and
+  // the typed line only once the cursor is there.
+  virtual void line_edited(std::string_view /*shown*/, std::size_t /*cursor*/) {}
   // The typed line as the game shows it; it ends the current line, and
   // what follows is in the text role.
   virtual void typed(std::string_view) {}

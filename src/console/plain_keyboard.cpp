@@ -1,13 +1,9 @@
 #include "console/plain_keyboard.h"
 
+#include "console/escape_sequences.h"
+
 namespace qv {
 namespace {
-
-constexpr char escape = '\x1b';
-
-bool ends_sequence(char c) {
-  return c >= '@' && c <= '~';
-}
 
 Key key_of(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -20,16 +16,15 @@ Key key_of(char c) {
 std::string plain_input_line(std::string raw) {
   if (!raw.empty() && raw.back() == '\r') raw.pop_back();
   std::string keys;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != escape) {
-      keys.push_back(raw[i]);
+  for (std::size_t i = 0; i < raw.size();) {
+    if (raw[i] != escape_byte) {
+      keys.push_back(raw[i++]);
       continue;
     }
-    // ESC [ ... final, or ESC O final: one key the editor would ignore.
-    if (i + 1 < raw.size() && (raw[i + 1] == '[' || raw[i + 1] == 'O')) {
-      i += 2;
-      while (i < raw.size() && !ends_sequence(raw[i])) ++i;
-    }
+    // The terminal's own line editing has had its keys; any that reach
+    // the line are dropped whole, and so is a sequence the line cuts off.
+    const EscapeRead read = read_escape(std::string_view(raw).substr(i));
+    i = read.complete ? i + read.length : raw.size();
   }
   return keys;
 }

@@ -41,7 +41,8 @@ class PlainKeyboard : public Keyboard {
 };
 
 // The line as keys: a CR before the line's end dropped, and the escape
-// sequences a terminal sends for cursor and function keys left out.
+// sequences a terminal sends for cursor and function keys, and for Alt
+// with a key, left out.
 std::string plain_input_line(std::string raw);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "console/screen_renderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/status_line.h"
@@ -36,6 +37,17 @@ void step_left(Screen& screen) {
   }
 }
 
+// The screen's cells counted from row 1, column 1, for a typed line that
+// may run over into the next row.
+std::size_t cell_index(const Screen& screen) {
+  return static_cast<std::size_t>((screen.row() - 1) * screen_cols + screen.col() - 1);
+}
+
+void move_to_index(Screen& screen, std::size_t i) {
+  const int n = static_cast<int>(i);
+  screen.move_to(n / screen_cols + 1, n % screen_cols + 1);
+}
+
 // The block cursor: a blank in the cursor colours. The screen cursor ends
 // just right of it, in the typing colours.
 void draw_block(Screen& screen) {
@@ -60,7 +72,10 @@ void ScreenRenderer::text(std::string_view s, ColourRole) {
 }
 
 void ScreenRenderer::prompt(PromptKind kind) {
-  if (reads_line(kind)) draw_block(screen_);
+  if (!reads_line(kind)) return;
+  draw_block(screen_);
+  edit_length_ = 0;
+  edit_cursor_ = 0;
 }
 
 // The key takes the block's place, in the typing colours the block left
@@ -69,6 +84,7 @@ void ScreenRenderer::key_echoed(char shown) {
   step_left(screen_);
   screen_.put_char(shown);
   draw_block(screen_);
+  edit_cursor_ = ++edit_length_;
 }
 
 void ScreenRenderer::key_rubbed_out() {
@@ -79,6 +95,33 @@ void ScreenRenderer::key_rubbed_out() {
   screen_.put_char(' ');  // over the old block
   screen_.set_colour(colours::typed_fg, colours::typed_bg);
   step_left(screen_);
+  if (edit_length_ > 0) edit_cursor_ = --edit_length_;
+}
+
+// The line drawn afresh from its first cell, found from the block's cell:
+// the typed characters, the block over the one at the cursor (or after
+// the last), and blanks where a longer line stood.
+void ScreenRenderer::line_edited(std::string_view shown, std::size_t cursor) {
+  const std::size_t right_of_block = cell_index(screen_);
+  const std::size_t block = right_of_block > 0 ? right_of_block - 1 : 0;
+  const std::size_t start = block - std::min(block, edit_cursor_);
+  const std::size_t old_cells = std::max(edit_length_, edit_cursor_ + 1);
+  const std::size_t new_cells = std::max(shown.size(), cursor + 1);
+  for (std::size_t i = 0; i < std::max(old_cells, new_cells); ++i) {
+    move_to_index(screen_, start + i);
+    if (i == cursor) {
+      screen_.set_colour(colours::cursor_fg, colours::cursor_bg);
+    } else if (i < shown.size()) {
+      screen_.set_colour(colours::typed_fg, colours::typed_bg);
+    } else {
+      screen_.set_colour(colours::text_fg, colours::text_bg);
+    }
+    screen_.put_char(i < shown.size() ? shown[i] : ' ');
+  }
+  move_to_index(screen_, start + cursor + 1);
+  screen_.set_colour(colours::typed_fg, colours::typed_bg);
+  edit_length_ = shown.size();
+  edit_cursor_ = cursor;
 }
 
 void ScreenRenderer::typed(std::string_view) {

@@ -2,6 +2,8 @@
 // onto the 80 x 25 cells exactly as a text console shows it.
 #pragma once
 
+#include <cstddef>
+
 #include "console/output_events.h"
 #include "console/screen.h"
 
@@ -31,6 +33,7 @@ class ScreenRenderer : public OutputListener {
   void prompt(PromptKind kind) override;
   void key_echoed(char shown) override;
   void key_rubbed_out() override;
+  void line_edited(std::string_view shown, std::size_t cursor) override;
   void typed(std::string_view shown) override;
   void page_turned() override;
   void status(const StatusReport& status) override;
@@ -39,6 +42,9 @@ class ScreenRenderer : public OutputListener {
 
  private:
   Screen& screen_;
+  // The line being typed: its length, and the block's place in it.
+  std::size_t edit_length_ = 0;
+  std::size_t edit_cursor_ = 0;
 };
 
 }  // namespace qv

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
+#include "console/escape_sequences.h"
 #include "console/terminal_keys.h"
 
 namespace qv {
@@ -19,6 +21,13 @@ constexpr int lost_terminal_reads = 3;
 // Ctrl-C, which the terminal hands over as a key (see the presenter).
 constexpr int interrupt_key = 3;
 
+// The last code that is a byte of a sequence, not a key of ncurses' own.
+constexpr int max_byte = 127;
+
+// How long the bytes of one escape sequence may lie apart: ncurses has
+// already waited for what it could match, so the rest is usually there.
+constexpr timespec sequence_gap{0, 50'000'000};
+
 }  // namespace
 
 void TerminalKeyboard::end_by_signal(int signal_number) {
@@ -26,15 +35,17 @@ void TerminalKeyboard::end_by_signal(int signal_number) {
 }
 
 // Waits, with the interrupt signals let through, until standard input has
-// something to read (true) or a signal arrives (false). Blocking here, not
-// polling in a loop, keeps the game idle while the player thinks.
-bool TerminalKeyboard::wait_for_input() {
+// something to read (true), or a signal arrives or the timeout passes
+// (false); a null timeout waits for ever. Blocking here, not polling in a
+// loop, keeps the game idle while the player thinks.
+bool TerminalKeyboard::wait_for_input(const timespec* timeout) {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = ppoll(&input, 1, nullptr, &signals_.wait_mask());
+  const int ready = ppoll(&input, 1, timeout, &signals_.wait_mask());
   if (ready < 0) {
     if (errno == EINTR) return false;  // the caller looks at what it was
     throw std::system_error(errno, std::generic_category(), "waiting for a key");
   }
+  if (ready == 0) return false;
   if ((input.revents & POLLIN) == 0) end_by_signal(SIGHUP);  // hung up or closed
   return true;
 }
@@ -59,7 +70,39 @@ int TerminalKeyboard::next_code() {
       empty_reads_ = 0;
       return code;
     }
-    if (wait_for_input() && ++empty_reads_ > lost_terminal_reads) end_by_signal(SIGHUP);
+    if (wait_for_input(nullptr) && ++empty_reads_ > lost_terminal_reads) end_by_signal(SIGHUP);
+  }
+}
+
+// The next code if one comes within a sequence's gap, else ERR.
+int TerminalKeyboard::code_soon() {
+  const InterruptSignals::Hold hold(signals_);
+  const int code = buffered_code();
+  if (code != ERR || !wait_for_input(&sequence_gap)) return code;
+  return buffered_code();
+}
+
+// The rest of a sequence ncurses did not know, after its Escape: the key
+// it stands for, or nothing when it goes unused. Bytes read past its end
+// go back for the next keys; so does a key of ncurses' own after a part
+// of one, while one straight after the Escape is Alt with that key.
+std::optional<Key> TerminalKeyboard::escape_key() {
+  std::string bytes(1, escape_byte);
+  for (;;) {
+    const EscapeRead read = read_escape(bytes);
+    if (read.complete) {
+      for (std::size_t i = bytes.size(); i > read.length; --i) {
+        ungetch(static_cast<unsigned char>(bytes[i - 1]));
+      }
+      return read.key;
+    }
+    const int code = code_soon();
+    if (code == ERR) return std::nullopt;  // cut short, or the Escape key alone
+    if (code < 0 || code > max_byte) {
+      if (code == KEY_RESIZE || bytes.size() > 1) ungetch(code);
+      return std::nullopt;
+    }
+    bytes.push_back(static_cast<char>(code));
   }
 }
 
@@ -77,6 +120,10 @@ Key TerminalKeyboard::read_key() {
     // While the notice is up the player cannot see the game: keys typed
     // meanwhile are dropped.
     if (presenter_.too_small()) continue;
+    if (code == escape_byte) {
+      if (const auto key = escape_key()) return *key;
+      continue;
+    }
     if (const auto key = key_from_curses(code)) return *key;
   }
 }

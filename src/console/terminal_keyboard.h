@@ -2,6 +2,9 @@
 // the screen model, so the player always sees what the game wrote.
 #pragma once
 
+#include <ctime>
+#include <optional>
+
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/terminal_presenter.h"
@@ -25,7 +28,9 @@ class TerminalKeyboard : public Keyboard {
  private:
   int buffered_code();
   int next_code();
-  bool wait_for_input();
+  int code_soon();
+  std::optional<Key> escape_key();
+  bool wait_for_input(const timespec* timeout);
   [[noreturn]] void end_by_signal(int signal_number);
 
   const Screen& screen_;

@@ -253,3 +253,118 @@ TEST(LineEditor, NoHistoryNoRecall) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+const std::string left = "\0K"s;
+const std::string right = "\0M"s;
+const std::string home = "\0G"s;
+const std::string end = "\0O"s;
+const std::string del = "\0S"s;
+const std::string clear = "\x15";
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandPrompt, LineEditorLines,
+    testing::Values(
+        LineCase{"typing goes in at the cursor", "tke lamp" + home + right + "a\r", false,
+                 "take lamp", "TAKE LAMP"},
+        LineCase{"Home then End", "ake" + home + "t" + end + " lamp\r", false, "take lamp",
+                 "TAKE LAMP"},
+        LineCase{"Left stops at the start", "ab" + left + left + left + "x\r", false, "xab", "XAB"},
+        LineCase{"Right stops at the end", "ab" + left + right + right + "c\r", false, "abc",
+                 "ABC"},
+        LineCase{"Enter with the cursor inside takes the whole line", "look" + left + left + "\r",
+                 false, "look", "LOOK"},
+        LineCase{"Backspace takes the character before the cursor",
+                 "taake" + left + left + left + "\b\r", false, "take", "TAKE"},
+        LineCase{"Delete takes the one under it", "taake" + home + right + del + "\r", false,
+                 "take", "TAKE"},
+        LineCase{"Delete at the end does nothing", "ab" + del + "\r", false, "ab", "AB"},
+        LineCase{"Backspace at the start does nothing", "ab" + home + "\b\r", false, "ab", "AB"},
+        LineCase{"Ctrl-U empties the line", "take lamp" + clear + "n\r", false, "n", "N"},
+        LineCase{"Ctrl-U with the cursor inside", "take" + left + left + clear + "n\r", false, "n",
+                 "N"},
+        LineCase{"a blank cannot go in at the start", "n" + home + " \r", false, "n", "N"},
+        LineCase{"blanks left at the start go at Enter", "a  b" + home + del + "\r", false, "b",
+                 "B"},
+        LineCase{"a line left only blanks is as empty", "a " + home + del + "\r" + end + "\bn\r",
+                 false, "n", "N"},
+        LineCase{"a full line takes nothing in", a75 + home + "b" + end + "\r", false, a75, A75},
+        LineCase{"capitals and other keys still refused inside", "ac" + left + "B\t\0;b\r"s, false,
+                 "abc", "ABC"},
+        LineCase{"digits only: the cursor stays at the end", "12" + left + "3" + clear + "\r", true,
+                 "123", "123"}));
+
+// The name questions keep the editor without a moving cursor.
+TEST(LineEditor, TheNameQuestionsIgnoreTheEditingKeys) {
+  Screen screen;
+  screen.move_to(1, 2);
+  ScriptedKeyboard keyboard("ab" + left + home + "c" + clear + del + "\r");
+  EXPECT_EQ(test::edit_on(screen, keyboard, false, nullptr, PromptKind::save_name), "abc");
+  EXPECT_EQ(screen.text_of_row(1), " ABC");
+}
+
+TEST(LineEditor, TheBlockStandsOnTheCharacterAtTheCursor) {
+  const Screen s = edit_unfinished("abc" + left + left);
+  expect_cell(s, 1, 2, 'A', colours::typed_fg, colours::typed_bg);
+  expect_cell(s, 1, 3, 'B', colours::cursor_fg, colours::cursor_bg);
+  expect_cell(s, 1, 4, 'C', colours::typed_fg, colours::typed_bg);
+  // The block after the line is gone.
+  expect_cell(s, 1, 5, ' ', colours::text_fg, colours::text_bg);
+  EXPECT_EQ(s.col(), 4);
+  EXPECT_EQ(s.fg(), colours::typed_fg);
+
+  // Back at the end it is a blank after the line again, and typing there
+  // goes on as before.
+  const Screen back = edit_unfinished("abc" + left + left + end + "d");
+  EXPECT_EQ(back.text_of_row(1), " ABCD");
+  expect_cell(back, 1, 5, 'D', colours::typed_fg, colours::typed_bg);
+  expect_cell(back, 1, 6, ' ', colours::cursor_fg, colours::cursor_bg);
+  EXPECT_EQ(back.col(), 7);
+}
+
+TEST(LineEditor, AShorterLineLeavesNoCellsBehind) {
+  const Screen s = edit_unfinished("take lamp" + home + del + del + del + del + del);
+  EXPECT_EQ(s.text_of_row(1), " LAMP");
+  expect_cell(s, 1, 2, 'L', colours::cursor_fg, colours::cursor_bg);
+  for (int col = 6; col <= 11; ++col)
+    expect_cell(s, 1, col, ' ', colours::text_fg, colours::text_bg);
+
+  const Screen cleared = edit_unfinished("take" + left + clear);
+  expect_cell(cleared, 1, 2, ' ', colours::cursor_fg, colours::cursor_bg);
+  for (int col = 3; col <= 6; ++col) {
+    expect_cell(cleared, 1, col, ' ', colours::text_fg, colours::text_bg);
+  }
+  EXPECT_EQ(cleared.col(), 3);
+}
+
+// However a line was edited, Enter leaves the screen as typing it straight
+// would have.
+TEST(LineEditor, AnEditedLineEndsAsTheSameLineTypedStraight) {
+  const Edited edited = edit("tke lamp" + home + right + "a" + left + left + "\r");
+  const Edited straight = edit("take lamp\r");
+  EXPECT_EQ(edited.line, straight.line);
+  for (int col = 1; col <= 11; ++col) {
+    EXPECT_EQ(edited.screen.cell(1, col), straight.screen.cell(1, col)) << "column " << col;
+  }
+  EXPECT_EQ(edited.screen.row(), straight.screen.row());
+  EXPECT_EQ(edited.screen.col(), straight.screen.col());
+  EXPECT_EQ(edited.screen.fg(), straight.screen.fg());
+}
+
+TEST(LineEditor, AnInsertOnAFullLineRingsTheBell) {
+  EXPECT_EQ(edit(a75 + home + "b\r").screen.bells(), 1);
+  EXPECT_EQ(edit("ab" + home + left + right + del + "\r").screen.bells(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandPrompt, LineEditorRecall,
+                         testing::Values(RecallCase{"recalled with the cursor inside the line",
+                                                    three, "xyz" + left + left + up + "\r", false,
+                                                    "open door", "OPEN DOOR"},
+                                         RecallCase{"a recalled line edited inside", three,
+                                                    up + home + del + del + del + del + "shut\r",
+                                                    false, "shut door", "SHUT DOOR"}));
+
+}  // namespace
+}  // namespace qv

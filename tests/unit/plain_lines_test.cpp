@@ -146,6 +146,9 @@ TEST(PlainLinesTest, InputLinesLoseTheirCarriageReturnAndTerminalKeySequences) {
   EXPECT_EQ(plain_input_line("look\r"), "look");
   EXPECT_EQ(plain_input_line("lo\x1b[Aok\x1bOP"), "look");
   EXPECT_EQ(plain_input_line("take \x1b[1;5Dlamp"), "take lamp");
+  EXPECT_EQ(plain_input_line("take \x1bxlamp"), "take lamp");  // Alt-x
+  EXPECT_EQ(plain_input_line("\x1b[1~look\x1b[4~"), "look");
+  EXPECT_EQ(plain_input_line("look\x1b[1"), "look");  // cut off by the line's end
 }
 
 TEST(PlainLinesTest, AFailedStreamWarnsOnceAndEndsTheKeyboard) {

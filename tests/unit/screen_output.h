@@ -22,9 +22,10 @@ struct ScreenOutput {
 
 // The editor at the screen's cursor, as the ">" prompt runs it.
 inline std::string edit_on(Screen& screen, Keyboard& keyboard, bool digits_only,
-                           const LineHistory* history = nullptr) {
+                           const LineHistory* history = nullptr,
+                           PromptKind kind = PromptKind::command) {
   ScreenOutput drawn(screen, keyboard);
-  return edit_line(drawn.out, PromptKind::command, digits_only, history);
+  return edit_line(drawn.out, kind, digits_only, history);
 }
 
 }  // namespace qv::test
