@@ -14,14 +14,27 @@ PREFIX  ?= /usr/local
 DESTDIR ?=
 VERSION := $(shell grep -o -m 1 'quorvane VERSION [0-9.]*' CMakeLists.txt | cut -d ' ' -f 3)
 ARCH    := $(shell dpkg --print-architecture 2>/dev/null || echo unknown)
-DEB     := $(BUILD)/quorvane_$(VERSION)_$(ARCH).deb
+# `make deb` writes the game's package and the tools' into DEBDIR.
+DEBDIR  := $(BUILD)
+DEB     := $(DEBDIR)/quorvane_$(VERSION)_$(ARCH).deb
+TOOLS_DEB := $(DEBDIR)/quorvane-tools_$(VERSION)_$(ARCH).deb
 PKGDIR  := build/package
+# The packages' file times: the newest changelog entry's, so two builds of
+# one source give the same packages.
+SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l packaging/changelog -STimestamp 2>/dev/null)
+# The package build's flags are Debian's, every hardening feature on; the
+# build folder is written as "build" inside the programs as the sources
+# are written as ".", so a build in any folder gives the same bytes.
+DEB_FLAGS = $(shell DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1) 2>/dev/null)
 
 DEB_PACKAGES   := dpkg-dev file
 BUILD_PACKAGES := g++ make cmake pkg-config libncurses-dev libyaml-cpp-dev
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
-TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) lintian binutils \
-                  $(FUZZ_PACKAGES)
+# The package checks: lintian, hardening-check (devscripts), the desktop
+# entry's and the AppStream metadata's validators, bash completion.
+PACKAGE_CHECK_PACKAGES := lintian devscripts desktop-file-utils appstream bash-completion
+TEST_PACKAGES  := $(BUILD_PACKAGES) libgtest-dev libgmock-dev tmux $(DEB_PACKAGES) \
+                  $(PACKAGE_CHECK_PACKAGES) binutils $(FUZZ_PACKAGES)
 MAP_PACKAGES   := graphviz
 BENCH_PACKAGES := binutils libc6-dev valgrind open-adventure
 # The browser build and its tests; each counts as present when its command
@@ -40,7 +53,7 @@ WEB_ENV    := NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS       ?= 60
 FUZZ_SMOKE_SECONDS := 3
 
-.PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages install deb package-build
+.PHONY: all play test regen bench fuzz map clean packages test-packages web web-serve web-test web-packages install deb deb-packages package-build
 
 all: packages
 	@cmake -S . -B $(BUILD) -DQV_WERROR=ON -DQV_TESTS=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
@@ -64,7 +77,8 @@ play: all
 # The package is built first, for the package tests to unpack. Every fuzz
 # harness then runs briefly, so none of them stops building or running.
 test: test-packages deb
-	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF -DQV_DEB=$(abspath $(DEB)) >/dev/null
+	@cmake -S . -B $(TESTDIR) -DQV_WERROR=ON -DQV_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_RULE_MESSAGES=OFF \
+	  -DQV_DEB=$(abspath $(DEB)) -DQV_TOOLS_DEB=$(abspath $(TOOLS_DEB)) >/dev/null
 	@cmake --build $(TESTDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 	@cd $(TESTDIR) && ctest --output-on-failure -j$(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_SEEDS_ONLY=1 FUZZ_BUILD_JOBS=$(JOBS) scripts/fuzz.sh
@@ -129,19 +143,29 @@ web-test: web web/node_modules/.installed
 install: package-build
 	@DESTDIR="$(DESTDIR)" cmake --install $(PKGDIR) --prefix "$(PREFIX)"
 
-# build/quorvane_VERSION_ARCH.deb, by CPack; its
-# dependencies come from dpkg-shlibdeps, which reads the programs as linked.
-deb: package-build
-	@scripts/ensure-packages.sh $(DEB_PACKAGES)
-	@rm -f $(DEB) $(PKGDIR)/quorvane_*.deb
-	@cd $(PKGDIR) && cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
-	@mv $(PKGDIR)/$(notdir $(DEB)) $(DEB)
+# build/quorvane_VERSION_ARCH.deb and build/quorvane-tools_VERSION_ARCH.deb,
+# by CPack; their dependencies come from dpkg-shlibdeps, which reads the
+# programs as linked.
+deb: deb-packages package-build
+	@rm -f $(DEB) $(TOOLS_DEB) $(PKGDIR)/quorvane*_*.deb
+	@cd $(PKGDIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB >cpack.log 2>&1 || \
+	  { cat cpack.log; exit 1; }
+	@mkdir -p $(DEBDIR)
+	@mv $(PKGDIR)/$(notdir $(DEB)) $(DEB) && mv $(PKGDIR)/$(notdir $(TOOLS_DEB)) $(TOOLS_DEB)
 	@echo $(DEB)
+	@echo $(TOOLS_DEB)
+
+deb-packages:
+	@scripts/ensure-packages.sh $(DEB_PACKAGES)
 
 # The programs as a Debian package wants them: linked against the shared
-# libraries (which it then depends on), not with copies of them inside.
+# libraries (which it then depends on), not with copies of them inside,
+# and built with Debian's flags.
 package-build: packages
-	@cmake -S . -B $(PKGDIR) -DQV_WERROR=ON -DQV_TESTS=OFF -DQV_STATIC=OFF -DCMAKE_RULE_MESSAGES=OFF >/dev/null
+	@cmake -S . -B $(PKGDIR) -DQV_WERROR=ON -DQV_TESTS=OFF -DQV_STATIC=OFF -DCMAKE_RULE_MESSAGES=OFF \
+	  -DCMAKE_BUILD_TYPE=None \
+	  -DCMAKE_CXX_FLAGS="$(call DEB_FLAGS,CPPFLAGS) $(call DEB_FLAGS,CXXFLAGS) -ffile-prefix-map=$(abspath $(PKGDIR))=build" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(call DEB_FLAGS,LDFLAGS)" >/dev/null
 	@cmake --build $(PKGDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 
 clean:

@@ -1,14 +1,57 @@
 # What an install holds, for `make install` (any PREFIX, DESTDIR) and for
-# the Debian package of `make deb` (CPack, prefix /usr): the game where
-# Debian keeps games, its world beside the other games' data, the tools in
-# bin, the manual pages compressed, the copyright and the changelog.
-install(TARGETS quorvane RUNTIME DESTINATION ${QV_GAMES_DIR})
-install(TARGETS quorvane-world quorvane-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# the two Debian packages of `make deb` (CPack, prefix /usr), one per
+# install component:
+#   game   the game where Debian keeps games, its compiled world beside the
+#          other games' data, its manual page, desktop entry, icon,
+#          AppStream metadata and bash completion;
+#   tools  the world compiler and the replay tool in bin, the world's
+#          source for the compiler to check, their pages and completions.
+# Each package carries the copyright and the changelog.
+set(QV_DESKTOP_ID org.example.quorvane)
+set(qv_packaging ${CMAKE_SOURCE_DIR}/packaging)
+
+install(TARGETS quorvane RUNTIME DESTINATION ${QV_GAMES_DIR} COMPONENT game)
 install(FILES
   ${CMAKE_BINARY_DIR}/world/Word.Fil ${CMAKE_BINARY_DIR}/world/ROOM.DAT
   ${CMAKE_BINARY_DIR}/world/Text.Dat ${CMAKE_BINARY_DIR}/world/Detail.Fil
   ${CMAKE_BINARY_DIR}/world/story.beg
-  DESTINATION ${QV_WORLD_INSTALL_DIR})
+  DESTINATION ${QV_WORLD_INSTALL_DIR} COMPONENT game)
+install(FILES ${qv_packaging}/desktop/${QV_DESKTOP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
+install(FILES ${qv_packaging}/desktop/quorvane.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT game)
+install(FILES ${qv_packaging}/desktop/${QV_DESKTOP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
+
+install(TARGETS quorvane-world quorvane-replay RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  COMPONENT tools)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/world/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane-tools/world COMPONENT tools
+  FILES_MATCHING PATTERN "*.yaml")
+
+# The release date of the newest changelog entry, as YYYY-MM-DD: the date
+# the manual pages give.
+function(qv_changelog_date var changelog)
+  file(STRINGS ${changelog} trailers REGEX "^ -- ")
+  list(GET trailers 0 newest)
+  if(NOT newest MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "${changelog}: no date in its newest entry's trailer line")
+  endif()
+  set(day ${CMAKE_MATCH_1})
+  set(year ${CMAKE_MATCH_3})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months ${CMAKE_MATCH_2} month)
+  math(EXPR month "${month} + 1")
+  string(LENGTH "${day}" day_digits)
+  if(day_digits EQUAL 1)
+    set(day 0${day})
+  endif()
+  if(month LESS 10)
+    set(month 0${month})
+  endif()
+  set(${var} ${year}-${month}-${day} PARENT_SCOPE)
+endfunction()
+qv_changelog_date(QV_RELEASE_DATE ${qv_packaging}/changelog)
 
 # Compressed as Debian wants them: best compression, no name or time
 # inside, so the same source gives the same files.
@@ -21,42 +64,31 @@ function(qv_compress source output)
   set(qv_compressed ${qv_compressed} ${output} PARENT_SCOPE)
 endfunction()
 
+# The manual pages, with the version and the changelog's date filled in.
 set(qv_man_out ${CMAKE_BINARY_DIR}/man)
 file(MAKE_DIRECTORY ${qv_man_out})
 foreach(page quorvane.6 quorvane-world.1 quorvane-replay.1)
   string(REGEX MATCH "[0-9]$" section ${page})
-  qv_compress(${CMAKE_SOURCE_DIR}/docs/man/${page} ${qv_man_out}/${page}.gz)
-  install(FILES ${qv_man_out}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  set(component tools)
+  if(page STREQUAL "quorvane.6")
+    set(component game)
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${qv_man_out}/${page} @ONLY)
+  qv_compress(${qv_man_out}/${page} ${qv_man_out}/${page}.gz)
+  install(FILES ${qv_man_out}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section}
+    COMPONENT ${component})
 endforeach()
-qv_compress(${CMAKE_SOURCE_DIR}/packaging/changelog ${qv_man_out}/changelog.gz)
-add_custom_target(install_files ALL DEPENDS ${qv_compressed})
-install(FILES ${qv_man_out}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qv_packaging}/changelog)
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quorvane)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Perpetua Quillfeather <quorvane@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure in the halls and cellars of a vanished sorceress")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Your great-aunt Araminta has vanished in a puff of violet smoke and left
-you Quorvane Hall, on condition that you put the family's Prayer Rug
-back on the chapel altar. Type plain English at the prompt of an 80 x 25
-colour terminal; the game answers in prose and keeps your score out of
-500.
-.
-A plain line mode (--plain) plays the same game as plain lines for
-screen readers, braille displays, pipes and scripts. The package also
-holds the world compiler, quorvane-world, and quorvane-replay, which
-plays a game headless from a stream of keys.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The dependencies are those of the shared libraries the programs link,
-# as dpkg-shlibdeps finds them in the built binaries.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-include(CPack)
+qv_compress(${qv_packaging}/changelog ${qv_man_out}/changelog.gz)
+add_custom_target(install_files ALL DEPENDS ${qv_compressed})
+install(FILES ${qv_man_out}/changelog.gz ${qv_packaging}/copyright
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvane COMPONENT game)
+install(FILES ${qv_man_out}/changelog.gz ${qv_packaging}/copyright
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvane-tools COMPONENT tools)
+set(qv_completions ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${qv_packaging}/completion/quorvane DESTINATION ${qv_completions} COMPONENT game)
+install(FILES ${qv_packaging}/completion/quorvane-world ${qv_packaging}/completion/quorvane-replay
+  DESTINATION ${qv_completions} COMPONENT tools)
+
+include(packaging/cpack.cmake)

@@ -1,14 +1,20 @@
 # Installing: `cmake --install` with a prefix and DESTDIR, and the Debian
-# package of `make deb` (make test builds it first and names it in QV_DEB):
-# its contents, dependencies and lintian, and the game played from it
-# unpacked, with its checks shown to fail.
+# packages of `make deb` (make test builds them first and names them in
+# QV_DEB and QV_TOOLS_DEB): their contents, dependencies, lintian and
+# validators, the game played from them unpacked, with the checks shown to
+# fail, and a second `make deb` elsewhere giving the same bytes.
 add_test(NAME package.install
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/install_test.sh ${CMAKE_BINARY_DIR})
 if(QV_DEB)
   add_test(NAME package.deb
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/package_test.sh ${QV_DEB} ${QV_FIXTURE_OUT}/lifecycle)
-  add_test(NAME package.harness
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/package_harness_test.sh ${QV_DEB}
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/package_test.sh ${QV_DEB} ${QV_TOOLS_DEB}
             ${QV_FIXTURE_OUT}/lifecycle)
-  set_tests_properties(package.deb package.harness PROPERTIES TIMEOUT 300)
+  add_test(NAME package.harness
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/package_harness_test.sh ${QV_DEB} ${QV_TOOLS_DEB}
+            ${QV_FIXTURE_OUT}/lifecycle)
+  add_test(NAME package.reproducible
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/reproducible_test.sh ${CMAKE_SOURCE_DIR} ${QV_DEB}
+            ${QV_TOOLS_DEB})
+  set_tests_properties(package.deb PROPERTIES TIMEOUT 300)
+  set_tests_properties(package.harness package.reproducible PROPERTIES TIMEOUT 900)
 endif()
