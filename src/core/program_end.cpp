@@ -29,7 +29,7 @@ std::string data_error_diagnostic(const Game& g, const DataError& fault) {
   const std::filesystem::path absolute = std::filesystem::absolute(dir, ignored);
   if (!absolute.empty()) dir = absolute.lexically_normal();
   if (dir.has_relative_path() && dir.filename().empty()) dir = dir.parent_path();  // "/a/b/"
-  return "quorvane: " + file.filename().string() + " in " + dir.string() + ": " + detail;
+  return file.filename().string() + " in " + dir.string() + ": " + detail;
 }
 
 void fatal_data_error(Game& g, const DataError& fault) {

@@ -20,7 +20,7 @@ namespace qv {
 
 // The fatal path for a fault in one of the game's files.
 [[noreturn]] void fatal_data_error(Game& g, const DataError& fault);
-// "quorvane: Word.Fil in /some/dir: <what was wrong>".
+// "Word.Fil in /some/dir: <what was wrong>"; the program names itself.
 std::string data_error_diagnostic(const Game& g, const DataError& fault);
 
 }  // namespace qv

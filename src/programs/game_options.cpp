@@ -4,48 +4,51 @@
 #include <chrono>
 #include <string_view>
 
-#include "core/credits.h"
-
-#ifndef QV_VERSION
-#define QV_VERSION "0"
-#endif
+#include "programs/command_line.h"
+#include "programs/program_info.h"
 
 namespace qv {
 
-const char* const game_usage =
+namespace {
+
+constexpr std::string_view usage =
     "Usage: quorvane [OPTION]...\n"
     "Play Quorvane, a text adventure, in an 80 x 25 colour terminal.\n"
     "\n"
-    "  --world DIR        read the world (Word.Fil, ROOM.DAT, Text.Dat, Detail.Fil,\n"
-    "                     story.beg)\n"
-    "                     from DIR\n"
+    "  --world DIR        read the world (Word.Fil, ROOM.DAT, Text.Dat, Detail.Fil\n"
+    "                     and story.beg) from DIR\n"
     "  --saves DIR        keep saved games in DIR (made when missing, mode 0700)\n"
     "  --transcript FILE  add everything shown and typed to FILE, as plain lines\n"
     "  --plain            plain lines on standard output, commands from standard\n"
     "                     input: for screen readers, pipes and scripts\n"
     "  --seed N           seed the random numbers with N (0 to 4294967295), so a\n"
     "                     game can be played again exactly\n"
-    "  --help             show this help and exit\n"
-    "  --version          show the version and exit\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "  --                 end the options\n"
     "\n"
     "Without --world the world and the saved games are those of the current\n"
     "directory. Where it holds no world, an installed game plays the installed\n"
     "one and keeps saved games in $XDG_DATA_HOME/quorvane (by default\n"
-    "~/.local/share/quorvane).\n";
-
-namespace {
+    "~/.local/share/quorvane).\n"
+    "\n";
 
 constexpr std::string_view hint = "Try 'quorvane --help' for more information.\n";
+
+constexpr OptionSpec game_option_specs[] = {
+    {"--world", 0, true},  {"--saves", 0, true},   {"--transcript", 0, true}, {"--seed", 0, true},
+    {"--plain", 0, false}, {"--help", 'h', false}, {"--version", 'V', false},
+};
 
 GameOptionsResult refusal(const std::string& what) {
   return {{}, 2, "quorvane: " + what + "\n" + std::string(hint)};
 }
 
-std::string version_text() {
-  return "quorvane (Quorvane) " QV_VERSION "\nRelease " + std::string(release_stamp) + "\n";
-}
-
 }  // namespace
+
+std::string game_help() {
+  return std::string(usage) + std::string(bug_report_line);
+}
 
 std::optional<std::uint32_t> parse_seed(std::string_view text) {
   std::uint32_t value = 0;
@@ -62,40 +65,25 @@ std::uint32_t clock_seed() {
 GameOptionsResult parse_game_options(const std::vector<std::string>& args) {
   GameOptionsResult result;
   GameOptions& o = result.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> value;
-    if (const std::size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
+  for (const Argument& a : read_command_line(args, game_option_specs)) {
+    if (a.refused() || a.kind == Argument::Kind::operand) return refusal(refusal_text(a));
+    if (a.value.empty() && (a.name == "--world" || a.name == "--saves" ||
+                            a.name == "--transcript" || a.name == "--seed")) {
+      return refusal("option '" + a.name + "' needs a value");
     }
-    const bool takes_value =
-        name == "--world" || name == "--saves" || name == "--transcript" || name == "--seed";
-    if (takes_value && !value) {
-      if (i + 1 < args.size()) value = args[++i];
-    }
-    if (takes_value && (!value || value->empty())) {
-      return refusal("option '" + name + "' needs a value");
-    }
-    if (!takes_value && value) return refusal("option '" + name + "' takes no value");
-
-    if (name == "--help") return {{}, 0, game_usage};
-    if (name == "--version") return {{}, 0, version_text()};
-    if (name == "--plain") {
+    if (a.name == "--help") return {{}, 0, game_help()};
+    if (a.name == "--version") return {{}, 0, version_text("quorvane")};
+    if (a.name == "--plain") {
       o.plain = true;
-    } else if (name == "--world") {
-      o.world = *value;
-    } else if (name == "--saves") {
-      o.saves = *value;
-    } else if (name == "--transcript") {
-      o.transcript = *value;
-    } else if (name == "--seed") {
-      o.seed = parse_seed(*value);
-      if (!o.seed) return refusal("--seed needs a whole number from 0 to 4294967295");
-    } else if (name.starts_with("-")) {
-      return refusal("unrecognised option '" + args[i] + "'");
-    } else {
-      return refusal("unexpected argument '" + args[i] + "'");
+    } else if (a.name == "--world") {
+      o.world = a.value;
+    } else if (a.name == "--saves") {
+      o.saves = a.value;
+    } else if (a.name == "--transcript") {
+      o.transcript = a.value;
+    } else if (a.name == "--seed") {
+      o.seed = parse_seed(a.value);
+      if (!o.seed) return refusal(std::string(bad_seed));
     }
   }
   return result;

@@ -1,5 +1,5 @@
-// The options of the game program, read the GNU way: "--name value" or
-// "--name=value", --help and --version.
+// The options of the game program, read the GNU way (programs/
+// command_line.h), with -h / --help and -V / --version.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,13 @@ struct GameOptionsResult {
 
 GameOptionsResult parse_game_options(const std::vector<std::string>& args);
 
-extern const char* const game_usage;
+// The usage, then where to report bugs: what --help prints.
+std::string game_help();
 
 // A seed for the random numbers: a whole number from 0 to 4294967295.
 std::optional<std::uint32_t> parse_seed(std::string_view text);
+// The refusal of any other.
+inline constexpr std::string_view bad_seed = "--seed needs a whole number from 0 to 4294967295";
 
 // A seed from the clock, for a game not asked to repeat one.
 std::uint32_t clock_seed();

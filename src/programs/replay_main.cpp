@@ -11,28 +11,49 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/transcript.h"
 #include "core/game.h"
+#include "programs/command_line.h"
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
+#include "programs/program_info.h"
 #include "turn/program.h"
 #include "turn/startup.h"
 
 namespace {
 
-constexpr const char* usage =
-    "usage: quorvane-replay [--seed N] [--attrs] [--world DIR] [--saves DIR] [--restore FILE]\n"
-    "                       < keys\n"
-    "  Plays the game in the current directory with the keys read from\n"
-    "  standard input and prints the transcript of the screen.\n"
-    "  --seed N     seeds the random numbers (0 to 4294967295), so runs repeat\n"
-    "  --attrs      adds the colours of every final row\n"
-    "  --world DIR  reads the world from DIR instead\n"
-    "  --saves DIR  keeps saved games in DIR (made when missing, mode 0700)\n"
-    "  --restore FILE  starts from the saved game FILE instead of a new game\n";
+constexpr const char* program = "quorvane-replay";
+
+constexpr std::string_view usage =
+    "Usage: quorvane-replay [OPTION]... < KEYS\n"
+    "Play Quorvane headless: keys from standard input, the screen model instead\n"
+    "of a terminal, and on standard output every row as it leaves the screen,\n"
+    "a line \"==== screen ====\" and the final 25 rows.\n"
+    "\n"
+    "  --seed N           seed the random numbers (0 to 4294967295), so runs repeat\n"
+    "  --attrs            add the colours of every final row\n"
+    "  --world DIR        read the world from DIR\n"
+    "  --saves DIR        keep saved games in DIR (made when missing, mode 0700)\n"
+    "  --restore FILE     start from the saved game FILE instead of a new game\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "  --                 end the options\n"
+    "\n"
+    "In KEYS, LF or CR is Return, BS or DEL is Backspace and NUL with the byte\n"
+    "after it is a function or cursor key. Without --world the world and the\n"
+    "saved games are found as the game finds them: those of the current\n"
+    "directory, else the installed world with saved games in\n"
+    "$XDG_DATA_HOME/quorvane (by default ~/.local/share/quorvane).\n"
+    "\n";
+
+constexpr qv::OptionSpec option_specs[] = {
+    {"--seed", 0, true},    {"--attrs", 0, false},  {"--world", 0, true},      {"--saves", 0, true},
+    {"--restore", 0, true}, {"--help", 'h', false}, {"--version", 'V', false},
+};
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -42,34 +63,53 @@ struct Options {
   std::filesystem::path restore;  // empty: a new game
 };
 
-// Exits with status 2 on anything it does not understand.
+void report(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+}
+
+[[noreturn]] void refuse(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n%s", program, why.c_str(), std::string(usage).c_str());
+  std::exit(2);
+}
+
+// What an option's value names, for the refusal of a missing one.
+const char* value_kind(const std::string& option) {
+  return option == "--seed" ? "number" : option == "--restore" ? "file" : "folder";
+}
+
+// Answers --help and --version, and exits with status 2 on anything it
+// does not understand.
 Options parse_options(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--attrs") {
-      options.attrs = true;
-    } else if (arg == "--seed" && i + 1 < argc) {
-      options.seed = qv::parse_seed(argv[++i]);
-      if (!options.seed) {
-        std::fprintf(
-            stderr, "quorvane-replay: --seed needs a whole number from 0 to 4294967295\n%s", usage);
-        std::exit(2);
-      }
-    } else if ((arg == "--world" || arg == "--saves") && i + 1 < argc && argv[i + 1][0] != '\0') {
-      (arg == "--world" ? options.world : options.saves) = argv[++i];
-    } else if (arg == "--restore" && i + 1 < argc && argv[i + 1][0] != '\0') {
-      options.restore = argv[++i];
-    } else if (arg == "--help" || arg == "-h") {
-      std::fputs(usage, stdout);
+  for (const qv::Argument& a :
+       qv::read_command_line(std::vector<std::string>(argv + 1, argv + argc), option_specs)) {
+    // An empty seed is no number; an empty path names nothing.
+    const bool names_path = a.name == "--world" || a.name == "--saves" || a.name == "--restore";
+    if (a.kind == qv::Argument::Kind::missing_value ||
+        (a.kind == qv::Argument::Kind::option && names_path && a.value.empty())) {
+      refuse(std::string("missing ") + value_kind(a.name) + " after '" + a.name + "'");
+    }
+    if (a.kind == qv::Argument::Kind::operand) refuse("unexpected argument '" + a.value + "'");
+    if (a.refused()) refuse(qv::refusal_text(a));
+    if (a.name == "--help") {
+      std::fputs((std::string(usage) + std::string(qv::bug_report_line)).c_str(), stdout);
       std::exit(0);
-    } else {
-      const char* what = arg == "--seed"                        ? "missing number after"
-                         : arg == "--world" || arg == "--saves" ? "missing folder after"
-                         : arg == "--restore"                   ? "missing file after"
-                                                                : "unknown option";
-      std::fprintf(stderr, "quorvane-replay: %s '%s'\n%s", what, argv[i], usage);
-      std::exit(2);
+    }
+    if (a.name == "--version") {
+      std::fputs(qv::version_text(program).c_str(), stdout);
+      std::exit(0);
+    }
+    if (a.name == "--attrs") {
+      options.attrs = true;
+    } else if (a.name == "--seed") {
+      options.seed = qv::parse_seed(a.value);
+      if (!options.seed) refuse(std::string(qv::bad_seed));
+    } else if (a.name == "--world") {
+      options.world = a.value;
+    } else if (a.name == "--saves") {
+      options.saves = a.value;
+    } else if (a.name == "--restore") {
+      options.restore = a.value;
     }
   }
   return options;
@@ -83,12 +123,11 @@ void report_stream_faults(const qv::StreamKeyboard& keyboard, int& status,
   const int out_error = errno;
   if (!diagnostic.empty() || status != 0) return;
   if (keyboard.read_error() != 0) {
-    diagnostic = std::string("quorvane-replay: standard input could not be read: ") +
-                 std::strerror(keyboard.read_error());
+    diagnostic =
+        std::string("standard input could not be read: ") + std::strerror(keyboard.read_error());
     status = 1;
   } else if (out_failed) {
-    diagnostic = std::string("quorvane-replay: standard output could not be written: ") +
-                 std::strerror(out_error);
+    diagnostic = std::string("standard output could not be written: ") + std::strerror(out_error);
     status = 1;
   }
 }
@@ -102,9 +141,9 @@ int main(int argc, char** argv) {
   const Options options = parse_options(argc, argv);
   qv::GameFolders folders;
   try {
-    folders = qv::choose_game_folders(options.world, options.saves, false);
+    folders = qv::choose_game_folders(options.world, options.saves, true);
   } catch (const qv::FolderError& e) {
-    std::fprintf(stderr, "quorvane-replay: %s\n", e.what());
+    report(e.what());
     return 2;
   }
 
@@ -128,12 +167,12 @@ int main(int argc, char** argv) {
     diagnostic = end.diagnostic;
   } catch (const qv::SavedGameRefused& e) {
     // Nothing was played: no transcript, only the reason.
-    std::fprintf(stderr, "quorvane-replay: %s\n", e.what());
+    report(e.what());
     return 2;
   } catch (const qv::InputExhausted&) {
     // The keys ran out while the game waited for one: the run ends here.
   } catch (const std::exception& e) {
-    diagnostic = std::string("quorvane-replay: internal error: ") + e.what();
+    diagnostic = std::string("internal error: ") + e.what();
     status = 3;
   }
   if (g.fatal_seen && status == 0) status = 1;
@@ -141,6 +180,6 @@ int main(int argc, char** argv) {
   const std::string final_screen = transcript.format(screen, options.attrs);
   std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
   report_stream_faults(keyboard, status, diagnostic);
-  if (!diagnostic.empty()) std::fprintf(stderr, "%s\n", diagnostic.c_str());
+  if (!diagnostic.empty()) report(diagnostic);
   return status;
 }

@@ -2,9 +2,10 @@
 # The programs' options as a table: each row runs a program and checks its
 # exit status, what it wrote on standard output and standard error, and for
 # some the files left behind. A row that fails prints the run in full.
-#   options_test.sh GAME REPLAY WORLD_DIR
+#   options_test.sh GAME REPLAY WORLD_DIR WORLD_TOOL WORLD_SOURCE
 set -uo pipefail
 game=$(realpath -m "$1") replay=$(realpath -m "$2") world=$(realpath -m "$3")
+tool=$(realpath -m "$4") source=$(realpath -m "$5")
 s=$(mktemp -d)
 trap 'rm -rf "$s"' EXIT
 mkdir "$s/elsewhere" "$s/world" && cp "$world"/* "$s/world/"
@@ -46,6 +47,46 @@ fact() {
 lines_of() { wc -l <"$1"; }
 
 quit='\n\nq\ny\n'
+quit='\n\nq\ny\n'
+
+# What every one of the three programs answers alike: help and version in
+# two spellings, "--" ending the options, refusals naming the program.
+for program in "$game" "$replay" "$tool"; do
+  name=$(basename "$program")
+  row "$name --help" 0 "^Usage: $name " '' '' -- "$program" --help
+  fact "$name --help: where to report bugs, last" \
+    test "$(tail -n 1 "$s/out")" = "Report bugs to the Quorvane issue tracker."
+  fact "$name --help: no lower-case usage" bash -c "! grep -q 'usage:' '$s/out'"
+  cp "$s/out" "$s/help"
+  row "$name -h" 0 "^Usage: $name " '' '' -- "$program" -h
+  fact "$name -h is --help" cmp -s "$s/out" "$s/help"
+  row "$name --version" 0 "^$name \(Quorvane\) [0-9]" '' '' -- "$program" --version
+  fact "$name --version: the copyright" grep -qx 'Copyright (c) 2027 The Quorvane developers' "$s/out"
+  fact "$name --version: the licence" grep -qE '^Licence: MIT( |$)' "$s/out"
+  cp "$s/out" "$s/version"
+  row "$name -V" 0 "^$name \(Quorvane\) [0-9]" '' '' -- "$program" -V
+  fact "$name -V is --version" cmp -s "$s/out" "$s/version"
+  row "$name --help first" 0 "^Usage: $name " '' '' -- "$program" --help --bogus
+  row "$name, a refusal first" 2 '' "^$name: unrecognised option '--bogus'$" '' -- "$program" --bogus --help
+  row "$name -x" 2 '' "^$name: unrecognised option '-x'$" '' -- "$program" -x
+  row "$name -hV" 2 '' "^$name: unrecognised option '-hV'$" '' -- "$program" -hV
+  row "$name --version=1" 2 '' "^$name: option '--version' takes no value$" '' -- "$program" --version=1
+  fact "$name: no lower-case usage in a refusal" bash -c "! grep -q 'usage:' '$s/err'"
+done
+# After "--" an option's name is an argument like any other.
+row "quorvane -- --help" 2 '' "^quorvane: unexpected argument '--help'$" '' -- "$game" -- --help
+row "quorvane-replay -- --help" 2 '' "^quorvane-replay: unexpected argument '--help'$" '' -- "$replay" -- --help
+row "quorvane-world -- --help" 2 '' "^quorvane-world: unknown command '--help'$" '' -- "$tool" -- --help
+row "quorvane --plain --" 0 '^>Q$' '' "$quit" -- "$game" --plain --world "$s/world" --
+cp -r "$source" "$s/-world-source"
+row "quorvane-world check -- -world-source" 0 '' '' '' -- bash -c 'cd "$1" && shift && exec "$@"' - \
+  "$s" "$tool" check -- -world-source
+row "quorvane-world check -world-source" 2 '' "^quorvane-world: unrecognised option '-world-source'$" '' -- \
+  bash -c 'cd "$1" && shift && exec "$@"' - "$s" "$tool" check -world-source
+row "quorvane-world: an option for another command" 2 '' "^quorvane-world: option '--strict' does not go with map$" '' -- \
+  "$tool" map --strict "$source"
+row "quorvane-world --except-text N" 2 '' "'--except-text=x9' needs a text number" '' -- \
+  "$tool" coverage --except-text x9 "$source" /dev/null
 row help 0 '^Usage: quorvane \[OPTION\]' '' '' -- "$game" --help
 row version 0 '^quorvane \(Quorvane\) [0-9]' '' '' -- "$game" --version
 row "a bad option" 2 '' "^quorvane: unrecognised option '--bogus'$" '' -- "$game" --bogus
@@ -118,6 +159,27 @@ row "a transcript that is a pipe" 1 '' "^quorvane: cannot write the transcript '
   "$quit" -- timeout 20 "$game" --plain --world "$s/world" --transcript "$s/a-pipe"
 row "a transcript that is a folder" 1 '' "^quorvane: cannot write the transcript '$s/world': it is a folder, not a file$" \
   "$quit" -- "$game" --plain --world "$s/world" --transcript "$s/world"
+
+# A fault in the world's files is told under each program's own name.
+mkdir "$s/broken" && : >"$s/broken/Word.Fil"
+row "the game on a broken world" 1 '*' "^quorvane: Word.Fil in $s/broken: " '\n' -- \
+  "$game" --plain --world "$s/broken" --seed 1
+row "the replay tool on a broken world" 1 '*' "^quorvane-replay: Word.Fil in $s/broken: " '\n' -- \
+  "$replay" --world "$s/broken" --seed 1
+
+# Installed (the programs beside share/games/quorvane) and started where
+# there is no world, the replay tool plays the installed world and saves
+# per user, as the game does.
+mkdir -p "$s/prefix/bin" "$s/prefix/games" "$s/prefix/share/games/quorvane" "$s/home" "$s/nothing-here"
+cp "$replay" "$s/prefix/bin/" && cp "$game" "$s/prefix/games/" && cp "$s/world"/* "$s/prefix/share/games/quorvane/"
+installed() { bash -c 'cd "$1" && shift && exec env -u XDG_DATA_HOME HOME="$0" "$@"' "$s/home" "$s/nothing-here" "$@"; }
+row "the installed game" 0 '^>SAVE$' '' '\n\nsave\ngame\nq\ny\n' -- installed "$s/prefix/games/quorvane" --plain --seed 1
+fact "the installed game saves per user" test -f "$s/home/.local/share/quorvane/game.SAV"
+row "the installed replay tool" 0 '^==== screen ====$' '' '\n\nsave\nreplay\n' -- \
+  installed "$s/prefix/bin/quorvane-replay" --seed 1
+fact "the installed replay tool played the installed world" bash -c "! grep -q 'Fatal internal error' '$s/out'"
+fact "the installed replay tool saves per user" test -f "$s/home/.local/share/quorvane/replay.SAV"
+fact "nothing saved where it started" test -z "$(ls -A "$s/nothing-here")"
 
 # The replay tool: the same folders, its defaults unchanged.
 row "replay --world --saves" 0 '^==== screen ====$' '' '\n\nsave\nreplayed\n' -- \

@@ -64,7 +64,7 @@ TEST(ReplayTool, UnknownOptionsGiveUsageAndStatus2) {
        {"--bogus", "--seed", "--seed many", "--seed -1", "extra", "--restore", "--restore ''"}) {
     const ReplayRun run = replay(options, "");
     EXPECT_EQ(run.status, 2) << options;
-    EXPECT_NE(run.err.find("usage: quorvane-replay"), std::string::npos) << options;
+    EXPECT_NE(run.err.find("Usage: quorvane-replay"), std::string::npos) << options;
     EXPECT_EQ(run.out, "") << options;
   }
 }

@@ -241,7 +241,7 @@ TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   const StoryFile story = make_story_file(empty.path(), 1);
   const std::string& fault = story.fault;
   EXPECT_TRUE(story.text.empty());
-  EXPECT_EQ(fault.rfind("the game did not reach its first prompt (quorvane: Word.Fil in ", 0), 0u)
+  EXPECT_EQ(fault.rfind("the game did not reach its first prompt (Word.Fil in ", 0), 0u)
       << fault;
   EXPECT_FALSE(std::filesystem::exists(empty.path() / "story.beg"));
 }

@@ -3,22 +3,29 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "programs/command_line.h"
+#include "programs/program_info.h"
 #include "world/compiler.h"
 #include "world/reply_coverage.h"
 
 namespace {
 
-constexpr const char* usage =
-    "usage: quorvane-world build [--strict] <world dir> <out dir>\n"
+constexpr std::string_view usage =
+    "Usage: quorvane-world build [--strict] <world dir> <out dir>\n"
     "       quorvane-world check [--strict] <world dir>\n"
     "       quorvane-world map <world dir>\n"
     "       quorvane-world stats <world dir>\n"
     "       quorvane-world report <world dir>\n"
     "       quorvane-world coverage [--except-text=N]... <world dir> <transcript>...\n"
     "       quorvane-world coverage --replies [--except-reply=NAME]... <transcript>...\n"
+    "Check the world source (YAML), compile it into the game's data files,\n"
+    "and describe it.\n"
+    "\n"
     "  build  checks the world, then writes Word.Fil, ROOM.DAT, Text.Dat,\n"
     "         Detail.Fil (when it has scenery, descriptions or readings) and\n"
     "         story.beg into <out dir> (created if missing)\n"
@@ -33,14 +40,34 @@ constexpr const char* usage =
     "         and fails when there is one; --except-text=N spares text N,\n"
     "         which no play can show (and fails once a transcript shows it);\n"
     "         with --replies, the engine's own replies that none shows instead,\n"
-    "         --except-reply=NAME sparing one no headless play can show\n";
+    "         --except-reply=NAME sparing one no headless play can show\n"
+    "  -h, --help     show this help and exit (as does the command help)\n"
+    "  -V, --version  show the version and exit\n"
+    "  --             end the options\n"
+    "\n";
 
-constexpr const char* except_text = "--except-text=";
-constexpr const char* except_reply = "--except-reply=";
+constexpr qv::OptionSpec option_specs[] = {
+    {"--strict", 0, false},      {"--replies", 0, false}, {"--except-text", 0, true},
+    {"--except-reply", 0, true}, {"--help", 'h', false},  {"--version", 'V', false},
+};
 
 int usage_error(const std::string& why) {
   std::cerr << "quorvane-world: " << why << "\n" << usage;
   return 2;
+}
+
+// The options each command takes, past --help and --version.
+bool goes_with(const std::string& option, const std::string& command) {
+  if (option == "--strict") return command == "build" || command == "check";
+  return command == "coverage";
+}
+
+// A text's number: up to five digits.
+std::optional<int> text_number(const std::string& n) {
+  if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 5) {
+    return std::nullopt;
+  }
+  return std::stoi(n);
 }
 
 }  // namespace
@@ -49,12 +76,28 @@ int main(int argc, char** argv) {
   // Past a file-size limit a write fails and is reported, rather than
   // ending the compiler half-way through.
   std::signal(SIGXFSZ, SIG_IGN);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return usage_error("no command given");
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::cout << usage;
+  const std::vector<qv::Argument> read =
+      qv::read_command_line(std::vector<std::string>(argv + 1, argv + argc), option_specs);
+  for (const qv::Argument& a : read) {
+    if (a.refused()) return usage_error(qv::refusal_text(a));
+    if (a.name == "--help") {
+      std::cout << usage << qv::bug_report_line;
+      return 0;
+    }
+    if (a.name == "--version") {
+      std::cout << qv::version_text("quorvane-world");
+      return 0;
+    }
+  }
+  std::vector<std::string> paths;
+  for (const qv::Argument& a : read) {
+    if (a.kind == qv::Argument::Kind::operand) paths.push_back(a.value);
+  }
+  if (paths.empty()) return usage_error("no command given");
+  const std::string command = paths.front();
+  paths.erase(paths.begin());
+  if (command == "help") {
+    std::cout << usage << qv::bug_report_line;
     return 0;
   }
 
@@ -62,26 +105,23 @@ int main(int argc, char** argv) {
   bool replies = false;
   std::vector<int> excepted_texts;
   std::vector<std::string> excepted_replies;
-  std::vector<std::string> paths;
-  for (const std::string& a : args) {
-    if (a == "--strict" && (command == "check" || command == "build")) {
+  for (const qv::Argument& a : read) {
+    if (a.kind != qv::Argument::Kind::option) continue;
+    if (!goes_with(a.name, command)) {
+      return usage_error("option '" + a.name + "' does not go with " + command);
+    }
+    if (a.name == "--strict") {
       strict = true;
-    } else if (command == "coverage" && a.starts_with(except_text)) {
-      const std::string n = a.substr(std::string(except_text).size());
-      if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 5)
-        return usage_error("'" + a + "' needs a text number");
-      excepted_texts.push_back(std::stoi(n));
-    } else if (command == "coverage" && a == "--replies") {
+    } else if (a.name == "--replies") {
       replies = true;
-    } else if (command == "coverage" && a.starts_with(except_reply)) {
-      excepted_replies.push_back(a.substr(std::string(except_reply).size()));
-    } else if (a.starts_with("--")) {
-      return usage_error("unknown option '" + a + "'");
-    } else {
-      paths.push_back(a);
+    } else if (a.name == "--except-text") {
+      const std::optional<int> n = text_number(a.value);
+      if (!n) return usage_error("'--except-text=" + a.value + "' needs a text number");
+      excepted_texts.push_back(*n);
+    } else if (a.name == "--except-reply") {
+      excepted_replies.push_back(a.value);
     }
   }
-
   if (command == "build") {
     if (paths.size() != 2) return usage_error("build needs a world folder and an output folder");
     return qv::world::run_build(paths[0], paths[1], std::cerr, strict);

@@ -1,0 +1,17 @@
+// What each of the programs says about itself: its version with the
+// copyright and licence, and where its help sends a bug.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// "quorvane-replay (Quorvane) 1.0", the release, the copyright and the
+// licence, for --version.
+std::string version_text(std::string_view program);
+
+// The last line of every --help.
+inline constexpr std::string_view bug_report_line = "Report bugs to the Quorvane issue tracker.\n";
+
+}  // namespace qv
