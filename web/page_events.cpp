@@ -75,6 +75,10 @@ void PageEvents::key_echoed(char shown) {
   add(R"({"e":"key","text":)" + quoted(std::string_view(&shown, 1)) + "}");
 }
 
+void PageEvents::line_edited(std::string_view shown, std::size_t cursor) {
+  add(R"({"e":"edit","text":)" + quoted(shown) + R"(,"cursor":)" + std::to_string(cursor) + "}");
+}
+
 void PageEvents::typed(std::string_view shown) {
   add(R"({"e":"typed","text":)" + quoted(shown) + "}");
 }

@@ -24,6 +24,7 @@ class PageEvents : public OutputListener {
   void prompt(PromptKind kind) override;
   void key_echoed(char shown) override;
   void key_rubbed_out() override { add(R"({"e":"rub"})"); }
+  void line_edited(std::string_view shown, std::size_t cursor) override;
   void typed(std::string_view shown) override;
   void page_turned() override { add(R"({"e":"page"})"); }
   void status(const StatusReport& status) override;

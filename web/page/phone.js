@@ -6,6 +6,7 @@
 
 // Keys in the replay tool's format, as the arrow keys send them.
 const HISTORY_KEYS = { up: '\0H', down: '\0P' };
+const END_KEY = '\0O';  // the cursor to the end of the line, where rub-outs start
 // The answers to the questions that take one key, by the prompt's kind.
 const ANSWERS = {
   single_key: [['Begin again', 'b'], ['Restore', 'r'], ['Quit', 'q'], ['Undo', 'u']],
@@ -72,7 +73,7 @@ class PhoneView {
     } else if (button.dataset.command) {
       // What was typed so far goes: the button's command replaces it.
       const rubOut = Array(this.said.echo.length).fill('\b');
-      this.type([...rubOut, ...button.dataset.command, '\r']);
+      this.type([END_KEY, ...rubOut, ...button.dataset.command, '\r']);
     }
   }
 

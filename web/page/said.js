@@ -99,6 +99,10 @@ class Said {
         case 'rub':
           this.echo = this.echo.slice(0, -1);
           break;
+        case 'edit':
+          // The cursor moved within the line: the whole line comes again.
+          this.echo = e.text;
+          break;
         case 'typed':
           this.line += e.text;
           this.echo = '';

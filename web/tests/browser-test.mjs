@@ -205,6 +205,22 @@ try {
     expect((await screenText(page)).split('\n').filter(Boolean).pop() === '>', 'Down did not clear the line');
   });
 
+  await check('Home, End and Left move within the line, as in the terminal', async () => {
+    await keys(page, 'ook');
+    await page.keyboard.press('Home');
+    await keys(page, 'l');
+    await page.keyboard.press('End');
+    await keys(page, ' at');
+    await page.keyboard.press('ArrowLeft');
+    await idle(page);
+    const last = (await screenText(page)).split('\n').filter(Boolean).pop();
+    expect(last === '>LOOK AT', `the prompt row is "${last}", not ">LOOK AT"`);
+    const open = (await page.evaluate(() => window.quorvane.transcript())).trimEnd().split('\n').pop();
+    expect(open === '>LOOK AT', `what was said has the line as "${open}"`);
+    await page.keyboard.press('End');
+    await keys(page, '\b'.repeat(7));
+  });
+
   await check('the 76th character rings the bell and is refused', async () => {
     const before = await page.evaluate(() => window.quorvane.bells);
     await keys(page, 'x'.repeat(76));
