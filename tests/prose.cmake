@@ -62,8 +62,8 @@ list(APPEND every_golden ${CMAKE_CURRENT_SOURCE_DIR}/walkthrough/walkthrough.out
 set(replies_not_headless disk_full write_protected not_saved save_unreadable other_world_save
     cannot_be_restored damaged_save fatal_error no_saved_games)
 set(replies_not_yet_shown nothing_there_to_take does_not_seem_to_fit not_onto_itself
-    cannot_manage nothing_there cannot_unlock_open_door save_needs_name drawer_already_open
-    how_open drawer_stuck looks_sharp acme_soap acme_rope gingerbready wave_aggressively
+    nothing_there cannot_unlock_open_door save_needs_name drawer_already_open
+    drawer_stuck looks_sharp acme_soap acme_rope gingerbready wave_aggressively
     nose_bumps hit_your_head inadvisable no_potion_any_more dial_too_low)
 set(reply_exceptions "")
 foreach(name ${replies_not_headless} ${replies_not_yet_shown})

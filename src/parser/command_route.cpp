@@ -1,6 +1,7 @@
 #include "parser/command_route.h"
 
 #include "parser/command_split.h"
+#include "parser/halfway.h"
 #include "parser/keys.h"
 #include "parser/recognition.h"
 #include "state/catalogue.h"
@@ -43,6 +44,40 @@ Route key_at_hand(const GameState& s, Command& c) {
   return Route::verb;
 }
 
+// The noun phrase of a command without a preposition: all but, the
+// objects, the key at hand.
+Command route_noun_phrase(GameState& s, Command& c) {
+  if (takes_or_drops(c) && remove_exclusion_prefix(c.text)) return routed(c, Route::all_but);
+
+  find_noun(s.vocab, c);
+  if (c.object == 0) {
+    const bool noun_free = c.verb == verbs::say || c.verb == verbs::go;
+    return routed(c, noun_free ? Route::noun_free_verb : Route::unknown_noun);
+  }
+  if (!c.exact) return takes_or_drops(c) ? routed(c, Route::several) : to_pattern(c);
+  if (c.object == objects::generic_key && key_at_hand(s, c) == Route::which_key) {
+    return routed(c, Route::which_key);
+  }
+  s.last_noun = c.text;
+  return routed(c, Route::verb);
+}
+
+// The phrase after the verb: the walk on the stairs, a preposition and its
+// pattern, or the noun phrase.
+Command route_phrase(GameState& s, Command& c) {
+  if (read_as_walk(s, c)) return routed(c, Route::noun_free_verb);
+
+  replace_it(c, s.last_noun);
+  find_preposition(s.vocab, c);
+  if (!c.has_prep) read_down_the_opening(s.vocab, c);
+  if (c.has_prep) {
+    read_into_the_opening(s.vocab, c);
+    if (!read_onto_the_dais(s, c)) return to_pattern(c);
+    replace_it(c, s.last_noun);
+  }
+  return route_noun_phrase(s, c);
+}
+
 }  // namespace
 
 int choose_pattern(int verb, int prep) {
@@ -81,23 +116,7 @@ Command route_command(GameState& s) {
   if (c.text.size() == c.verb_text.size()) return routed(c, Route::verb_alone);
   c.text.erase(0, c.verb_text.size() + 1);
   if (c.text.empty()) return routed(c, Route::missing_noun);
-
-  replace_it(c, s.last_noun);
-  find_preposition(s.vocab, c);
-  if (c.has_prep) return to_pattern(c);
-  if (takes_or_drops(c) && remove_exclusion_prefix(c.text)) return routed(c, Route::all_but);
-
-  find_noun(s.vocab, c);
-  if (c.object == 0) {
-    const bool noun_free = c.verb == verbs::say || c.verb == verbs::go;
-    return routed(c, noun_free ? Route::noun_free_verb : Route::unknown_noun);
-  }
-  if (!c.exact) return takes_or_drops(c) ? routed(c, Route::several) : to_pattern(c);
-  if (c.object == objects::generic_key && key_at_hand(s, c) == Route::which_key) {
-    return routed(c, Route::which_key);
-  }
-  s.last_noun = c.text;
-  return routed(c, Route::verb);
+  return route_phrase(s, c);
 }
 
 }  // namespace qv

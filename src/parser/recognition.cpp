@@ -69,6 +69,15 @@ void find_noun(const Vocabulary& v, Command& c) {
   }
 }
 
+int phrase_object(const Vocabulary& v, std::string_view phrase) {
+  int found = 0;
+  for (int i = 1; i <= noun_words(v); ++i) {
+    const std::string& word = v.noun_word[i];
+    if (!word.empty() && begins_with(phrase, word)) found = v.noun_object[i];
+  }
+  return found;
+}
+
 bool remove_exclusion_prefix(std::string& text) {
   static constexpr std::string_view prefixes[] = {"all but ", "all except ", "everything but ",
                                                   "everything except "};

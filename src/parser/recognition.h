@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "parser/command.h"
 #include "state/game_state.h"
@@ -19,6 +20,8 @@ void find_preposition(const Vocabulary& v, Command& c);
 // On c.text (the noun phrase): the last noun word the phrase begins with
 // gives c.object; c.exact is true once a word equals the phrase.
 void find_noun(const Vocabulary& v, Command& c);
+// The object of the last noun word `phrase` begins with; 0 when none does.
+int phrase_object(const Vocabulary& v, std::string_view phrase);
 // Removes "all but ", "all except ", "everything but " and "everything
 // except " from the front of text, each in its turn; true when one was.
 bool remove_exclusion_prefix(std::string& text);

@@ -28,6 +28,7 @@
   X(garment, 21, "the wearable of room 51")                                                  \
   X(rod, 23, "the rod: the socket, then the slot")                                           \
   X(scroll, 24, "the scroll: KRAZNYA")                                                       \
+  X(dais, 25, "scenery (room 112): what is put on it is dropped")                            \
   X(heavy_weight, 26, "the heavy weight, fixed description; the Balance's Standard Weight")  \
   X(button_panel, 27, "the button panel")                                                    \
   X(shimmering_object, 28, "the shimmering object, revealed by the lever")                   \
@@ -98,7 +99,7 @@
   X(transition_42, 42, "transition texts 13 and 12")                                          \
   X(shifting_first, 45, "the shifting rooms")                                                 \
   X(shifting_last, 48, "the shifting rooms")                                                  \
-  X(cellar_foot, 50, "the way into 51, where its hints are asked")                           \
+  X(cellar_foot, 50, "the way into 51, where its hints are asked")                            \
   X(garment_needed, 51, "fatal without object 21 worn")                                       \
   X(transition_52, 52, "the Number Imp's approach, room and the room beyond")                 \
   X(imp_room, 53, "the Number Imp's approach, room and the room beyond")                      \

@@ -1,14 +1,11 @@
 #include "transfer/phrases.h"
 
+#include "parser/recognition.h"
+
 namespace qv {
 
 int find_container(const GameState& s, const std::string& phrase) {
-  int found = 0;
-  for (int i = 1; i <= s.vocab.noun_count; ++i) {
-    const std::string& word = s.vocab.noun_word[i];
-    if (!word.empty() && phrase.starts_with(word)) found = s.vocab.noun_object[i];
-  }
-  return found;
+  return phrase_object(s.vocab, phrase);
 }
 
 std::string apply_it_rule(const GameState& s, const std::string& phrase) {

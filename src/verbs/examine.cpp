@@ -198,6 +198,10 @@ bool engine_describes(int i) {
   return fixed_description(i).has_value();
 }
 
+bool has_description(const Game& g, int i) {
+  return engine_describes(i) || !g.details.description[i].empty();
+}
+
 bool engine_reads(int i) {
   return read_in_place(i) || i == label || i == parchment || i == scroll || i == book;
 }

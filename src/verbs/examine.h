@@ -13,5 +13,7 @@ Next read(Game& g, int i);
 // own: the world's would never be shown.
 bool engine_describes(int i);
 bool engine_reads(int i);
+// Examining object i shows a description, the engine's or the world's.
+bool has_description(const Game& g, int i);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include "verbs/looking.h"
 
 #include "state/catalogue.h"
+#include "state/holders.h"
 #include "verbs/examine.h"
 #include "verbs/presence.h"
 
@@ -15,9 +16,12 @@ Next find(Game& g, int i) {
   return reply(g, replies::not_around_here);
 }
 
+// A holder shows what it holds, and anything with a description shows
+// that, as examining it does.
 Next look_inside(Game& g, int i) {
-  if (i == knapsack || i == socket || i == hatch_box || i == pyramid_holder) return examine(g, i);
   if (i == drawer) return reply(g, replies::nothing_inside);
+  const Holder* h = holder_of(i);
+  if ((h && has_own_code(*h)) || has_description(g, i)) return examine(g, i);
   if (!is_present(g.s, i)) return not_here(g, i);
   return reply(g, replies::reason_to_look_inside, name_of(g, i));
 }

@@ -26,7 +26,8 @@ bool names_nothing_at_hand(const GameState& s, const Command& c) {
 }
 
 bool looks_at(int verb) {
-  return verb == verbs::examine || verb == verbs::read || verb == verbs::look_through;
+  return verb == verbs::examine || verb == verbs::read || verb == verbs::look_through ||
+         verb == verbs::look_inside;
 }
 
 }  // namespace
