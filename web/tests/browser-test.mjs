@@ -403,6 +403,71 @@ try {
     await page.emulateMedia({ forcedColors: 'none' });
   });
 
+  await check('a screen reader hears whole sentences, rooms, scores, prompts and questions', async () => {
+    const reader = await context.newPage();
+    reader.on('pageerror', (err) => pageErrors.push(String(err)));
+    try {
+      await hearing(reader);
+    } finally {
+      await reader.close();  // a page left open would hold back the others' frames
+    }
+  });
+
+  // What a screen reader is given, through the browser's accessibility tree.
+  async function hearing(reader) {
+    const cdp = await context.newCDPSession(reader);
+    // The live region and the texts of the page as the browser gives
+    // them to a screen reader.
+    const tree = async () => {
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+      const prop = (n, name) => (n.properties || []).find((p) => p.name === name)?.value.value;
+      const region = nodes.find((n) => prop(n, 'live') === 'polite' && n.role.value === 'log');
+      const text = (n) => (n.role.value === 'StaticText' ? n.name.value :
+        (n.childIds || []).map((id) => text(byId.get(id))).join(''));
+      const texts = nodes.filter((n) => n.role.value === 'StaticText' && !n.ignored).map((n) => n.name.value);
+      return { region, heard: region ? region.childIds.map((id) => text(byId.get(id))) : [], texts };
+    };
+    await reader.goto(base + '?seed=1&test=1');
+    await idle(reader);
+    let t = await tree();
+    expect(t.region, 'no polite live region of role log in the tree');
+    expect(t.heard[0].startsWith('Pettigrew, Pettigrew & Gloam') && t.heard[0].includes('Dear Sir or Madam'),
+      `the introduction is not heard from its first line: ${t.heard[0]}`);
+    contains(t.heard.join('\n'), 'Hit RETURN.', 'what is heard at the first pause');
+    await keys(reader, '\r');
+    await keys(reader, '\r');
+    await line(reader, 'w');
+    t = await tree();
+    // A description is one paragraph, not the console's 75-column lines.
+    expect(t.heard.some((h) => h.includes('curls north towards the crumbling grandeur of Quorvane Hall.')),
+      `the first room is heard in fragments: ${t.heard.slice(-6)}`);
+    expect(!t.heard.includes('the crumbling grandeur of Quorvane Hall. Behind you, to the south, the'),
+      'a line of the console is heard on its own');
+    for (const wanted of ['The Front Drive. Score 0. Moves 0.', '>W', 'The Stable Yard. Score 0. Moves 1.']) {
+      expect(t.heard.includes(wanted), `"${wanted}" is not heard: ${t.heard.slice(-6)}`);
+    }
+    // The grid and the visible text are not read a second time.
+    expect(!t.texts.some((s) => s.includes('Score: 0  Moves: 1')), 'the grid\'s status row is in the tree');
+    expect(t.texts.filter((s) => s.includes('A weathercock on the clock tower')).length === 1,
+      'the stable yard is in the tree more than once');
+    await line(reader, 'save');
+    t = await tree();
+    expect(t.heard[t.heard.length - 1] === 'Enter save name >', `the save question: ${t.heard.slice(-3)}`);
+    await line(reader, 'heard');
+    // From the start to the cheese cellar's death: the score's change and
+    // the question.
+    await reader.reload();
+    await idle(reader);
+    const walk = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1').split(/(?<=\n)/).slice(0, 21);
+    for (const part of [...walk, 'd\n', 'w\n']) await keys(reader, part.replace(/\n/g, '\r'));
+    t = await tree();
+    expect(t.heard.some((h) => /^[A-Z][^.]*\. Score 10\. Moves \d+\.$/.test(h)), `no change of score heard: ${t.heard}`);
+    const [death, question] = t.heard.slice(-2);
+    expect(death.startsWith('Unfortunately you seem to have had a sudden attack of death!') &&
+      question === 'Do you wish to Begin again Restore or Quit? [B/R/Q]', `the death question: ${t.heard.slice(-2)}`);
+  }
+
   await check('a saved game survives a reload: "games" lists it, restore brings it back', async () => {
     await start(page, base);
     await line(page, 'w');
