@@ -56,3 +56,16 @@ add_test(NAME terminal.line_editing
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
 set_tests_properties(terminal.line_editing PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# An 80 x 24 terminal played beside an 80 x 25 one (the introduction, a
+# save question, long output, a restored game), the notice below that, and
+# PageUp and PageDown paging back through what was said.
+add_test(NAME terminal.short_terminal
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/short_terminal_test.sh
+          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane-replay> ${CMAKE_BINARY_DIR}/world
+          ${CMAKE_SOURCE_DIR}/docs/walkthrough.keys)
+add_test(NAME terminal.scrollback
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/scrollback_test.sh
+          $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
+set_tests_properties(terminal.short_terminal terminal.scrollback PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

@@ -6,12 +6,6 @@
 #include "console/status_line.h"
 
 namespace qv {
-namespace {
-
-struct Colours {
-  int fg;
-  int bg;
-};
 
 Colours colours_of(ColourRole role) {
   switch (role) {
@@ -26,6 +20,8 @@ Colours colours_of(ColourRole role) {
   }
   return {colours::text_fg, colours::text_bg};
 }
+
+namespace {
 
 // One column left; from column 1 onto the last column of the row above, so
 // a line that wrapped past column 80 can be walked back.

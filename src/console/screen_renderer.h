@@ -22,6 +22,14 @@ inline constexpr int key_prompt_fg = 11, key_prompt_bg = 0;
 inline constexpr int final_fg = 7, final_bg = 0;  // left at the end
 }  // namespace colours
 
+struct Colours {
+  int fg;
+  int bg;
+};
+
+// The colours text of each role is drawn in.
+Colours colours_of(ColourRole role);
+
 class ScreenRenderer : public OutputListener {
  public:
   explicit ScreenRenderer(Screen& screen) : screen_(screen) {}

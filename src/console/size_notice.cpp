@@ -1,11 +1,16 @@
 #include "console/size_notice.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "console/screen.h"
+#include "console/terminal_view.h"
 
 namespace qv {
 namespace {
+
+// Joins the parts of a size so that wrapping never parts them.
+constexpr char unbroken_blank = '\x1f';
 
 // Words of `text` gathered into lines of at most `width` characters; a
 // word longer than the width is cut.
@@ -24,19 +29,27 @@ std::vector<std::string> wrapped(const std::string& text, int width) {
     line += (line.empty() ? "" : " ") + word;
   }
   if (!line.empty()) lines.push_back(line);
+  for (std::string& l : lines) std::replace(l.begin(), l.end(), unbroken_blank, ' ');
   return lines;
+}
+
+std::string size_text(int width, int height) {
+  return std::to_string(width) + unbroken_blank + 'x' + unbroken_blank + std::to_string(height);
 }
 
 }  // namespace
 
 std::vector<std::string> size_notice(int width, int height) {
   if (width < 1 || height < 1) return {};
-  const std::string needed = std::to_string(screen_cols) + " x " + std::to_string(screen_rows);
+  const std::string needed = size_text(screen_cols, fewest_terminal_rows);
+  const std::string leave = "press Ctrl-C to leave.";
+  const std::string plain = "quorvane --plain plays in any terminal.";
   const std::string wordings[] = {
-      "Quorvane needs a terminal of at least " + needed + ". This one is " + std::to_string(width) +
-          " x " + std::to_string(height) + ": please make it larger.",
-      "Quorvane needs " + needed + ": please make this terminal larger.",
-      "Please make this terminal " + needed + ".",
+      "Quorvane needs a terminal of at least " + needed + ". This one is " +
+          size_text(width, height) + ": please make it larger, or " + leave + " " + plain,
+      "Quorvane needs " + needed + ": make this terminal larger, or " + leave + " " + plain,
+      "Quorvane needs " + needed + ". Ctrl-C leaves; quorvane --plain plays anywhere.",
+      "Needs " + needed + ". Ctrl-C leaves.",
   };
   std::vector<std::string> lines;
   for (const std::string& wording : wordings) {

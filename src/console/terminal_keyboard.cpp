@@ -106,12 +106,20 @@ std::optional<Key> TerminalKeyboard::escape_key() {
   }
 }
 
+void TerminalKeyboard::show() {
+  if (paging_.scrolled()) {
+    presenter_.present_page(paging_.page(presenter_.text_rows()));
+  } else {
+    presenter_.present(screen_);
+  }
+}
+
 Key TerminalKeyboard::read_key() {
   for (;;) {
     // A signal taken while the game worked ends it before anything more
     // is shown.
     if (const int s = signals_.caught()) end_by_signal(s);
-    presenter_.present(screen_);
+    show();
     const int code = next_code();
     if (code == KEY_RESIZE) {
       presenter_.resized();
@@ -120,11 +128,8 @@ Key TerminalKeyboard::read_key() {
     // While the notice is up the player cannot see the game: keys typed
     // meanwhile are dropped.
     if (presenter_.too_small()) continue;
-    if (code == escape_byte) {
-      if (const auto key = escape_key()) return *key;
-      continue;
-    }
-    if (const auto key = key_from_curses(code)) return *key;
+    const std::optional<Key> key = code == escape_byte ? escape_key() : key_from_curses(code);
+    if (key && !paging_.take(*key, presenter_.text_rows())) return *key;
   }
 }
 

@@ -32,9 +32,16 @@ chtype shown_char(char c) {
   return static_cast<unsigned char>(shown_byte(c));
 }
 
+// Every refusal ends with the way to play without a full-screen terminal.
+constexpr std::string_view plain_hint = "; quorvane --plain plays in any terminal, or with none";
+
+std::string refusal(std::string why) {
+  return why.append(plain_hint);
+}
+
 std::string describe_term(const char* term) {
-  return std::string("cannot drive a terminal of type \"") + term +
-         "\" (is TERM set to your terminal's type?)";
+  return refusal(std::string("cannot drive a terminal of type \"") + term +
+                 "\" (is TERM set to your terminal's type?)");
 }
 
 // The player's wish for no colours at all (any non-empty NO_COLOR).
@@ -51,9 +58,9 @@ bool moves_cursor() {
 }
 
 std::string describe_unaddressable(const char* term) {
-  return std::string("TERM is \"") + term +
-         "\", a terminal that cannot move its cursor; the game needs one that can "
-         "(such as xterm or linux)";
+  return refusal(std::string("TERM is \"") + term +
+                 "\", a terminal that cannot move its cursor; the game needs one that can "
+                 "(such as xterm or linux)");
 }
 
 // Ctrl-C comes to the game as a key rather than as SIGINT to every process
@@ -71,11 +78,11 @@ void take_interrupt_key() {
 
 TerminalPresenter::TerminalPresenter() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw TerminalUnavailable("standard input and output must be a terminal");
+    throw TerminalUnavailable(refusal("standard input and output must be a terminal"));
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    throw TerminalUnavailable("TERM is not set, so the terminal's type is unknown");
+    throw TerminalUnavailable(refusal("TERM is not set, so the terminal's type is unknown"));
   }
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) throw TerminalUnavailable(describe_term(term));
@@ -131,7 +138,8 @@ void TerminalPresenter::set_up_colours() {
 void TerminalPresenter::measure() {
   const int height = getmaxy(stdscr);
   const int width = getmaxx(stdscr);
-  too_small_ = height < screen_rows || width < screen_cols;
+  too_small_ = height < fewest_terminal_rows || width < screen_cols;
+  shown_rows_ = std::min(height, screen_rows);
   top_ = std::max(0, (height - screen_rows) / 2);
   left_ = std::max(0, (width - screen_cols) / 2);
 }
@@ -209,23 +217,39 @@ void TerminalPresenter::show_notice() {
   }
 }
 
+void TerminalPresenter::draw(const ScreenPage& page, int cursor_row, int cursor_col) {
+  const ShownRows shown = shown_rows(page, cursor_row, shown_rows_);
+  std::array<chtype, screen_cols + 1> cells{};
+  for (int i = 0; i < shown.count; ++i) {
+    const int r = shown.rows[static_cast<std::size_t>(i)];
+    const ScreenRow& row = page[static_cast<std::size_t>(r - 1)];
+    for (int c = 0; c < screen_cols; ++c) {
+      cells[c] = shown_char(row.chars[c]) | static_cast<chtype>(attributes_of(row[c]));
+    }
+    mvaddchnstr(top_ + i, left_, cells.data(), screen_cols);
+    if (r == cursor_row) move(top_ + i, left_ + cursor_col - 1);
+  }
+}
+
 void TerminalPresenter::present(const Screen& screen) {
   if (!active_) return;
   if (too_small_) {
     show_notice();
   } else {
-    std::array<chtype, screen_cols + 1> row{};
-    for (int r = 1; r <= screen_rows; ++r) {
-      const ScreenRow& cells = screen.row_cells(r);
-      for (int c = 0; c < screen_cols; ++c) {
-        row[c] = shown_char(cells[c].ch) | static_cast<chtype>(attributes_of(cells[c]));
-      }
-      mvaddchnstr(top_ + r - 1, left_, row.data(), screen_cols);
-    }
-    move(top_ + screen.row() - 1, left_ + screen.col() - 1);
+    draw(page_of(screen), screen.row(), screen.col());
   }
   if (screen.bells() > bells_seen_) beep();
   bells_seen_ = screen.bells();
+  refresh();
+}
+
+void TerminalPresenter::present_page(const ScreenPage& page) {
+  if (!active_) return;
+  if (too_small_) {
+    show_notice();
+  } else {
+    draw(page, screen_rows, 1);
+  }
   refresh();
 }
 

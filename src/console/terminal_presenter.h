@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/screen.h"
+#include "console/terminal_view.h"
 
 namespace qv {
 
@@ -26,9 +27,14 @@ class TerminalPresenter {
 
   // Copies the model onto the middle of the terminal (ncurses sends only
   // the cells that changed) and rings the bell if the model rang it since
-  // last time. While the terminal is smaller than the model, shows a
-  // notice instead.
+  // last time. A terminal one row short shows all but one row (see
+  // shown_rows); a smaller one shows a notice instead.
   void present(const Screen& screen);
+  // Shows another page in the model's place (the scrollback); the bell is
+  // left to the model.
+  void present_page(const ScreenPage& page);
+  // How many rows of text below the status bar the terminal shows.
+  int text_rows() const { return shown_rows_ - 1; }
   // After KEY_RESIZE: measure again and repaint everything.
   void resized();
   bool too_small() const { return too_small_; }
@@ -44,6 +50,7 @@ class TerminalPresenter {
   unsigned long attributes_of(const Cell& cell);
   int pair_for(int fg, int bg);
   void show_notice();
+  void draw(const ScreenPage& page, int cursor_row, int cursor_col);
   void measure();
 
   void* screen_ = nullptr;  // the ncurses SCREEN, kept opaque here
@@ -51,6 +58,7 @@ class TerminalPresenter {
   bool too_small_ = false;
   int top_ = 0;  // where the model's first row and column stand
   int left_ = 0;
+  int shown_rows_ = screen_rows;  // the model's rows the terminal has room for
   ColourMode mode_ = ColourMode::none;
   std::map<std::pair<int, int>, int> pairs_;
   int next_pair_ = 1;

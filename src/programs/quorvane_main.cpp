@@ -20,6 +20,7 @@
 #include "console/screen.h"
 #include "console/terminal_keyboard.h"
 #include "console/terminal_presenter.h"
+#include "console/terminal_scrollback.h"
 #include "console/terminal_signals.h"
 #include "core/game.h"
 #include "programs/game_folders.h"
@@ -65,8 +66,10 @@ qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t se
   qv::InterruptSignals signals;  // first, so ncurses leaves these signals to us
   qv::TerminalPresenter terminal;
   qv::Screen screen;
-  qv::TerminalKeyboard keyboard(screen, terminal, signals);
+  qv::Scrollback said;
+  qv::TerminalKeyboard keyboard(screen, terminal, signals, said);
   qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  g.out.add_listener(said);
   if (transcript) g.out.add_listener(transcript->lines());
   qv::ProgramEnd end = qv::run(g);
   terminal.restore();

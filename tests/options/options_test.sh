@@ -128,7 +128,8 @@ mkdir -m 0500 "$s/read-only"
 [ ${#player[@]} -eq 0 ] || chown nobody:nogroup "$s/read-only"
 row "a read-only --saves" 1 '' "cannot keep saved games in '$s/read-only'" "$quit" -- \
   "${player[@]}" "$game" --plain --world "$s/world" --saves "$s/read-only"
-row "no terminal and no --plain" 1 '' 'must be a terminal' '' -- "$game" --world "$s/world"
+row "no terminal and no --plain" 1 '' 'must be a terminal; quorvane --plain plays in any terminal' '' -- \
+  "$game" --world "$s/world"
 
 # Playing: a world from elsewhere, saves in a folder of their own.
 row "--world and --saves" 0 '^Enter save name >' '' '\n\nsave\nkeep\ngames\nq\ny\n' -- \

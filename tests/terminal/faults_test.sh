@@ -34,6 +34,9 @@ run "TERM=dumb '$game'"
 ended_with 1 "TERM=dumb"
 tmux_screen | grep -qF 'TERM is "dumb", a terminal that cannot move its cursor' ||
   fail "TERM=dumb is not refused with a message naming it"
+qv_tmux capture-pane -p -J -t "$QV_TMUX_SESSION" |
+  grep -qF '(such as xterm or linux); quorvane --plain plays in any terminal, or with none' ||
+  fail "the refusal of TERM=dumb does not name quorvane --plain"
 
 # --- Ctrl-\ ends the game like Ctrl-C ----------------------------------------
 run "ulimit -c 0; '$game'"

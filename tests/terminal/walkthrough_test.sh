@@ -32,6 +32,7 @@ while [ $# -gt 0 ]; do
 done
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/run_in_tmux.sh"
+source "$here/game_process.sh"
 
 [ -f "$keys" ] || { echo "no key file $keys yet: nothing to play"; exit 77; }
 mapfile -t lines <"$keys"
@@ -52,74 +53,10 @@ start_name=qvwalk
   fail "the replay tool could not save the seed-1 start"
 [ -f "$scratch/play/$start_name.SAV" ] || fail "no saved start $start_name.SAV"
 
-# --- The game's process, seen through /proc --------------------------------
-pid=
-# Sets read_count to the bytes the game has read so far (keys and files);
-# fails once the game has gone. No subshell: it runs in tight loops.
-read_count=0
-count_reads() {
-  local key value
-  while read -r key value; do
-    if [ "$key" = rchar: ]; then
-      read_count=$value
-      return 0
-    fi
-  done 2>/dev/null <"/proc/$pid/io"
-  return 1
-}
-# Blocked in poll or select: everything sent has been read and handled.
-waiting_for_keys() {
-  local call rest wchan
-  read -r call rest 2>/dev/null <"/proc/$pid/syscall" || return 1
-  case $call in 7 | 23 | 270 | 271) return 0 ;; esac  # poll, select, pselect6, ppoll
-  read -r wchan 2>/dev/null <"/proc/$pid/wchan" || return 1
-  [[ $wchan == *poll* || $wchan == *select* ]]
-}
-# Ended: no process, or one waiting to be reaped.
-game_gone() {
-  local stat
-  read -r stat 2>/dev/null <"/proc/$pid/stat" || return 0
-  stat=${stat##*) }
-  [[ $stat == [ZX]* ]]
-}
-
-# Waits until the game has read READ_BEFORE + COUNT bytes and waits for
-# more (or has ended), then until the pane is still.
-settle() {
-  local before=$1 count=$2 deadline=$((SECONDS + QV_TMUX_TIMEOUT))
-  while ! game_gone; do
-    if count_reads && ((read_count >= before + count)) && waiting_for_keys; then break; fi
-    if ((SECONDS >= deadline)); then fail "the game did not take its keys within ${QV_TMUX_TIMEOUT}s"; fi
-    sleep 0.002
-  done
-  local last this
-  last=$(tmux_screen)
-  while :; do
-    sleep 0.003
-    this=$(tmux_screen)
-    [ "$this" = "$last" ] && break
-    last=$this
-    if ((SECONDS >= deadline)); then fail "the screen did not settle"; fi
-  done
-  printf '%s\n' "$this" >>"$screens"
+# Every settled screen goes to the log the checks read at the end.
+on_settled() {
+  printf '%s\n' "$settled_screen" >>"$screens"
   printf '%s\n' '----' >>"$screens"
-}
-
-# Types TEXT and Return (none with "last") as one burst and waits for the
-# game to settle.
-burst() {
-  local text=$1 enter=1 before
-  [ "${2:-}" = last ] && enter=0
-  count_reads || read_count=0
-  before=$read_count
-  local send=()
-  [ -n "$text" ] && send+=(send-keys -t "$QV_TMUX_SESSION" -l -- "$text")
-  if [ "$enter" -eq 1 ]; then
-    [ ${#send[@]} -gt 0 ] && send+=(\;)
-    send+=(send-keys -t "$QV_TMUX_SESSION" Enter)
-  fi
-  [ ${#send[@]} -gt 0 ] && qv_tmux "${send[@]}"
-  settle "$before" $((${#text} + enter))
 }
 
 # After a number typed to the Number Imp: did he laugh at it?

@@ -174,11 +174,11 @@ TEST(TerminalColours, DirectColourIsTheRgbValueItself) {
   EXPECT_EQ(direct_colour(console_palette[15]), 0xFFFFFF);
 }
 
-// Down to 20 x 5 the notice fits and names the size wanted; below that it
-// is cut to fit.
+// Down to 20 x 5 the notice fits and names the size wanted, the way out
+// and the plain mode; below that it is cut to fit.
 TEST(SizeNotice, FitsEveryTerminalItIsShownOn) {
-  for (int width = 1; width < 80; ++width) {
-    for (int height = 1; height < 25; ++height) {
+  for (int width = 1; width < 100; ++width) {
+    for (int height = 1; height < 24; ++height) {
       const std::vector<std::string> lines = size_notice(width, height);
       ASSERT_LE(lines.size(), static_cast<std::size_t>(height)) << width << " x " << height;
       std::string all;
@@ -187,7 +187,10 @@ TEST(SizeNotice, FitsEveryTerminalItIsShownOn) {
         all += line + " ";
       }
       if (width >= 20 && height >= 5) {
-        EXPECT_NE(all.find("80 x 25"), std::string::npos) << width << " x " << height;
+        for (const char* needed : {"80 x 24", "Ctrl-C", "quorvane --plain"}) {
+          EXPECT_NE(all.find(needed), std::string::npos)
+              << needed << " in " << width << " x " << height << ": " << all;
+        }
       }
     }
   }
@@ -196,10 +199,11 @@ TEST(SizeNotice, FitsEveryTerminalItIsShownOn) {
 TEST(SizeNotice, SaysItAllWhereThereIsRoom) {
   const std::vector<std::string> lines = size_notice(40, 10);
   std::string all;
-  for (const std::string& line : lines) all += line + " ";
+  for (const std::string& line : lines) all += line + "|";
   EXPECT_EQ(all,
-            "Quorvane needs a terminal of at least 80 x 25. This one is 40 x 10: please make "
-            "it larger. ");
+            "Quorvane needs a terminal of at least|80 x 24. This one is 40 x 10: please|"
+            "make it larger, or press Ctrl-C to|leave. quorvane --plain plays in any|"
+            "terminal.|");
 }
 
 }  // namespace
