@@ -147,6 +147,14 @@ for page in man6/quorvane.6 man1/quorvane-world.1 man1/quorvane-replay.1; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$s/page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
+# Every long option a program's --help names is in its page ("\-" there).
+for pair in games/quorvane:man6/quorvane.6 bin/quorvane-world:man1/quorvane-world.1 \
+  bin/quorvane-replay:man1/quorvane-replay.1; do
+  program=$root/usr/${pair%%:*} page=$root/usr/share/man/${pair#*:}.gz
+  for option in $("$program" --help 2>/dev/null | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    zgrep -qF -- "${option//-/\\-}" "$page" || fail "$(basename "$page" .gz) lacks $option"
+  done
+done
 for page in man6/quorvane.6 man1/quorvane-replay.1; do
   zgrep -q '^\.SH KEYS$' "$root/usr/share/man/$page.gz" || fail "$page has no KEYS section"
 done
