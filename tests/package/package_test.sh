@@ -177,6 +177,7 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
   offers 'quorvane-replay --at' --attrs
   offers 'quorvane-replay --restore ' file folder
   offers 'quorvane-world ' build check coverage map report stats
+  offers 'quorvane-world --v' --version
   offers 'quorvane-world build --' --strict
   offers 'quorvane-world check ' folder
   offers 'quorvane-world coverage folder ' file folder
@@ -211,10 +212,11 @@ play '\n\nsave\nhere\nq\ny\n' "$s/own-world"
 [ -f "$s/own-world/here.SAV" ] || fail "with a world in the current folder, saves go elsewhere"
 grep -qF 'The Front Drive' "$s/out" && fail "the installed world won over the one in the current folder"
 
-# The replay tool as installed, on the game's installed world.
-"$root/usr/bin/quorvane-replay" --seed 1 --world "$root/usr/share/games/quorvane" \
-  <<<$'\n\nlook' >"$s/replay" 2>&1 || fail "the installed replay tool failed: $(cat "$s/replay")"
-grep -qF 'The Front Drive' "$s/replay" || fail "the installed replay tool did not play"
+# The replay tool as installed finds the game's installed world as the
+# game does, from a folder without one.
+(cd "$s/empty" && env -u XDG_DATA_HOME HOME="$s/home" "$root/usr/bin/quorvane-replay" --seed 1 \
+  <<<$'\n\nlook' >"$s/replay" 2>&1) || fail "the installed replay tool failed: $(cat "$s/replay")"
+grep -qF 'The Front Drive' "$s/replay" || fail "the installed replay tool did not play the installed world"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the packages install and play: $(basename "$game_deb"), Depends: $(dpkg-deb -f "$game_deb" Depends)"
