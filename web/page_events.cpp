@@ -83,6 +83,13 @@ void PageEvents::typed(std::string_view shown) {
   add(R"({"e":"typed","text":)" + quoted(shown) + "}");
 }
 
+void PageEvents::notice(NoticeKind kind, std::string_view text) {
+  const char* name = kind == NoticeKind::capitals   ? "capitals"
+                     : kind == NoticeKind::line_cut ? "line_cut"
+                                                    : "answer_refused";
+  add(R"({"e":"notice","kind":")" + std::string(name) + R"(","text":)" + quoted(text) + "}");
+}
+
 void PageEvents::status(const StatusReport& status) {
   add(R"({"e":"status","room":)" + quoted(status.room) + R"(,"score":)" +
       std::to_string(status.score) + R"(,"moves":)" + std::to_string(status.moves) + "}");

@@ -26,6 +26,7 @@ class PageEvents : public OutputListener {
   void key_rubbed_out() override { add(R"({"e":"rub"})"); }
   void line_edited(std::string_view shown, std::size_t cursor) override;
   void typed(std::string_view shown) override;
+  void notice(NoticeKind kind, std::string_view text) override;
   void page_turned() override { add(R"({"e":"page"})"); }
   void status(const StatusReport& status) override;
   void score(int score, int max_score, int moves) override;

@@ -27,6 +27,15 @@ inline constexpr int key_f1 = 59;  // F1 to F10 follow on
 inline constexpr int key_f11 = 133;
 inline constexpr int key_f12 = 134;
 
+// A typed character as the game shows it: letters in capitals.
+inline char shown_key(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline bool is_capital(int code) {
+  return code >= 'A' && code <= 'Z';
+}
+
 // A plain printable character, as commands and answers are made of.
 inline bool is_printable(int code) {
   return code >= ' ' && code <= '~';

@@ -3,17 +3,16 @@
 namespace qv {
 namespace {
 
+constexpr std::string_view capitals_notice = "Commands are typed in lower case - is Caps Lock on?";
+constexpr std::string_view cut_notice = "Only the first 75 characters of that line were read.";
+
 bool is_digit(int code) {
   return code >= '0' && code <= '9';
 }
 
-char shown(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string shown_line(const std::string& line) {
   std::string text = line;
-  for (char& c : text) c = shown(c);
+  for (char& c : text) c = shown_key(c);
   return text;
 }
 
@@ -26,27 +25,27 @@ struct Edit {
   bool at_end() const { return cursor == line.size(); }
 };
 
-// The ignore rules, tested in order. A key refused on a full line rings the
-// bell. A blank may not go in at the start of the line, and a line of
-// blanks is as empty.
-bool refused(Output& out, const Key& key, const Edit& e, bool digits_only) {
+enum class Refusal { none, ignored, line_full };
+
+// The ignore rules, tested in order. A blank may not go in at the start of
+// the line, and a line of blanks is as empty.
+Refusal refusal(const Key& key, const Edit& e, bool digits_only) {
   const int code = key.code;
   const bool enter = code == key_return;
   const bool backspace = code == key_backspace;
   if (digits_only && !is_digit(code) && !enter && !backspace && code != 'l' && code != 'q' &&
       code != 's') {
-    return true;
+    return Refusal::ignored;
   }
-  if (code >= 'A' && code <= 'Z') return true;
+  if (is_capital(code)) return Refusal::ignored;
   // Every two-character key too: its first code is 0.
-  if (!is_printable(code) && !enter && !backspace) return true;
-  if ((code == ' ' || backspace) && e.cursor == 0) return true;
-  if (enter && e.line.find_first_not_of(' ') == std::string::npos) return true;
+  if (!is_printable(code) && !enter && !backspace) return Refusal::ignored;
+  if ((code == ' ' || backspace) && e.cursor == 0) return Refusal::ignored;
+  if (enter && e.line.find_first_not_of(' ') == std::string::npos) return Refusal::ignored;
   if (e.line.size() >= static_cast<std::size_t>(max_line_length) && !backspace && !enter) {
-    out.bell();
-    return true;
+    return Refusal::line_full;
   }
-  return false;
+  return Refusal::none;
 }
 
 // Shows the whole line again with the cursor where it now stands.
@@ -61,7 +60,7 @@ void move_to_end(Output& out, Edit& e) {
 }
 
 void add_key(Output& out, Edit& e, char c) {
-  out.echo_key(shown(c));
+  out.echo_key(shown_key(c));
   e.line.push_back(c);
   e.cursor = e.line.size();
 }
@@ -136,23 +135,58 @@ bool edit_within(Output& out, const Key& key, Edit& e) {
   return true;
 }
 
+// What the editor has told the player of this line beyond its echo.
+struct Told {
+  bool capitals = false;      // once a line
+  bool notice_up = false;     // the capitals notice is showing
+  bool refused_full = false;  // a key was refused on a full line
+};
+
+// The first capital refused in a line rings the bell and shows the
+// capitals notice, which goes at the next key.
+void refuse_capital(Output& out, Told& told) {
+  if (told.capitals) return;
+  told.capitals = true;
+  told.notice_up = true;
+  out.bell();
+  out.notice(NoticeKind::capitals, capitals_notice);
+}
+
 }  // namespace
 
 std::string edit_line(Output& out, PromptKind kind, bool digits_only, const LineHistory* history) {
   Keyboard& keyboard = out.keyboard();
   const bool moving = kind == PromptKind::command && !digits_only;
   Edit e;
+  Told told;
   std::size_t back = 0;
   out.ask(kind);
   for (;;) {
     const Key key = keyboard.read_key();
+    if (told.notice_up) {
+      out.notice_gone();
+      told.notice_up = false;
+    }
+    if (is_capital(key.code)) {
+      refuse_capital(out, told);
+      continue;
+    }
     if (history != nullptr && !digits_only && recall(out, key, *history, back, e)) continue;
     if (moving && edit_within(out, key, e)) continue;
-    if (refused(out, key, e, digits_only)) continue;
+    const Refusal refused = refusal(key, e, digits_only);
+    if (refused == Refusal::line_full) {
+      out.bell();
+      told.refused_full = true;
+    }
+    if (refused != Refusal::none) continue;
     if (key.code == key_return) {
       drop_leading_blanks(out, e);
       move_to_end(out, e);
       out.typed(shown_line(e.line));
+      // Said where the bell is not heard, as in the plain line mode.
+      if (told.refused_full && e.line.size() == static_cast<std::size_t>(max_line_length)) {
+        out.notice(NoticeKind::line_cut, cut_notice);
+      }
       return e.line;
     }
     if (key.code == key_backspace) {

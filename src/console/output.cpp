@@ -119,6 +119,14 @@ void Output::typed(std::string_view shown) {
   tell([&](OutputListener& l) { l.typed(shown); });
 }
 
+void Output::notice(NoticeKind kind, std::string_view text) {
+  tell([&](OutputListener& l) { l.notice(kind, text); });
+}
+
+void Output::notice_gone() {
+  tell([](OutputListener& l) { l.notice_gone(); });
+}
+
 void Output::wait_for_return(PromptKind kind) {
   ask(kind);
   while (keyboard_.read_key().code != key_return) {
@@ -130,7 +138,10 @@ std::string Output::wait_for_key(PromptKind kind) {
   keyboard_.discard_typeahead();
   const Key key = keyboard_.read_answer_key();
   if (key.two_character() || !is_printable(key.code)) return {};
-  return std::string(1, static_cast<char>(key.code));
+  const char c = static_cast<char>(key.code);
+  // A pause for any key is no answer.
+  if (kind != PromptKind::any_key) tell([&](OutputListener& l) { l.answered(shown_key(c)); });
+  return std::string(1, c);
 }
 
 void Output::key_pause(std::string_view prompt) {

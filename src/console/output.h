@@ -46,6 +46,8 @@ class Output {
   void rub_out_key();
   void show_line_edit(std::string_view shown, std::size_t cursor);
   void typed(std::string_view shown);
+  void notice(NoticeKind kind, std::string_view text);
+  void notice_gone();
 
   // Discards keys until Return arrives.
   void wait_for_return(PromptKind kind = PromptKind::hit_return);

@@ -39,6 +39,14 @@ constexpr bool reads_line(PromptKind kind) {
          kind != PromptKind::any_key;
 }
 
+// A word to the player about their typing, beside the game's own text:
+// each front end shows it in its own way, or not at all.
+enum class NoticeKind {
+  capitals,        // a capital refused; it goes at the next key
+  line_cut,        // the line was longer than the editor takes
+  answer_refused,  // a question answered by one key got a key it does not take
+};
+
 // What the status line shows.
 struct StatusReport {
   std::string_view room;
@@ -77,6 +85,12 @@ class OutputListener {
   // The typed line as the game shows it; it ends the current line, and
   // what follows is in the text role.
   virtual void typed(std::string_view) {}
+  // A question answered by one key took this key, as shown (letters in
+  // capitals). Nothing is shown of it on the console.
+  virtual void answered(char /*shown*/) {}
+  // A notice, and the capitals notice's going.
+  virtual void notice(NoticeKind, std::string_view /*text*/) {}
+  virtual void notice_gone() {}
   // After a "Hit RETURN" pause: the next page begins over the pause's
   // blank line and prompt, the last two lines.
   virtual void page_turned() {}

@@ -5,6 +5,15 @@
 namespace qv {
 namespace {
 
+// Speech input and screen readers' keyboards send capitals and tabs that
+// the console's player would not type: here they mean lower case and a
+// blank.
+char plain_key(char c) {
+  if (c == '\t') return ' ';
+  if (is_capital(c)) return static_cast<char>(c - 'A' + 'a');
+  return c;
+}
+
 Key key_of(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte == 8 || byte == 127) return Key{key_backspace};
@@ -18,7 +27,7 @@ std::string plain_input_line(std::string raw) {
   std::string keys;
   for (std::size_t i = 0; i < raw.size();) {
     if (raw[i] != escape_byte) {
-      keys.push_back(raw[i++]);
+      keys.push_back(plain_key(raw[i++]));
       continue;
     }
     // The terminal's own line editing has had its keys; any that reach

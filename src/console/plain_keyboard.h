@@ -40,9 +40,9 @@ class PlainKeyboard : public Keyboard {
   bool line_pending_ = false;  // keys of line_ (and its Return) still to give
 };
 
-// The line as keys: a CR before the line's end dropped, and the escape
+// The line as keys: a CR before the line's end dropped, the escape
 // sequences a terminal sends for cursor and function keys, and for Alt
-// with a key, left out.
+// with a key, left out, capitals taken as lower case and a tab as a blank.
 std::string plain_input_line(std::string raw);
 
 }  // namespace qv

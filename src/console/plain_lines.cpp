@@ -111,6 +111,19 @@ void PlainLines::typed(std::string_view shown) {
   next_line();
 }
 
+void PlainLines::answered(char shown) {
+  if (!settings_.repeat_typing) return;
+  text(std::string_view(&shown, 1), ColourRole::text);
+  next_line();
+}
+
+void PlainLines::notice(NoticeKind kind, std::string_view said) {
+  if (kind == NoticeKind::capitals) return;
+  if (column_ > 0) next_line();
+  text(said, ColourRole::text);
+  next_line();
+}
+
 void PlainLines::page_turned() {
   cursor_ = std::max(first_, cursor_ - std::min(cursor_, page_turn_lines));
   column_ = 0;

@@ -20,8 +20,9 @@ struct PlainLinesSettings {
   // Before input, write the line so far (the ">" prompt, "Enter save name
   // >") and flush, so whoever reads knows to type.
   bool show_prompts = true;
-  // Repeat typed lines as the editor shows them. Off where a terminal has
-  // already echoed them; the game's own echo is then left out.
+  // Repeat typed lines and the keys that answer a question as the editor
+  // shows them. Off where a terminal has already echoed them; the game's
+  // own echo is then left out.
   bool repeat_typing = true;
   // After a score report the status line is written whether or not the
   // room changed.
@@ -48,6 +49,10 @@ class PlainLines : public OutputListener {
   void line_end() override { next_line(); }
   void paragraph_end() override { next_line(); }
   void typed(std::string_view shown) override;
+  // With repeat_typing, the key on a line of its own, as a typed line is.
+  void answered(char shown) override;
+  // A line of its own; the capitals notice is the console's alone.
+  void notice(NoticeKind kind, std::string_view text) override;
   void page_turned() override;
   void status(const StatusReport& status) override;
   void score(int score, int max_score, int moves) override;

@@ -52,6 +52,8 @@ struct ScreenRow {
     const ScreenRow* row_;
     std::size_t c_;
   };
+  bool operator==(const ScreenRow&) const = default;
+
   Cells begin() const { return {this, 0}; }
   Cells end() const { return {this, size()}; }
 };
@@ -92,6 +94,8 @@ class Screen {
   // Sends a row to the sink because it is about to be written over whole
   // (the status line over text that scrolled up into row 1).
   void retire_row(int row);
+  // Puts back a row's cells as they were, cursor and colours untouched.
+  void restore_row(int row, const ScreenRow& cells) { at(row) = cells; }
   void bell() { ++bells_; }
   long bells() const { return bells_; }
 

@@ -128,6 +128,18 @@ void ScreenRenderer::typed(std::string_view) {
   if (screen_.col() != 1) screen_.new_line();
 }
 
+void ScreenRenderer::notice(NoticeKind kind, std::string_view text) {
+  if (kind != NoticeKind::capitals) return;
+  if (!under_notice_) under_notice_ = screen_.row_cells(1);
+  draw_status_notice(screen_, text);
+}
+
+void ScreenRenderer::notice_gone() {
+  if (!under_notice_) return;
+  screen_.restore_row(1, *under_notice_);
+  under_notice_.reset();
+}
+
 void ScreenRenderer::page_turned() {
   screen_.move_to(screen_.row() - pause_rows, 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "console/output_events.h"
 #include "console/screen.h"
@@ -47,12 +48,17 @@ class ScreenRenderer : public OutputListener {
   void status(const StatusReport& status) override;
   void clear(bool below_status) override;
   void bell() override { screen_.bell(); }
+  // The capitals notice stands over the status row until it goes; the
+  // others the console says with the bell alone.
+  void notice(NoticeKind kind, std::string_view text) override;
+  void notice_gone() override;
 
  private:
   Screen& screen_;
   // The line being typed: its length, and the block's place in it.
   std::size_t edit_length_ = 0;
   std::size_t edit_cursor_ = 0;
+  std::optional<ScreenRow> under_notice_;  // the status row a notice covers
 };
 
 }  // namespace qv

@@ -102,6 +102,7 @@ namespace qv::replies {
   X(sudden_death, "Unfortunately you seem to have had a sudden attack of death!")                  \
   X(score_report, "You have scored{}out of{}in{}moves.")                                           \
   X(death_question, "Do you wish to Begin again Restore or Quit? [B/R/Q] ")                        \
+  X(death_answers, "Type b to begin again, r to restore, q to quit or u to undo.")                 \
   X(confirm_question, "Do you wish to {} the game? [\"YES\" to confirm]: ")                        \
   X(finish_key, "Hit any key to finish")                                                           \
   X(ending_pause, "Hit [RETURN]")                                                                  \

@@ -76,6 +76,9 @@ Next death(Game& g) {
       if (restore_after_death(g)) return Next::top;
     }
     if (key == "q") end_program(g);
+    // Where the console is not watched (a pipe, a screen reader), what the
+    // question takes is said.
+    if (key != "u" && key != "r") g.out.notice(NoticeKind::answer_refused, replies::death_answers);
   }
 }
 

@@ -3,6 +3,8 @@
 # ncurses does not know (tmux with TERM=xterm-256color): Home and End in
 # each dialect terminals use move to the line's ends, Left, Right, Delete
 # and Ctrl-U edit it, and function keys and Alt with a letter type nothing.
+# A capital is refused with a notice on the status row that goes at the
+# next key.
 #   line_editing_test.sh GAME WORLD_DIR
 set -euo pipefail
 game=$(realpath "$1") world=$(realpath "$2")
@@ -62,4 +64,26 @@ tmux_keys Enter
 tmux_wait_row 1 'Moves: 1 *$' || fail "the edited line was not taken"
 tmux_screen | grep -qxF "I don't understand that." &&
   fail "the edited line was not understood"
-echo "Home, End, Left, Right, Delete and Ctrl-U edit the line; other keys type nothing"
+
+# Caps Lock on: the notice stands on the status row, the line as it was;
+# the next key takes it away and the status comes back whole.
+status=$(tmux_row 1)
+tmux_type 'l'
+expect_typing '>L' "before the capital"
+tmux_type 'O'
+tmux_wait_row 1 '^ Commands are typed in lower case - is Caps Lock on\? *$' ||
+  fail "no capitals notice on the status row"
+expect_typing '>L' "the capital"
+tmux_type 'o'
+expect_typing '>LO' "after the capital"
+tmux_wait_row 1 'Moves: 1 *$' || fail "the notice did not go at the next key"
+[ "$(tmux_row 1)" = "$status" ] || fail "the status row came back as \"$(tmux_row 1)\""
+tmux_type 'Ok'
+expect_typing '>LOK' "a second capital of the line"
+tmux_type 'X'
+! tmux_wait_row 1 'Caps Lock' 1 2>/dev/null || fail "a second capital of the line showed the notice"
+tmux_keys C-u
+tmux_type 'look'
+tmux_keys Enter
+tmux_wait_row 1 'Moves: 2 *$' || fail "the line after the capitals was not taken"
+echo "Home, End, Left, Right, Delete and Ctrl-U edit the line; other keys type nothing; a capital is explained"

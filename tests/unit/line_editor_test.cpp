@@ -127,10 +127,49 @@ TEST(LineEditor, EnterErasesTheBlockAndEndsTheLine) {
   EXPECT_EQ(e.screen.bg(), colours::text_bg);
 }
 
-TEST(LineEditor, RingsTheBellOnlyForKeysRefusedOnAFullLine) {
+TEST(LineEditor, RingsTheBellForKeysRefusedOnAFullLineAndTheFirstCapital) {
   EXPECT_EQ(edit(a75 + "xyz\r").screen.bells(), 3);
   EXPECT_EQ(edit(a75 + "\b\r").screen.bells(), 0);
-  EXPECT_EQ(edit("A \r\bn\r").screen.bells(), 0);
+  EXPECT_EQ(edit(" \r\bn\r").screen.bells(), 0);
+  EXPECT_EQ(edit("AB\x1b \r\bnC\r").screen.bells(), 1);  // one capital told of a line
+  EXPECT_EQ(edit(a75 + "X\r").screen.bells(), 1);
+}
+
+// Row 1 as the status line leaves it.
+Screen with_status_row() {
+  Screen s;
+  s.move_to(1, 1);
+  s.set_colour(colours::status_fg, colours::status_bg);
+  s.write(" The Front Drive");
+  s.set_colour(colours::typed_fg, colours::typed_bg);
+  s.move_to(3, 2);
+  return s;
+}
+
+TEST(LineEditor, AFirstCapitalShowsTheNoticeOnTheStatusRowUntilTheNextKey) {
+  Screen s = with_status_row();
+  const ScreenRow status = s.row_cells(1);
+  ScriptedKeyboard shown("T");
+  EXPECT_THROW(test::edit_on(s, shown, false), InputExhausted);
+  EXPECT_EQ(s.text_of_row(1), " Commands are typed in lower case - is Caps Lock on?");
+  expect_cell(s, 1, 2, 'C', colours::status_fg, colours::status_bg);
+  // Nothing else moves: the block, the cursor and its colours stay.
+  expect_cell(s, 3, 2, ' ', colours::cursor_fg, colours::cursor_bg);
+  EXPECT_EQ(s.row(), 3);
+  EXPECT_EQ(s.col(), 3);
+  EXPECT_EQ(s.fg(), colours::typed_fg);
+
+  Screen after = with_status_row();
+  ScriptedKeyboard more("Tt");
+  EXPECT_THROW(test::edit_on(after, more, false), InputExhausted);
+  EXPECT_EQ(after.row_cells(1), status);
+  EXPECT_EQ(after.text_of_row(3), " T");
+
+  // A second capital of the line shows nothing.
+  Screen again = with_status_row();
+  ScriptedKeyboard second("TaL");
+  EXPECT_THROW(test::edit_on(again, second, false), InputExhausted);
+  EXPECT_EQ(again.row_cells(1), status);
 }
 
 TEST(LineEditor, EnterOnRow25ScrollsOnce) {

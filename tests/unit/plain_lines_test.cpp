@@ -35,16 +35,16 @@ struct PlainRig {
 TEST(PlainLinesTest, ThePromptGoesOutBeforeTheLineIsReadAndTheTypingAfter) {
   PlainRig rig("Look\n");
   rig.out_helper.print_line("The Front Drive");
-  EXPECT_EQ(rig.command(), "ook");  // the editor's rules: capitals refused
+  EXPECT_EQ(rig.command(), "look");  // a capital taken as lower case
   EXPECT_EQ(rig.out.str(), "The Front Drive\n>");
   rig.out_helper.print_line("Done.");
   rig.lines.finish();
-  EXPECT_EQ(rig.out.str(), "The Front Drive\n>OOK\nDone.\n");
+  EXPECT_EQ(rig.out.str(), "The Front Drive\n>LOOK\nDone.\n");
 }
 
 TEST(PlainLinesTest, TypingATerminalEchoedIsNotRepeatedEvenWhenItWraps) {
   const std::string name(70, 'n');
-  PlainRig rig("XYZ\nlook\nsave\n" + name + "\n", false);
+  PlainRig rig("\t \t\nlook\nsave\n" + name + "\n", false);
   EXPECT_EQ(rig.command(), "look");  // the refused line prompts again
   EXPECT_EQ(rig.command(), "save");
   rig.out_helper.print_text("Enter save name >");
@@ -149,6 +149,32 @@ TEST(PlainLinesTest, InputLinesLoseTheirCarriageReturnAndTerminalKeySequences) {
   EXPECT_EQ(plain_input_line("take \x1bxlamp"), "take lamp");  // Alt-x
   EXPECT_EQ(plain_input_line("\x1b[1~look\x1b[4~"), "look");
   EXPECT_EQ(plain_input_line("look\x1b[1"), "look");  // cut off by the line's end
+}
+
+TEST(PlainLinesTest, CapitalsAreLowerCaseAndATabIsABlank) {
+  EXPECT_EQ(plain_input_line("Take\tLAMP"), "take lamp");
+  EXPECT_EQ(plain_input_line("YES"), "yes");
+  EXPECT_EQ(plain_input_line("@[Z]"), "@[z]");  // only the letters change
+}
+
+TEST(PlainLinesTest, AnAnsweringKeyIsRepeatedAndANoticeIsALineOfItsOwn) {
+  PlainRig rig("x\nbegin\n");
+  rig.out_helper.print_line("Begin or quit?");
+  EXPECT_EQ(rig.out_helper.wait_for_key(), "x");
+  rig.out_helper.notice(NoticeKind::answer_refused, "Type b or q.");
+  rig.out_helper.print_line("Begin or quit?");
+  EXPECT_EQ(rig.out_helper.wait_for_key(), "b");
+  rig.out_helper.notice(NoticeKind::capitals, "Not in plain lines.");
+  rig.lines.finish();
+  EXPECT_EQ(rig.out.str(), "Begin or quit?\nX\nType b or q.\nBegin or quit?\nB\n");
+}
+
+TEST(PlainLinesTest, ALineTooLongIsCutWithALineSayingSo) {
+  PlainRig rig(std::string(80, 'n') + "\n");
+  EXPECT_EQ(rig.command(), std::string(75, 'n'));
+  rig.lines.finish();
+  EXPECT_EQ(rig.out.str(), ">" + std::string(75, 'N') +
+                               "\nOnly the first 75 characters of that line were read.\n");
 }
 
 TEST(PlainLinesTest, AFailedStreamWarnsOnceAndEndsTheKeyboard) {

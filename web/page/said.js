@@ -138,6 +138,9 @@ class Said {
         case 'bell':
           ++this.bells;
           break;
+        case 'notice':
+          say(e.text);  // the grid shows the capitals notice too
+          break;
         default:
           break;  // the score report: nothing more to say
       }
