@@ -202,6 +202,10 @@
     keysEl.focus({ preventScroll: true });
   });
 
+  for (const id of ['transcript', 'smaller', 'larger', 'contrast']) {
+    keepFocus(document.getElementById(id));
+  }
+
   // The visit as a plain text file.
   transcriptButton.addEventListener('click', () => {
     const file = new Blob([said.transcript()], { type: 'text/plain' });

@@ -14,6 +14,11 @@ const ANSWERS = {
   any_key: [['Finish', '\r']],
 };
 
+// A button takes no focus from the input, so the keyboard stays up.
+function keepFocus(button) {
+  button.addEventListener('pointerdown', (e) => e.preventDefault());
+}
+
 class PhoneView {
   // type(keys): hands whole keys to the game.
   constructor(said, type, keysEl) {
@@ -25,10 +30,12 @@ class PhoneView {
     this.room = document.getElementById('status-room');
     this.numbers = document.getElementById('status-numbers');
     this.entry = document.getElementById('entry-text');
+    this.after = document.getElementById('entry-after');
+    this.caret = document.getElementById('caret');
     this.answers = document.getElementById('answers');
     this.commands = document.getElementById('commands');
     this.hint = document.getElementById('hint');
-    for (const button of this.commands.querySelectorAll('button')) this.keepFocus(button);
+    for (const button of this.commands.querySelectorAll('button')) keepFocus(button);
     this.commands.addEventListener('click', (e) => this.pressed(e.target.closest('button')));
     // The hint stays until the first tap or key.
     const heard = () => { this.hint.hidden = true; };
@@ -46,11 +53,6 @@ class PhoneView {
     document.body.classList.toggle('phone', on);
     this.fitViewport();
     this.update();
-  }
-
-  // A button takes no focus from the input, so the keyboard stays up.
-  keepFocus(button) {
-    button.addEventListener('pointerdown', (e) => e.preventDefault());
   }
 
   // The page's height follows the part of it the on-screen keyboard
@@ -84,10 +86,14 @@ class PhoneView {
       this.room.textContent = status.room;
       this.numbers.textContent = `Score: ${status.score}  Moves: ${status.moves}`;
     }
-    this.entry.textContent = this.said.openLine();
+    // The caret stands where the game's cursor does.
+    const echo = this.said.echo;
+    this.entry.textContent = this.said.line + echo.slice(0, this.said.cursor);
+    this.after.textContent = echo.slice(this.said.cursor);
     const asking = this.said.asking;
     const reads = this.said.readsLine();
     this.commands.hidden = !reads;
+    this.caret.style.visibility = reads ? '' : 'hidden';
     if (asking !== this.asked) this.showAnswers(asking);
   }
 
@@ -98,7 +104,7 @@ class PhoneView {
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = label;
-      this.keepFocus(button);
+      keepFocus(button);
       button.addEventListener('click', () => this.type([key]));
       this.answers.appendChild(button);
     }

@@ -18,6 +18,7 @@ class Said {
     this.lines = [];      // every line shown, in order: { kind, text }
     this.line = '';       // the current line so far
     this.echo = '';       // the keys typed on it, as shown
+    this.cursor = 0;      // where in them the cursor stands
     this.paragraph = [];  // its finished lines, spoken together
     this.onGrid = [];     // the indices of the lines still on the grid
     this.room = null;     // the status last spoken
@@ -92,16 +93,20 @@ class Said {
           if (!COMMAND_PROMPTS.includes(e.kind)) say(this.line);
           this.asking = e.kind;
           this.echo = '';
+          this.cursor = 0;
           break;
         case 'key':
           this.echo += e.text;
+          this.cursor = this.echo.length;
           break;
         case 'rub':
           this.echo = this.echo.slice(0, -1);
+          this.cursor = this.echo.length;
           break;
         case 'edit':
           // The cursor moved within the line: the whole line comes again.
           this.echo = e.text;
+          this.cursor = e.cursor;
           break;
         case 'typed':
           this.line += e.text;

@@ -644,12 +644,20 @@ try {
       let status = await bar();
       expect(status.room === 'The Front Drive' && status.numbers === 'Score: 0  Moves: 0' && status.top === 0,
         `the status bar: ${JSON.stringify(status)}`);
-      // A half-typed line gives way to the button's command.
+      // A half-typed line gives way to the button's command, wherever the
+      // cursor stands in it; the caret stands where the game's cursor does.
       await phone.keyboard.insertText('Nort');
+      await phone.keyboard.press('ArrowLeft');
+      await phone.keyboard.press('ArrowLeft');
       await idle(phone);
-      expect(await entry() === '>NORT', `typing "Nort" shows "${await entry()}"`);
+      const after = await phone.evaluate(() => document.getElementById('entry-after').textContent);
+      expect(await entry() === '>NO' && after === 'RT', `"Nort" and Left twice show "${await entry()}|${after}"`);
       await phone.tap('[data-command="look"]');
       await idle(phone);
+      // The buttons leave the keys with the input, so the keyboard stays up.
+      await phone.tap('#larger');
+      await phone.tap('#smaller');
+      expect(await phone.evaluate(() => document.activeElement.id) === 'keys', 'a button took the focus');
       expect((await bar()).numbers === 'Score: 0  Moves: 1', 'Look made no move');
       expect((await texts()).includes('>LOOK'), 'the look is not in the text');
       await phone.tap('[data-keys="up"]');
