@@ -53,7 +53,7 @@ int play(std::uint32_t seed) {
   qv::Screen screen;
   qv::PageEvents events;
   qv::BrowserKeyboard keyboard(screen, events);
-  qv::Game g(screen, keyboard, seed, qv::play_folder);
+  qv::Game g(screen, keyboard, seed, qv::world_folder, qv::play_folder);
   g.out.add_listener(events);
   int status = 1;
   try {
