@@ -14,13 +14,17 @@
 
 namespace qv {
 
-class BrowserKeyboard : public Keyboard {
+class BrowserKeyboard : public Keyboard, public OutputListener {
  public:
   BrowserKeyboard(const Screen& screen, PageEvents& events) : screen_(screen), events_(events) {}
 
   // Keys already typed ahead are taken without showing the screen in
   // between, as a terminal shows nothing while its input is buffered.
   Key read_key() override;
+  // The last screen of a run is shown as the game ends, before it is
+  // cleared, even when keys typed ahead took the game there. Listens
+  // after the page's events, so that they hold the end.
+  void game_over(int, int) override { present(); }
 
  private:
   void present();

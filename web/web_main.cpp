@@ -55,6 +55,7 @@ int play(std::uint32_t seed) {
   qv::BrowserKeyboard keyboard(screen, events);
   qv::Game g(screen, keyboard, seed, qv::world_folder, qv::play_folder);
   g.out.add_listener(events);
+  g.out.add_listener(keyboard);
   int status = 1;
   try {
     const qv::ProgramEnd end = qv::run(g);

@@ -26,6 +26,7 @@
   };
   const again = document.getElementById('again');
   const transcriptButton = document.getElementById('transcript');
+  const loading = document.getElementById('loading');
 
   // Keys in the replay tool's format: one byte, or NUL and a second byte
   // for a function or cursor key, as the terminal sends them.
@@ -34,8 +35,6 @@
   const TWO_CHARACTER = {
     ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77,
     Home: 71, End: 79, PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-    F11: 133, F12: 134,
   };
   const SINGLE = { Enter: RETURN, Backspace: BACKSPACE, Tab: '\t', Escape: '\x1b' };
   const SCROLLING = { PageUp: -1, PageDown: 1 };  // the scrollback's, not the game's
@@ -44,16 +43,12 @@
   const PHONE_BELOW_PX = 14;
   const PHONE_TEXT_PX = 18;
   const PHONE_LEAST_PX = 16;
-  const STORAGE_WAIT_MS = 5000;
 
   const queue = [];  // whole keys, each one or two characters
   let wake = null;   // resolves the game's wait for keys
   let capacity = 0;
   let tooSmall = false;
-  let stored = false;
-  let savedSignature = '';
-  let fs = null;
-  let folder = null;  // the saved games' folder in the game's file system
+  let saves = null;  // the saved games' folder, while storage keeps it
   const settledWaiters = [];
 
   function settle() {
@@ -135,8 +130,9 @@
     return ch.toLowerCase();
   }
 
-  // Only what a terminal sends reaches the game: printable ASCII and the
-  // keys above. Shortcuts with Ctrl, Alt or Meta stay the browser's.
+  // Only what a terminal sends and the game reads reaches it: printable
+  // ASCII and the keys above. Shortcuts with Ctrl, Alt or Meta and the
+  // function keys stay the browser's.
   function keyFromEvent(e) {
     if (e.ctrlKey || e.altKey || e.metaKey) return null;
     if (e.key in SINGLE) return SINGLE[e.key];
@@ -157,9 +153,27 @@
     if (e.getModifierState) notices.caps.hidden = !e.getModifierState('CapsLock');
   }
 
+  // A button, link or field of the page's own, where Return, Space, Tab
+  // and Escape do what the browser makes them do.
+  function onControl(target) {
+    return target !== keysEl && target instanceof Element &&
+      target.closest('button, a[href], input, select, textarea, summary') !== null;
+  }
+  const CONTROL_KEYS = ['Enter', ' ', 'Tab', 'Escape'];
+
   document.addEventListener('keydown', (e) => {
     showCaps(e);
     if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
+    if (onControl(e.target) && CONTROL_KEYS.includes(e.key)) return;
+    if (run.ended) {
+      // Between runs Return and Space mean "Play again" wherever the focus
+      // is; every other key is the browser's, so Tab reaches the button.
+      if ((e.key === 'Enter' || e.key === ' ') && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        again.click();
+      }
+      return;
+    }
     if (e.key in SCROLLING && !(e.ctrlKey || e.altKey || e.metaKey)) {
       e.preventDefault();
       scrollback.page(SCROLLING[e.key]);
@@ -168,7 +182,7 @@
     const key = keyFromEvent(e);
     if (key === null) return;
     e.preventDefault();
-    if (tooSmall || run.ended) return;  // as the terminal drops them
+    if (tooSmall) return;  // as the terminal drops them
     if (hook) hook.keyAt = performance.now();
     feed([key]);
   });
@@ -278,40 +292,8 @@
     }
   }
 
-  function folderSignature() {
-    return fs.readdir(folder).filter((n) => n !== '.' && n !== '..').map((n) => {
-      const st = fs.stat(`${folder}/${n}`);
-      return `${n}:${st.size}:${st.mtime.getTime()}`;
-    }).join('/');
-  }
-
-  function sync(populate) {
-    return new Promise((resolve) => fs.syncfs(populate, (err) => resolve(err || null)));
-  }
-
-  // The runtime also writes the folder to storage when the game flushes a
-  // save, and waits for the answer (though it drops a failure): a storage
-  // that throws or never answers must not leave the game waiting for ever.
-  function answering(syncfs) {
-    return (mount, populate, callback) => {
-      let answered = false;
-      const answer = (err) => {
-        if (answered) return;
-        answered = true;
-        clearTimeout(timer);
-        callback(err);
-      };
-      const timer = setTimeout(() => answer(new Error('the storage did not answer')), STORAGE_WAIT_MS);
-      try {
-        syncfs(mount, populate, answer);
-      } catch (err) {
-        answer(err);
-      }
-    };
-  }
-
   function storageLost(message) {
-    stored = false;
+    saves = null;
     notices.storage.textContent = message;
     notices.storage.hidden = false;
   }
@@ -322,6 +304,10 @@
     arguments: seed !== null && /^\d+$/.test(seed) ? ['--seed', seed] : [],
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
+    onAbort: () => {
+      if (!screenEl.hidden) return;  // the game had begun: its report says why
+      loadFailed('The game could not be started: please reload the page.');
+    },
     quorvane: {
       setPalette: (rgb) => presenter.setPalette(rgb),
 
@@ -337,6 +323,10 @@
       },
 
       present(cells) {
+        if (screenEl.hidden) {
+          loading.hidden = true;
+          screenEl.hidden = false;
+        }
         presenter.present(cells);
         if (!hook) return;
         ++hook.presents;
@@ -350,47 +340,56 @@
         }
       },
 
-      nextKeys(room) {
+      // Keys that finish a line first take in what other tabs saved.
+      async nextKeys(room) {
         capacity = room;
-        if (queue.length) return Promise.resolve(takeKeys());
-        run.waiting = true;
-        settle();
-        return new Promise((resolve) => { wake = resolve; });
+        let keys = takeKeys();
+        if (!keys) {
+          run.waiting = true;
+          settle();
+          keys = await new Promise((resolve) => { wake = resolve; });
+        }
+        if (keys.includes(RETURN)) await this.readSaves();
+        return keys;
       },
 
       // The saved games' folder on IndexedDB, loaded from an earlier visit.
       // False when the browser refuses storage.
       async mountSaves(path, FS, IDBFS) {
-        fs = FS;
-        folder = path;
         try {
-          IDBFS.syncfs = answering(IDBFS.syncfs);
-          FS.mount(IDBFS, {}, folder);
-          const err = await sync(true);
-          if (err) throw err;
-          stored = true;
-          savedSignature = folderSignature();
+          const folder = new SavedFolder(FS, IDBFS, path);
+          await folder.open();
+          saves = folder;
         } catch (err) {
           storageLost('This browser keeps no saved games here, so saving is refused.');
           console.error('IndexedDB:', err);
         }
-        return stored;
+        return saves !== null;
       },
 
       // Whatever changed the folder is written to IndexedDB before the game
       // reads another key; a failure here is the first that is seen.
       async syncSaves() {
-        if (!stored) return;
-        const signature = folderSignature();
-        if (signature === savedSignature) return;
-        const err = await sync(false);
-        if (err) {
+        if (!saves) return;
+        const folder = saves;
+        try {
+          await folder.write();
+        } catch (err) {
           storageLost('This browser stopped keeping saved games: the last save is lost on reload.');
-          fs.chmod(folder, 0o555);
+          folder.fs.chmod(folder.path, 0o555);
           console.error('IndexedDB:', err);
-          return;
         }
-        savedSignature = signature;
+      },
+
+      // What other tabs saved, read before a line goes to the game, so that
+      // "games", "restore" and "save" see the storage as it is now.
+      async readSaves() {
+        if (!saves) return;
+        try {
+          await saves.read();
+        } catch (err) {
+          console.warn('IndexedDB:', err);
+        }
       },
 
       report(message) {
@@ -421,6 +420,28 @@
     },
   };
 
+  // What stops the game loading is said where its screen would be.
+  function loadFailed(message) {
+    loading.textContent = message;
+    loading.hidden = false;
+    screenEl.hidden = true;
+  }
+
+  // The game's script, once the browser is known to run it.
+  function loadGame() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      loadFailed('Quorvane needs WebAssembly, which this browser lacks or has turned off.');
+      return;
+    }
+    const script = document.createElement('script');
+    script.src = 'quorvane.js';
+    script.onload = () => { loading.textContent = 'Starting Quorvane...'; };
+    script.onerror = () => loadFailed('The game could not be downloaded: please check the' +
+      ' connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
   fit();
   keysEl.focus();
+  loadGame();
 })();

@@ -51,6 +51,8 @@ async function keys(page, stream) {
 }
 
 const line = (page, text) => keys(page, text + '\r');
+const ended = (page) => page.waitForFunction(() => window.quorvane.ended, null, { timeout: WAIT_MS });
+
 const screenText = (page) => page.evaluate(() => window.quorvane.screenText());
 const statusRow = async (page) => (await screenText(page)).split('\n')[0];
 
@@ -109,10 +111,9 @@ function paletteFromHeader() {
   return rows.map((m) => '#' + m.slice(1, 4).join('').toLowerCase());
 }
 
-// What the page downloads, raw and gzipped.
-function sizes() {
-  const html = readFileSync(join(pageDir, 'index.html'), 'utf8');
-  const files = ['index.html', ...[...html.matchAll(/(?:src|href)="([^":]+)"/g)].map((m) => m[1])];
+// What the page downloaded (its own files, as the first load's resource
+// entries name them), raw and gzipped.
+function sizes(files) {
   return files.map((file) => {
     const body = readFileSync(join(pageDir, file));
     return { file, raw: body.length, gzipped: gzipSync(body, { level: 9 }).length };
@@ -147,6 +148,8 @@ try {
     await page.goto(base + '?seed=1&test=1');
     await idle(page);
     report.firstScreenMs = await page.evaluate(() => window.quorvane.firstScreenMs);
+    report.files = ['index.html', ...await page.evaluate((origin) => performance.getEntriesByType('resource')
+      .map((e) => e.name).filter((n) => n.startsWith(origin)).map((n) => new URL(n).pathname.slice(1)), base)];
     contains(await screenText(page), 'Dear Sir or Madam', 'the first page');
     // The first page is spoken whole, from its first line on.
     const first = (await page.evaluate(() => window.quorvane.spoken))[0] || '';
@@ -532,6 +535,155 @@ try {
     contains(await screenText(page), 'Dear Sir or Madam', 'the fresh run');
   });
 
+  const walkthrough = readFileSync(join(repo, 'docs/walkthrough.keys'), 'latin1');
+  const WON = '*** You have restored the luck of Quorvane. ***';
+
+  await check('typed on the keyboard alone, the walkthrough wins; Return, Space and Tab reach "Play again"',
+    async () => {
+      await page.goto(base + '?seed=1&test=1');
+      await idle(page);
+      await page.keyboard.type(walkthrough);
+      await ended(page);
+      const last = await screenText(page);
+      contains(last, WON, 'the last screen');
+      contains(last, 'Hit any key to finish', 'the last screen');
+      await page.screenshot({ path: join(artefacts, 'ending.png') });
+      const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+      expect(await focused() === 'again', `the focus is on ${await focused()}, not "Play again"`);
+      await page.keyboard.press('Enter');
+      await idle(page);
+      contains(await screenText(page), 'Dear Sir or Madam', 'the run after Return');
+      const quit = async () => {
+        await page.keyboard.type('\n\nq\nyes\n');
+        await ended(page);
+        contains(await screenText(page), 'Do you wish to leave the game?', 'the screen after quitting');
+      };
+      // Tab from the game's input reaches the button; Space presses it.
+      await quit();
+      await page.evaluate(() => document.getElementById('keys').focus());
+      for (let i = 0; i < 10 && await focused() !== 'again'; ++i) await page.keyboard.press('Tab');
+      expect(await focused() === 'again', `Tab never reached "Play again" (focus on ${await focused()})`);
+      await page.keyboard.press('Space');
+      await idle(page);
+      contains(await screenText(page), 'Dear Sir or Madam', 'the run after Space');
+      // Return means "Play again" wherever the focus is.
+      await quit();
+      await page.evaluate(() => document.getElementById('keys').focus());
+      await page.keyboard.press('Enter');
+      await idle(page);
+      contains(await screenText(page), 'Dear Sir or Madam', 'the run after Return in the input');
+    });
+
+  await check('keys the game never reads stay the browser\'s: function keys, Tab and Escape on a control',
+    async () => {
+      await start(page, base);
+      await page.evaluate(() => {
+        window.keysSeen = [];
+        window.addEventListener('keydown', (e) => window.keysSeen.push(`${e.key}:${e.defaultPrevented}`));
+      });
+      for (const key of ['F1', 'F2', 'F10', 'F12', 'Tab', 'Escape']) await page.keyboard.press(key);
+      // A control of the page's own, as its buttons are.
+      await page.evaluate(() => {
+        const button = document.createElement('button');
+        button.id = 'fixture';
+        button.textContent = 'fixture';
+        document.getElementById('bar').appendChild(button);
+        button.focus();
+      });
+      for (const key of ['Escape', 'Tab']) await page.keyboard.press(key);
+      const seen = await page.evaluate(() => { document.getElementById('fixture').remove(); return window.keysSeen; });
+      const wanted = ['F1:false', 'F2:false', 'F10:false', 'F12:false', 'Tab:true', 'Escape:true',
+        'Escape:false', 'Tab:false'];
+      expect(JSON.stringify(seen) === JSON.stringify(wanted), `keys seen: ${seen.join(' ')}`);
+      await page.evaluate(() => document.getElementById('keys').focus());
+      await line(page, 'look');
+      contains(await statusRow(page), 'Moves: 1', 'the status bar after the keys');
+    });
+
+  await check('pasted, the walkthrough ends on its winning page; "look, q, yes" on its last screen', async () => {
+    await page.goto(base + '?seed=1&test=1');
+    await idle(page);
+    await paste(page, walkthrough);
+    await ended(page);
+    const last = await screenText(page);
+    contains(last, WON, 'the last screen after the paste');
+    contains(last, 'Hit any key to finish', 'the last screen after the paste');
+    await page.screenshot({ path: join(artefacts, 'ending-pasted.png') });
+    await page.keyboard.press('Enter');
+    await start(page, base);
+    await paste(page, 'look\nq\nyes\n');
+    await ended(page);
+    const quit = await screenText(page);
+    contains(quit, '>LOOK', 'the last screen after "look, q, yes"');
+    contains(quit, 'Do you wish to leave the game? ["YES" to confirm]: >YES', 'the last screen');
+  });
+
+  await check('two tabs save different names and both saves are kept', async () => {
+    const tabs = [await context.newPage(), await context.newPage()];
+    for (const tab of tabs) {
+      tab.on('pageerror', (err) => pageErrors.push(String(err)));
+      await start(tab, base);
+    }
+    // Each tab loaded the folder before the other saved.
+    await line(tabs[0], 'save');
+    await line(tabs[0], 'alpha');
+    await line(tabs[1], 'w');
+    await line(tabs[1], 'save');
+    await line(tabs[1], 'beta');
+    for (const tab of tabs) {
+      await line(tab, 'games');
+      const listed = await screenText(tab);
+      contains(listed, 'alpha.SAV', 'the list of games');
+      contains(listed, 'beta.SAV', 'the list of games');
+    }
+    await line(tabs[0], 'restore');
+    await line(tabs[0], 'beta');
+    contains(await statusRow(tabs[0]), 'The Stable Yard', 'the first tab after restoring the second\'s save');
+    // A new visit finds both in storage.
+    await tabs[1].close();
+    await tabs[0].reload();
+    await idle(tabs[0]);
+    await keys(tabs[0], '\r\r');
+    await line(tabs[0], 'games');
+    const listed = await screenText(tabs[0]);
+    contains(listed, 'alpha.SAV', 'the list after a reload');
+    contains(listed, 'beta.SAV', 'the list after a reload');
+    await tabs[0].close();
+  });
+
+  await check('a browser without WebAssembly, a game that fails to download, no JavaScript: each is said', async () => {
+    const visible = async (tab, selector, wanted) => {
+      await tab.waitForFunction(([sel, text]) => {
+        const el = document.querySelector(sel);
+        return el && el.textContent.includes(text);
+      }, [selector, wanted], { timeout: WAIT_MS });
+      const box = await tab.evaluate((sel) => {
+        const r = document.querySelector(sel).getBoundingClientRect();
+        return { top: r.top, bottom: r.bottom, height: r.height, inner: innerHeight };
+      }, selector);
+      expect(box.height > 0 && box.top >= 0 && box.bottom <= box.inner, `${selector} is not in view: ${JSON.stringify(box)}`);
+    };
+    const noWasm = await context.newPage();
+    await noWasm.addInitScript(() => { delete window.WebAssembly; });
+    await noWasm.goto(base + '?test=1');
+    await visible(noWasm, '#loading', 'needs WebAssembly');
+    await noWasm.screenshot({ path: join(artefacts, 'no-webassembly.png') });
+    await noWasm.close();
+
+    const missing = await context.newPage();
+    await missing.route('**/quorvane.js', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    await missing.goto(base + '?test=1');
+    await visible(missing, '#loading', 'could not be downloaded');
+    await missing.close();
+
+    const noScript = await context.newPage();
+    const cdp = await context.newCDPSession(noScript);
+    await cdp.send('Emulation.setScriptExecutionDisabled', { value: true });
+    await noScript.goto(base);
+    await visible(noScript, 'noscript p', 'needs JavaScript');
+    await noScript.close();
+  });
+
   // The time of each key until the frame that paints it, for 100 keys.
   async function timeKeys() {
     // The keys that started the run are counted in their frame: let it pass.
@@ -780,7 +932,7 @@ try {
   rmSync(profile, { recursive: true, force: true });
 }
 
-const files = sizes();
+const files = sizes(report.files || []);
 const total = files.reduce((sum, f) => sum + f.gzipped, 0);
 console.log(`first screen after load: ${report.firstScreenMs?.toFixed(0)} ms`);
 console.log(`key to screen: median ${report.keyMedianMs?.toFixed(2)} ms, slowest ${report.keyMaxMs?.toFixed(2)} ms` +
