@@ -46,7 +46,8 @@ WEBOUT  := build/web
 # The native build whose world compiler and compiled world the web build
 # uses: build/ for `make web`, the test build for `make test`.
 WEB_NATIVE := $(BUILD)
-WEB_PORT   := 8080
+# make web-serve's port, also taken from the environment.
+WEB_PORT   ?= 8080
 # This emscripten's linker finds acorn only through NODE_PATH.
 WEB_ENV    := NODE_PATH=/usr/share/nodejs
 # `make fuzz`: seconds per harness; `make test` runs each for a few.
@@ -108,8 +109,8 @@ map: all
 	@dot -Tsvg docs/map.dot -o docs/map.svg
 	@echo "docs/map.svg"
 
-# The game for a browser in build/web/: index.html, the page's scripts and
-# one script holding the wasm and the world.
+# The game for a browser in build/web/: index.html, the page's scripts, the
+# game's script and its wasm (the world inside), built for size.
 web-packages:
 	@scripts/ensure-packages.sh $(WEB_PACKAGES)
 
@@ -117,11 +118,12 @@ ifeq ($(WEB_NATIVE),$(BUILD))
 web: all
 endif
 web: web-packages
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON \
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DQV_WERROR=ON \
 	  -DQV_WORLD_DIR=$(CURDIR)/$(WEB_NATIVE)/world -DQV_WEB_OUT=$(CURDIR)/$(WEBOUT) \
 	  -DCMAKE_RULE_MESSAGES=OFF 2> >(grep -v '^configure: ' >&2) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEBDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 
+# Serves build/web/ gzipped on 127.0.0.1:WEB_PORT.
 web-serve: web
 	@node web/tests/serve.mjs $(WEBOUT) $(WEB_PORT)
 

@@ -1,6 +1,7 @@
 // The game in a browser page: the same engine on the screen model, shown by
-// the page's presenter, with keys from the page. When a run ends the last
-// screen stays and the page offers to play again.
+// the page's presenter, with keys from the page. A visit may carry on with
+// the game the last one left. When a run ends the last screen stays and the
+// page offers to play again.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -14,10 +15,12 @@
 #include "console/palette.h"
 #include "console/screen.h"
 #include "core/game.h"
+#include "kept_game.h"
 #include "page_events.h"
 #include "play_folder.h"
 #include "programs/game_options.h"
 #include "turn/program.h"
+#include "turn/startup.h"
 
 // clang-format off
 EM_JS(void, qv_report, (const char* message), {
@@ -49,18 +52,25 @@ std::optional<std::uint32_t> seed_option(int argc, char** argv) {
   return std::nullopt;
 }
 
-int play(std::uint32_t seed) {
+// One run, from the start or from `saved_game`; nothing when that cannot
+// be restored.
+std::optional<int> play(std::uint32_t seed, const std::filesystem::path& saved_game) {
   qv::Screen screen;
   qv::PageEvents events;
   qv::BrowserKeyboard keyboard(screen, events);
   qv::Game g(screen, keyboard, seed, qv::world_folder, qv::play_folder);
+  qv::KeptGame kept(g.s);
   g.out.add_listener(events);
   g.out.add_listener(keyboard);
+  g.out.add_listener(kept);
   int status = 1;
   try {
-    const qv::ProgramEnd end = qv::run(g);
+    const qv::ProgramEnd end = qv::run(g, saved_game);
     if (!end.diagnostic.empty()) qv_report(end.diagnostic.c_str());
     status = end.status;
+  } catch (const qv::SavedGameRefused& e) {
+    qv_report((std::string("The game left last time cannot be carried on: ") + e.what()).c_str());
+    return std::nullopt;
   } catch (const std::exception& e) {
     qv_report((std::string("internal error: ") + e.what()).c_str());
   }
@@ -83,9 +93,12 @@ int main(int argc, char** argv) {
     // The game then takes its own fatal path for the missing world files.
     qv_report((std::string("the play folder could not be set up: ") + e.what()).c_str());
   }
+  std::filesystem::path carried_on = qv::kept_game_file();
   for (;;) {
-    const int status = play(seed.value_or(qv::clock_seed()));
+    std::optional<int> status = play(seed.value_or(qv::clock_seed()), carried_on);
+    if (!status) status = play(seed.value_or(qv::clock_seed()), {});
+    carried_on.clear();
     qv_sync_saves();
-    qv_wait_for_play_again(status);
+    qv_wait_for_play_again(*status);
   }
 }

@@ -27,6 +27,8 @@
   const again = document.getElementById('again');
   const transcriptButton = document.getElementById('transcript');
   const loading = document.getElementById('loading');
+  const offerEl = document.getElementById('offer');
+  const kept = new KeptGame();
 
   // Keys in the replay tool's format: one byte, or NUL and a second byte
   // for a function or cursor key, as the terminal sends them.
@@ -56,6 +58,7 @@
   }
 
   const run = {
+    offering: null,  // answers the offer to carry on, while it is made
     waiting: false,  // the game waits for a key
     ended: false,    // a run has ended; "Play again" is shown
     status: null,    // the exit status of the run that ended
@@ -65,6 +68,7 @@
   function testHook() {
     const made = {
       get waiting() { return run.waiting; },
+      get offering() { return run.offering !== null; },
       get ended() { return run.ended; },
       get status() { return run.status; },
       get bells() { return said.bells; },  // the bells the game has rung
@@ -77,9 +81,10 @@
       lines: () => said.lines.map((l) => l.text),  // every line the game showed
       transcript: () => said.transcript(),
       screenText: () => presenter.text(),
-      // Resolves once the game waits for a key or the run has ended.
+      // Resolves once the game waits for a key, the run has ended or the
+      // page offers to carry on.
       settled() {
-        if (run.waiting || run.ended) return Promise.resolve();
+        if (run.waiting || run.ended || run.offering) return Promise.resolve();
         return new Promise((resolve) => settledWaiters.push(resolve));
       },
       type(stream) { feed(parseKeys(String(stream).replace(/[^\x00-\xff]/g, ''))); },
@@ -110,7 +115,8 @@
   }
 
   function feed(keys) {
-    if (!keys.length || run.ended) return;  // nothing carries over to the next run
+    // Nothing carries over to the next run, nor into the one the offer starts.
+    if (!keys.length || run.ended || run.offering) return;
     if (hook && hook.keyAt === null) hook.keyAt = performance.now();
     scrollback.toBottom();  // typing brings the live screen back
     queue.push(...keys);
@@ -165,6 +171,15 @@
     showCaps(e);
     if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
     if (onControl(e.target) && CONTROL_KEYS.includes(e.key)) return;
+    if (run.offering) {
+      // One key answers: Return (or C) carries on, N starts afresh.
+      const answer = { Enter: true, c: true, C: true, n: false, N: false }[e.key];
+      if (answer !== undefined && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        run.offering(answer);
+      }
+      return;
+    }
     if (run.ended) {
       // Between runs Return and Space mean "Play again" wherever the focus
       // is; every other key is the browser's, so Tab reaches the button.
@@ -340,6 +355,22 @@
         }
       },
 
+      // The game as the last command prompt found it, for the page to keep
+      // when it is hidden or closed; null when the run is over.
+      keep(reader, info) {
+        kept.keep(reader, info);
+      },
+
+      // Offers the game an earlier visit left, if any: its text when the
+      // player carries on, else ''.
+      async carryOn() {
+        const left = kept.stored();
+        this.carriedOn = left && await offer(left) ? left.text : '';
+        if (!this.carriedOn) kept.forget();
+        return this.carriedOn;
+      },
+      carriedOn: '',
+
       // Keys that finish a line first take in what other tabs saved.
       async nextKeys(room) {
         capacity = room;
@@ -420,6 +451,62 @@
     },
   };
 
+  // Carry on with the game left last time, or start afresh: one key or a
+  // button answers.
+  function offer(left) {
+    const moves = left.moves === 1 ? '1 move' : `${left.moves} moves`;
+    document.getElementById('offer-text').textContent = `You left a game in ${left.room}, with a` +
+      ` score of ${left.score} after ${moves}. Carry on (Return) or start afresh (N)?`;
+    loading.hidden = true;
+    offerEl.hidden = false;
+    const carry = document.getElementById('carry-on');
+    carry.focus();
+    return new Promise((resolve) => {
+      run.offering = (answer) => {
+        run.offering = null;
+        offerEl.hidden = true;
+        loading.hidden = false;
+        keysEl.focus({ preventScroll: true });
+        resolve(answer);
+      };
+      carry.onclick = () => run.offering(true);
+      document.getElementById('afresh').onclick = () => run.offering(false);
+      settle();
+    });
+  }
+
+  // The wasm, fetched with its progress on the loading line; a page opened
+  // from disk has it from a script instead. Hands the runtime the instance.
+  async function loadWasm(imports) {
+    if (window.quorvaneWasm) {
+      const bytes = Uint8Array.from(atob(window.quorvaneWasm), (c) => c.charCodeAt(0));
+      return WebAssembly.instantiate(bytes, imports);
+    }
+    const response = await fetch('quorvane.wasm');
+    if (!response.ok || !response.body) throw new Error(`quorvane.wasm: ${response.status}`);
+    let received = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, out) {
+        received += chunk.length;
+        loading.textContent = `Loading Quorvane: ${Math.round(received / 1024)} KB so far...`;
+        out.enqueue(chunk);
+      },
+    }));
+    const bytes = await new Response(counted).arrayBuffer();
+    loading.textContent = 'Starting Quorvane...';
+    return WebAssembly.instantiate(bytes, imports);
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} could not be loaded`));
+      document.body.appendChild(script);
+    });
+  }
+
   // What stops the game loading is said where its screen would be.
   function loadFailed(message) {
     loading.textContent = message;
@@ -427,21 +514,41 @@
     screenEl.hidden = true;
   }
 
-  // The game's script, once the browser is known to run it.
-  function loadGame() {
+  // The game's script and wasm, once the browser is known to run them.
+  async function loadGame() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       loadFailed('Quorvane needs WebAssembly, which this browser lacks or has turned off.');
       return;
     }
-    const script = document.createElement('script');
-    script.src = 'quorvane.js';
-    script.onload = () => { loading.textContent = 'Starting Quorvane...'; };
-    script.onerror = () => loadFailed('The game could not be downloaded: please check the' +
-      ' connection and reload the page.');
-    document.body.appendChild(script);
+    const failed = (err) => {
+      console.error(err);
+      loadFailed('The game could not be downloaded: please check the connection and reload the page.');
+    };
+    window.Module.instantiateWasm = (imports, done) => {
+      loadWasm(imports).then((made) => done(made.instance, made.module), failed);
+      return {};
+    };
+    try {
+      if (location.protocol === 'file:') await loadScript('quorvane-wasm.js');
+      await loadScript('quorvane.js');
+    } catch (err) {
+      failed(err);
+    }
+  }
+
+  // After one visit the page plays offline: the service worker keeps the
+  // files this load fetched, all of them by the time the game starts. A
+  // page opened from disk has none.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready).then((ready) => {
+      const files = [location.href, ...performance.getEntriesByType('resource').map((e) => e.name)];
+      ready.active.postMessage({ files });
+    }).catch((err) => console.warn('no offline play:', err));
   }
 
   fit();
   keysEl.focus();
+  window.Module.onRuntimeInitialized = keepForOffline;
   loadGame();
 })();

@@ -2,7 +2,8 @@
 // starts and stops. Prints the first screen's time, the key-to-screen
 // median and the gzipped size of what the page downloads.
 //   node browser-test.mjs PAGE_FOLDER ARTEFACT_FOLDER
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { get } from 'node:http';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -23,6 +24,8 @@ mkdirSync(artefacts, { recursive: true });
 const WAIT_MS = 30000;
 const KEY_SAMPLES = 100;
 const KEY_BUDGET_MS = 16;
+const DOWNLOAD_BUDGET = 300 * 1024;  // gzipped, for the default page
+const SLOW_LINE = { bitsPerSecond: 1.6e6, latencyMs: 150 };
 
 function chromiumPath() {
   if (process.env.QV_CHROMIUM) return process.env.QV_CHROMIUM;
@@ -37,8 +40,8 @@ function chromiumPath() {
 // ---- the page's test hook -------------------------------------------------
 
 async function idle(page) {
-  await page.waitForFunction(() => window.quorvane && (window.quorvane.waiting || window.quorvane.ended),
-    null, { timeout: WAIT_MS });
+  await page.waitForFunction(() => window.quorvane &&
+    (window.quorvane.waiting || window.quorvane.ended || window.quorvane.offering), null, { timeout: WAIT_MS });
 }
 
 // Types a stream in the replay tool's key format and waits for the game.
@@ -137,19 +140,62 @@ const context = await chromium.launchPersistentContext(profile, {
   ...launching,
   viewport: { width: 1024, height: 700 },
 });
+// The game in progress is kept between loads only where a check asks for
+// it (keep=1): every other check begins afresh.
+const afresh = () => {
+  if (!new URLSearchParams(location.search).has('keep')) localStorage.removeItem('quorvane.kept');
+};
+await context.addInitScript(afresh);
 const page = context.pages()[0] || await context.newPage();
 const pageErrors = [];
 page.on('pageerror', (err) => pageErrors.push(String(err)));
+// Another tab of the same browser, its script errors counted.
+async function newTab() {
+  const tab = await context.newPage();
+  tab.on('pageerror', (err) => pageErrors.push(String(err)));
+  return tab;
+}
 
 const report = {};
 
+// One request to the test server: status, headers and body length.
+function fetchRaw(path, headers = {}) {
+  return new Promise((resolve, reject) => {
+    get(new URL(base).origin + path, { headers }, (res) => {
+      let length = 0;
+      res.on('data', (chunk) => { length += chunk.length; });
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, length }));
+    }).on('error', reject);
+  });
+}
+
 try {
+  await check('the server: gzip when asked, 400 for a bad URL, one line for a busy port, WEB_PORT', async () => {
+    const plain = await fetchRaw('/quorvane.wasm');
+    const zipped = await fetchRaw('/quorvane.wasm', { 'Accept-Encoding': 'gzip, deflate' });
+    expect(plain.status === 200 && !plain.headers['content-encoding'], `plain: ${JSON.stringify(plain.headers)}`);
+    expect(zipped.headers['content-encoding'] === 'gzip' && zipped.length < plain.length / 2,
+      `gzipped: ${zipped.length} of ${plain.length} bytes, ${JSON.stringify(zipped.headers)}`);
+    for (const bad of ['/%', '/%zz', '/a%00b']) {
+      const answer = await fetchRaw(bad);
+      expect(answer.status === 400, `${bad} answered ${answer.status}`);
+    }
+    const busy = spawnSync('node', [join(here, 'serve.mjs'), pageDir, String(new URL(base).port)],
+      { encoding: 'utf8', timeout: WAIT_MS });
+    const said = busy.stderr.trim().split('\n');
+    expect(busy.status === 1 && said.length === 1 && said[0].includes('in use'),
+      `a busy port: status ${busy.status}, said:\n${busy.stderr}`);
+    const made = spawnSync('make', ['-n', '--no-print-directory', '-C', repo, 'web-serve'],
+      { encoding: 'utf8', env: { ...process.env, WEB_PORT: '8765' }, timeout: WAIT_MS });
+    expect(/serve\.mjs \S+ 8765/.test(made.stdout), `WEB_PORT not taken from the environment:\n${made.stdout}`);
+  });
+
   await check('the introduction, then the title and the first room', async () => {
     await page.goto(base + '?seed=1&test=1');
     await idle(page);
     report.firstScreenMs = await page.evaluate(() => window.quorvane.firstScreenMs);
-    report.files = ['index.html', ...await page.evaluate((origin) => performance.getEntriesByType('resource')
-      .map((e) => e.name).filter((n) => n.startsWith(origin)).map((n) => new URL(n).pathname.slice(1)), base)];
+    report.files = [...new Set(['index.html', ...await page.evaluate((origin) => performance.getEntriesByType('resource')
+      .map((e) => e.name).filter((n) => n.startsWith(origin)).map((n) => new URL(n).pathname.slice(1)), base)])];
     contains(await screenText(page), 'Dear Sir or Madam', 'the first page');
     // The first page is spoken whole, from its first line on.
     const first = (await page.evaluate(() => window.quorvane.spoken))[0] || '';
@@ -670,11 +716,21 @@ try {
     await noWasm.screenshot({ path: join(artefacts, 'no-webassembly.png') });
     await noWasm.close();
 
+    // From a server of its own: no service worker there answers for the
+    // network.
+    const other = await serve(pageDir);
     const missing = await context.newPage();
-    await missing.route('**/quorvane.js', (route) => route.fulfill({ status: 404, body: 'not found' }));
-    await missing.goto(base + '?test=1');
-    await visible(missing, '#loading', 'could not be downloaded');
-    await missing.close();
+    try {
+      for (const file of ['quorvane.js', 'quorvane.wasm']) {
+        await missing.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: 'not found' }));
+        await missing.goto(other.url + '?test=1');
+        await visible(missing, '#loading', 'could not be downloaded');
+        await missing.unroute(`**/${file}`);
+      }
+    } finally {
+      await missing.close();
+      other.server.close();
+    }
 
     const noScript = await context.newPage();
     const cdp = await context.newCDPSession(noScript);
@@ -758,6 +814,7 @@ try {
       const phoneContext = await phoneBrowser.newContext({
         viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
       });
+      await phoneContext.addInitScript(afresh);
       const phone = await phoneContext.newPage();
       phone.on('pageerror', (err) => pageErrors.push(String(err)));
       await phone.goto(base + '?seed=1&test=1');
@@ -914,6 +971,97 @@ try {
     await local.close();
   });
 
+  await check('a reload carries on with the game in progress at one key, or starts afresh', async () => {
+    const tab = await newTab();
+    await tab.goto(base + '?seed=1&test=1&keep=1');
+    await idle(tab);
+    // What another check left is not this one's.
+    if (await tab.evaluate(() => window.quorvane.offering)) await tab.keyboard.press('n');
+    await idle(tab);
+    await keys(tab, '\r\r');
+    for (const command of ['w', 'w', 'take knapsack']) await line(tab, command);
+    const before = await statusRow(tab);
+    contains(before, 'Moves: 3', 'the status bar before leaving');
+    await tab.reload();
+    await idle(tab);
+    expect(await tab.evaluate(() => window.quorvane.offering), 'no offer to carry on');
+    const offered = await tab.evaluate(() => document.getElementById('offer-text').textContent);
+    contains(offered, before.slice(0, 40).trim(), 'the offer');
+    contains(offered, '3 moves', 'the offer');
+    await tab.screenshot({ path: join(artefacts, 'carry-on.png') });
+    await tab.keyboard.press('Enter');
+    await idle(tab);
+    expect(await statusRow(tab) === before, `carried on as\n${await statusRow(tab)}\nnot\n${before}`);
+    await line(tab, 'i');
+    contains(await screenText(tab), 'knapsack', 'the inventory carried on');
+    contains(await statusRow(tab), 'Moves: 4', 'the status bar after a move');
+    // The kept game is none of the saved games.
+    await line(tab, 'games');
+    expect(!(await screenText(tab)).includes('game.SAV'), 'the kept game is listed as a saved game');
+    // N starts afresh, and nothing is offered after it.
+    await tab.reload();
+    await idle(tab);
+    expect(await tab.evaluate(() => window.quorvane.offering), 'no offer the second time');
+    await tab.keyboard.press('n');
+    await idle(tab);
+    contains(await screenText(tab), 'Dear Sir or Madam', 'the fresh game');
+    await tab.reload();
+    await idle(tab);
+    expect(!(await tab.evaluate(() => window.quorvane.offering)), 'an offer after starting afresh');
+    contains(await screenText(tab), 'Dear Sir or Madam', 'the fresh game after a reload');
+    await tab.close();
+  });
+
+  await check('after one visit the page is installable and plays offline', async () => {
+    const tab = await newTab();
+    await tab.goto(base + '?seed=1&test=1');
+    await idle(tab);
+    await tab.waitForFunction(async () => Boolean(await caches.match('quorvane.wasm')), null,
+      { timeout: WAIT_MS, polling: 100 });
+    const manifest = await tab.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+    expect(manifest.name === 'Quorvane' && manifest.start_url && manifest.icons.length > 0,
+      `manifest: ${JSON.stringify(manifest)}`);
+    const cdp = await context.newCDPSession(tab);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    expect(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
+    await context.setOffline(true);
+    try {
+      await tab.reload();
+      await idle(tab);
+      await keys(tab, '\r\r');
+      contains(await screenText(tab), 'The Front Drive', 'the first room offline');
+    } finally {
+      await context.setOffline(false);
+    }
+    await tab.close();
+  });
+
+  await check('the page downloads at most 300 KB and starts on a slow line', async () => {
+    const tab = await newTab();
+    const cdp = await context.newCDPSession(tab);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: SLOW_LINE.latencyMs, connectionType: 'cellular3g',
+      downloadThroughput: SLOW_LINE.bitsPerSecond / 8, uploadThroughput: SLOW_LINE.bitsPerSecond / 8,
+    });
+    await tab.goto(base + '?seed=1&test=1');
+    await idle(tab);
+    const load = await tab.evaluate(() => {
+      const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+      return {
+        firstScreenMs: window.quorvane.firstScreenMs,
+        transfer: entries.reduce((sum, e) => sum + e.transferSize, 0),
+        bodies: entries.reduce((sum, e) => sum + e.encodedBodySize, 0),
+      };
+    });
+    report.slowLine = load;
+    expect(load.bodies <= DOWNLOAD_BUDGET, `the page downloads ${load.bodies} bytes, over ${DOWNLOAD_BUDGET}`);
+    await tab.close();
+  });
+
   await check('without ?test=1 the page has no test hook', async () => {
     const plain = await context.newPage();
     plain.on('pageerror', (err) => pageErrors.push(String(err)));
@@ -935,6 +1083,10 @@ try {
 const files = sizes(report.files || []);
 const total = files.reduce((sum, f) => sum + f.gzipped, 0);
 console.log(`first screen after load: ${report.firstScreenMs?.toFixed(0)} ms`);
+if (report.slowLine) {
+  console.log(`on a slow line (${SLOW_LINE.bitsPerSecond / 1e6} Mbit/s, ${SLOW_LINE.latencyMs} ms): first screen` +
+    ` after ${report.slowLine.firstScreenMs.toFixed(0)} ms, ${kb(report.slowLine.transfer)} transferred`);
+}
 console.log(`key to screen: median ${report.keyMedianMs?.toFixed(2)} ms, slowest ${report.keyMaxMs?.toFixed(2)} ms` +
   ` (${KEY_SAMPLES} keys, at most ${KEY_BUDGET_MS} ms)`);
 console.log(`walkthrough: ${report.walkthroughKeys} keys in ${report.walkthroughMs} ms`);
