@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view usage =
     "Usage: quorvane [OPTION]...\n"
-    "Play Quorvane, a text adventure, in an 80 x 25 colour terminal.\n"
+    "Play Quorvane, a text adventure, in a colour terminal of 80 x 24 or more.\n"
     "\n"
     "  --world DIR        read the world (Word.Fil, ROOM.DAT, Text.Dat, Detail.Fil\n"
     "                     and story.beg) from DIR\n"
