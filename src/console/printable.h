@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,22 @@ inline char shown_byte(char c) {
   return c;
 }
 
+// Whether every byte is printable ASCII, 0x20..0x7E: eight at a time, as
+// every line of the world's text passes here.
 inline bool shows_as_itself(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return shown_byte(c) == c; });
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t highs = 0x8080808080808080u;
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    // A byte of 0x7F or above sets its top bit here; so does one below
+    // 0x20 once the top bits are known clear.
+    if (((w | (w + ones)) & highs) != 0) return false;
+    if (((w - 0x20 * ones) & ~w & highs) != 0) return false;
+  }
+  return std::all_of(p, end, [](char c) { return shown_byte(c) == c; });
 }
 
 inline std::string shown_text(std::string_view s) {

@@ -23,9 +23,19 @@ void Transcript::add_row(const ScreenRow& row) {
     gone_.push_back(row_text(row));
     return;
   }
-  // Straight from the row's characters, trimmed once.
-  std::fwrite(row.chars.data(), 1, row_length(row), stream_);
-  std::fputc('\n', stream_);
+  // Straight from the row's characters, trimmed once, and written a batch
+  // of rows at a time.
+  constexpr std::size_t batch_size = 16 * 1024;
+  if (batch_.capacity() < batch_size) batch_.reserve(batch_size);
+  batch_.append(row.chars.data(), row_length(row));
+  batch_ += '\n';
+  if (batch_.size() > batch_size - screen_cols - 1) flush();
+}
+
+void Transcript::flush() {
+  if (stream_ == nullptr || batch_.empty()) return;
+  std::fwrite(batch_.data(), 1, batch_.size(), stream_);
+  batch_.clear();
 }
 
 void Transcript::attach(Screen& screen) {

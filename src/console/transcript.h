@@ -21,11 +21,14 @@ class Transcript {
   // Collects every row that leaves `screen` from now on (the screen keeps a
   // reference to this transcript, which must outlive it or be detached).
   void attach(Screen& screen);
-  // Writes each departing row to `out` at once instead of keeping it, so a
-  // long run needs no more memory than a short one; format() then starts at
-  // the separator.
+  // Writes the departing rows to `out` in batches instead of keeping them,
+  // so a long run needs no more memory than a short one; format() then
+  // starts at the separator. flush() (or the end of the transcript) writes
+  // the rows of a batch not yet written.
   void stream_to(std::FILE* out) { stream_ = out; }
   void add_row(const ScreenRow& row);
+  void flush();
+  ~Transcript() { flush(); }
   const std::vector<std::string>& rows_gone() const { return gone_; }
 
   // The rows gone, the separator line, then the 25 rows of `screen`, each
@@ -36,6 +39,7 @@ class Transcript {
  private:
   std::vector<std::string> gone_;
   std::FILE* stream_ = nullptr;
+  std::string batch_;  // rows not yet written to stream_
 };
 
 }  // namespace qv

@@ -9,8 +9,22 @@ namespace qv {
 
 namespace {
 
+// Every command is tried against each of the words in turn: the first
+// letter turns most of them away before a compare.
 bool begins_with(std::string_view text, std::string_view word) {
-  return text.substr(0, word.size()) == word;
+  if (word.empty()) return true;
+  return !text.empty() && text[0] == word[0] && text.starts_with(word);
+}
+
+// Where " word " stands in `phrase`, as phrase.find(' ' + word + ' ')
+// gives it, without building that text.
+std::size_t find_spaced(std::string_view phrase, std::string_view word) {
+  for (std::size_t at = phrase.find(word, 1); at != std::string_view::npos;
+       at = phrase.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if (phrase[at - 1] == ' ' && after < phrase.size() && phrase[after] == ' ') return at - 1;
+  }
+  return std::string_view::npos;
 }
 
 int verb_words(const Vocabulary& v) {
@@ -47,7 +61,7 @@ void find_preposition(const Vocabulary& v, Command& c) {
   for (int i = 1; i <= entries; ++i) {
     const std::string& word = v.prep_word[i];
     if (word.empty()) continue;
-    const auto at = phrase.find(' ' + word + ' ');
+    const auto at = find_spaced(phrase, word);
     if (at == std::string::npos) continue;
     c.has_prep = true;
     c.prep = v.prep_code[i];

@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
   }
   if (g.fatal_seen && status == 0) status = 1;
 
+  transcript.flush();
   const std::string final_screen = transcript.format(screen, options.attrs);
   std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
   report_stream_faults(keyboard, status, diagnostic);

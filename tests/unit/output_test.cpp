@@ -65,6 +65,26 @@ TEST(PrintText, ShowsOnlyPrintableASCII) {
   EXPECT_EQ(screen.text_of_row(1).rfind(" The ?[31mRed?[0m Room", 0), 0u) << screen.text_of_row(1);
 }
 
+// The same rule for a byte anywhere in a long line: lines of the world's
+// text are checked several bytes at a time.
+TEST(PrintText, EveryByteShowsTheSameAtEveryPlaceInALine) {
+  for (int b = 0; b < 256; ++b) {
+    const char shown = b == 0 ? ' ' : (b < 32 || b > 126) ? '?' : static_cast<char>(b);
+    for (const std::size_t at : {0, 3, 7, 8, 12, 15, 16, 23}) {
+      std::string text(24, 'a');
+      text[at] = static_cast<char>(b);
+      std::string expected(24, 'a');
+      expected[at] = shown;
+      Screen screen;
+      ScriptedKeyboard keyboard("");
+      test::ScreenOutput drawn(screen, keyboard);
+      drawn.out.print_text(text);
+      ASSERT_EQ(screen.text_of_row(1), expected.substr(0, expected.find_last_not_of(' ') + 1))
+          << "byte " << b << " at " << at;
+    }
+  }
+}
+
 struct PauseCase {
   const char* what;
   int start_row;   // where the page ends, cursor in column 1

@@ -61,40 +61,47 @@ TEST(Transcript, KeepsTheBytesOfARowAsWritten) {
   EXPECT_EQ(transcript.format(screen, false).substr(17, 14), " \t lead and \xe9\n");
 }
 
-// Streamed, the rows gone are written as they go, byte for byte as the
-// kept transcript would show them, and format() starts at the separator.
+// Streamed, the rows gone are written in batches as they go (flush()
+// writes the last), byte for byte as the kept transcript would show them,
+// and format() starts at the separator: for a few rows and for many
+// batches of them.
 TEST(Transcript, StreamsTheRowsGoneAsTheyGo) {
-  const auto play = [](Screen& screen) {
-    screen.write(" \t lead and \xe9  ");
-    screen.new_line();
-    for (int i = 1; i <= 30; ++i) {
-      screen.write(std::string(static_cast<std::size_t>(i * 3), i % 2 ? 'x' : ' '));
+  for (const int lines : {30, 2000}) {
+    SCOPED_TRACE(lines);
+    const auto play = [lines](Screen& screen) {
+      screen.write(" \t lead and \xe9  ");
       screen.new_line();
-    }
-    screen.clear();
-  };
-  Screen kept_screen;
-  Transcript kept;
-  kept.attach(kept_screen);
-  play(kept_screen);
+      for (int i = 1; i <= lines; ++i) {
+        screen.write(
+            std::string(static_cast<std::size_t>((i - 1) % 30 * 3 + 3), i % 2 ? 'x' : ' '));
+        screen.new_line();
+      }
+      screen.clear();
+    };
+    Screen kept_screen;
+    Transcript kept;
+    kept.attach(kept_screen);
+    play(kept_screen);
 
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = ::open_memstream(&buffer, &size);
-  ASSERT_NE(out, nullptr);
-  Screen streamed_screen;
-  Transcript streamed;
-  streamed.stream_to(out);
-  streamed.attach(streamed_screen);
-  play(streamed_screen);
-  std::fclose(out);
-  const std::string rows(buffer, size);
-  std::free(buffer);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = ::open_memstream(&buffer, &size);
+    ASSERT_NE(out, nullptr);
+    Screen streamed_screen;
+    Transcript streamed;
+    streamed.stream_to(out);
+    streamed.attach(streamed_screen);
+    play(streamed_screen);
+    streamed.flush();
+    std::fclose(out);
+    const std::string rows(buffer, size);
+    std::free(buffer);
 
-  const std::string whole = kept.format(kept_screen, false);
-  const std::string tail = streamed.format(streamed_screen, false);
-  EXPECT_EQ(rows + tail, whole);
-  EXPECT_EQ(tail.rfind("==== screen ====\n", 0), 0u);
+    const std::string whole = kept.format(kept_screen, false);
+    const std::string tail = streamed.format(streamed_screen, false);
+    EXPECT_EQ(rows + tail, whole);
+    EXPECT_EQ(tail.rfind("==== screen ====\n", 0), 0u);
+  }
 }
 
 }  // namespace
