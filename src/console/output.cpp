@@ -79,8 +79,10 @@ void Output::clear(bool below_status) {
 }
 
 void Output::show_status(std::string_view room, int score, int moves) {
-  const std::string shown = shown_text(room);
-  const StatusReport status{shown, score, moves};
+  // Shown every pass: a name that shows as itself is not copied.
+  std::string changed;
+  if (!shows_as_itself(room)) changed = shown_text(room);
+  const StatusReport status{changed.empty() ? room : changed, score, moves};
   role_ = ColourRole::text;
   tell([&](OutputListener& l) { l.status(status); });
 }

@@ -1,5 +1,6 @@
 #include "data/record_files.h"
 
+#include <cstring>
 #include <limits>
 
 #include "data/data_error.h"
@@ -60,6 +61,19 @@ void check_size(std::string_view bytes, int size, const char* file) {
   }
 }
 
+// Unscrambles `stored` into `lines` unless they hold it already: a room
+// and its text are read again at every look and every arrival.
+void unscramble_once(std::string_view stored, RecordLines& lines, LinesSource& from) {
+  static_assert(sizeof from.stored == record_text_size);
+  if (from.known && std::memcmp(from.stored.data(), stored.data(), from.stored.size()) == 0) {
+    return;
+  }
+  from.known = false;  // until the lines are whole again
+  unscramble_lines_into(stored, lines);
+  std::memcpy(from.stored.data(), stored.data(), from.stored.size());
+  from.known = true;
+}
+
 }  // namespace
 
 std::string encode_room_record(const RoomRecord& r) {
@@ -78,7 +92,7 @@ void decode_room_numbers(std::string_view bytes, RoomRecord& r) {
 
 void decode_room_record_into(std::string_view bytes, RoomRecord& r) {
   decode_room_numbers(bytes, r);
-  unscramble_lines_into(bytes.substr(0, record_text_size), r.lines);
+  unscramble_once(bytes.substr(0, record_text_size), r.lines, r.lines_from);
 }
 
 std::string encode_text_record(const TextRecord& t) {
@@ -95,7 +109,7 @@ num decode_text_alternate(std::string_view bytes) {
 
 void decode_text_record_into(std::string_view bytes, TextRecord& t) {
   t.alternate = decode_text_alternate(bytes);
-  unscramble_lines_into(bytes.substr(text_lines_at, record_text_size), t.lines);
+  unscramble_once(bytes.substr(text_lines_at, record_text_size), t.lines, t.lines_from);
 }
 
 void RecordFile::open(const std::filesystem::path& path, int record_size) {

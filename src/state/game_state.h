@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -82,9 +83,17 @@ inline constexpr int superbrief = 2;  // only "look" does
 using Line = std::string;
 using RecordLines = Table<Line, record_lines>;
 
+// The stored bytes a record's lines were unscrambled from: a record read
+// again into the same place is not unscrambled again.
+struct LinesSource {
+  std::array<char, record_lines * line_width> stored{};
+  bool known = false;
+};
+
 // One record of ROOM.DAT after unscrambling.
 struct RoomRecord {
   RecordLines lines;
+  LinesSource lines_from;
   Table<num, direction_count> exits;
   num landing_location = 0;
   num door_direction = 0;
@@ -105,6 +114,7 @@ struct RoomRecord {
 struct TextRecord {
   num alternate = 0;
   RecordLines lines;
+  LinesSource lines_from;
 };
 
 // The vocabulary and the fixed tables, built once at start-up and never

@@ -272,6 +272,14 @@ TEST(RecordFiles, ARecordReadAgainGivesTheSameText) {
       files.read_text_into(n, text);
       EXPECT_EQ(trimmed(text.lines[1]), "Text " + std::to_string(n));
       EXPECT_EQ(text.alternate, n + 100);
+      // A copy of a record read over with the next one holds the next.
+      const int next = n % count + 1;
+      RoomRecord room_copy = room;
+      files.read_room_into(next, room_copy);
+      EXPECT_EQ(trimmed(room_copy.lines[1]), "Room " + std::to_string(next));
+      TextRecord text_copy = text;
+      files.read_text_into(next, text_copy);
+      EXPECT_EQ(trimmed(text_copy.lines[1]), "Text " + std::to_string(next));
     }
   }
   // A record asked for beyond the file is refused every time.
