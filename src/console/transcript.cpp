@@ -1,6 +1,7 @@
 #include "console/transcript.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -23,19 +24,24 @@ void Transcript::add_row(const ScreenRow& row) {
     gone_.push_back(row_text(row));
     return;
   }
-  // Straight from the row's characters, trimmed once, and written a batch
-  // of rows at a time.
-  constexpr std::size_t batch_size = 16 * 1024;
-  if (batch_.capacity() < batch_size) batch_.reserve(batch_size);
-  batch_.append(row.chars.data(), row_length(row));
-  batch_ += '\n';
-  if (batch_.size() > batch_size - screen_cols - 1) flush();
+  // Straight from the row's characters, trimmed once, into the batch.
+  const std::size_t n = row_length(row);
+  std::memcpy(batch_.data() + batched_, row.chars.data(), n);
+  batch_[batched_ + n] = '\n';
+  batched_ += n + 1;
+  if (batched_ > batch_.size() - screen_cols - 1) flush();
+}
+
+void Transcript::stream_to(std::FILE* out) {
+  flush();
+  stream_ = out;
+  batch_.resize(batch_size);
 }
 
 void Transcript::flush() {
-  if (stream_ == nullptr || batch_.empty()) return;
-  std::fwrite(batch_.data(), 1, batch_.size(), stream_);
-  batch_.clear();
+  if (stream_ == nullptr || batched_ == 0) return;
+  std::fwrite(batch_.data(), 1, batched_, stream_);
+  batched_ = 0;
 }
 
 void Transcript::attach(Screen& screen) {

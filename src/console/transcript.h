@@ -25,7 +25,7 @@ class Transcript {
   // so a long run needs no more memory than a short one; format() then
   // starts at the separator. flush() (or the end of the transcript) writes
   // the rows of a batch not yet written.
-  void stream_to(std::FILE* out) { stream_ = out; }
+  void stream_to(std::FILE* out);
   void add_row(const ScreenRow& row);
   void flush();
   ~Transcript() { flush(); }
@@ -39,7 +39,9 @@ class Transcript {
  private:
   std::vector<std::string> gone_;
   std::FILE* stream_ = nullptr;
-  std::string batch_;  // rows not yet written to stream_
+  static constexpr std::size_t batch_size = 16 * 1024;
+  std::vector<char> batch_;  // rows not yet written to stream_
+  std::size_t batched_ = 0;
 };
 
 }  // namespace qv
