@@ -19,8 +19,8 @@ class DetailReader {
     const int n = in_.count("the scenery count", max_scenery_entries);
     d.scenery.resize(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-      scenery([i] { return "scenery " + std::to_string(i); },
-              d.scenery[static_cast<std::size_t>(i - 1)]);
+      const auto what = [i] { return "scenery " + std::to_string(i); };
+      scenery(what, d.scenery[static_cast<std::size_t>(i - 1)]);
     }
     object_lines("description", d.description);
     object_lines("reading", d.reading);
@@ -30,39 +30,38 @@ class DetailReader {
 
  private:
   // Every label is a function, called only for a fault's message.
-  template <typename Label>
-  int numbered(const Label& what, int highest, const char* kind) {
+  int numbered(ItemLabel what, int highest, const char* kind) {
     const int n = in_.number(what);
     if (n < 1 || n > highest) {
-      in_.fail(what(), std::to_string(n) + " is outside 1.." + std::to_string(highest) + " (the " +
-                           kind + " count of Word.Fil)");
+      in_.fail(what.text(), std::to_string(n) + " is outside 1.." + std::to_string(highest) +
+                                " (the " + kind + " count of Word.Fil)");
     }
     return n;
   }
 
-  template <typename Label>
-  std::vector<Line> lines(const Label& what) {
-    const int n = in_.count([&] { return "the line count of " + what(); }, max_detail_lines);
+  std::vector<Line> lines(ItemLabel what) {
+    const int n = in_.count([&] { return "the line count of " + what.text(); }, max_detail_lines);
     std::vector<Line> out;
     out.reserve(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
-      out.push_back(in_.string([&] { return "line " + std::to_string(k) + " of " + what(); }));
+      out.push_back(in_.string([&] { return "line " + std::to_string(k) + " of " + what.text(); }));
     }
     return out;
   }
 
-  template <typename Label>
-  void scenery(const Label& what, SceneryEntry& e) {
-    e.room = static_cast<num>(numbered([&] { return "the room of " + what(); }, rooms_, "room"));
-    const int words = in_.count([&] { return "the word count of " + what(); }, max_scenery_words);
+  void scenery(ItemLabel what, SceneryEntry& e) {
+    e.room =
+        static_cast<num>(numbered([&] { return "the room of " + what.text(); }, rooms_, "room"));
+    const int words =
+        in_.count([&] { return "the word count of " + what.text(); }, max_scenery_words);
     e.words.reserve(static_cast<std::size_t>(words));
     for (int w = 1; w <= words; ++w) {
-      const auto which = [&] { return "word " + std::to_string(w) + " of " + what(); };
+      const auto which = [&] { return "word " + std::to_string(w) + " of " + what.text(); };
       e.words.push_back(in_.string(which));
       if (e.words.back().empty()) in_.fail(which(), "the word is empty");
     }
     e.description = lines(what);
-    e.refusal = in_.string([&] { return "the refusal of " + what(); });
+    e.refusal = in_.string([&] { return "the refusal of " + what.text(); });
   }
 
   void object_lines(const char* kind, Table<std::vector<Line>, max_objects>& into) {

@@ -11,8 +11,27 @@ void ScrambledItemReader::fail_at(Place at, const std::string& what, const std::
                              " (" + what + "): " + why);
 }
 
-std::string ScrambledItemReader::read_scrambled_string() {
-  return unscramble_word(items_.read_string());
+int ScrambledItemReader::number(ItemLabel what) {
+  try {
+    return items_.read_number();
+  } catch (const ItemFault& fault) {
+    fail(what.text(), fault.what());
+  }
+}
+
+std::string ScrambledItemReader::string(ItemLabel what) {
+  try {
+    return unscramble_word(items_.read_string());
+  } catch (const ItemFault& fault) {
+    fail(what.text(), fault.what());
+  }
+}
+
+int ScrambledItemReader::count(ItemLabel what, int limit) {
+  const int n = number(what);
+  if (n < 0 || n > limit)
+    fail(what.text(), std::to_string(n) + " is outside 0.." + std::to_string(limit));
+  return n;
 }
 
 void ScrambledItemWriter::string(const std::string& plain, const std::string& what) {

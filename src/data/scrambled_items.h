@@ -14,36 +14,32 @@
 namespace qv {
 
 // What an item is, for the message of a fault: a text, or a function that
-// makes it, so that a file without faults builds no names at all.
-inline std::string item_label(const std::string& what) {
-  return what;
-}
-template <std::invocable F>
-std::string item_label(const F& what) {
-  return what();
-}
+// makes it, called only for a fault, so that a file without faults builds
+// no names at all. It refers to the text or the function, which must
+// outlive the call it is handed to.
+class ItemLabel {
+ public:
+  ItemLabel(const char* text) : text_(text) {}
+  ItemLabel(const std::string& text) : text_(text.c_str()) {}
+  template <std::invocable F>
+  ItemLabel(const F& make)
+      : make_(&make), call_([](const void* f) { return (*static_cast<const F*>(f))(); }) {}
+  std::string text() const { return call_ != nullptr ? call_(make_) : std::string(text_); }
+
+ private:
+  const char* text_ = nullptr;
+  const void* make_ = nullptr;
+  std::string (*call_)(const void*) = nullptr;
+};
 
 // Reads items one by one, naming each for the message of a fault.
 class ScrambledItemReader {
  public:
   ScrambledItemReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
 
-  template <typename Label>
-  int number(const Label& what) {
-    return guarded(what, [&] { return static_cast<int>(items_.read_number()); });
-  }
-  template <typename Label>
-  std::string string(const Label& what) {
-    return guarded(what, [&] { return read_scrambled_string(); });
-  }
-  template <typename Label>
-  int count(const Label& what, int limit) {
-    const int n = number(what);
-    if (n < 0 || n > limit) {
-      fail(item_label(what), std::to_string(n) + " is outside 0.." + std::to_string(limit));
-    }
-    return n;
-  }
+  int number(ItemLabel what);
+  std::string string(ItemLabel what);
+  int count(ItemLabel what, int limit);
   bool at_end() { return items_.at_end_of_items(); }
 
   // Where the last item started: its line and its number among the items.
@@ -59,16 +55,6 @@ class ScrambledItemReader {
   [[noreturn]] void fail_at(Place at, const std::string& what, const std::string& why) const;
 
  private:
-  template <typename Label, typename F>
-  auto guarded(const Label& what, F read) -> decltype(read()) {
-    try {
-      return read();
-    } catch (const ItemFault& fault) {
-      fail(item_label(what), fault.what());
-    }
-  }
-  std::string read_scrambled_string();
-
   ItemReader items_;
   const std::string& file_;
 };
