@@ -18,6 +18,9 @@
 #   BENCH_ROUNDS  rounds of the short cases (default 31)
 #   BENCH_LONG_ROUNDS  rounds of the 1,000,000-command case (default 5)
 #   BENCH_WALL=0  instruction counts only
+#   BENCH_WASM  the wasm replay tool's script (default: the one make web
+#               builds); where it and node are present, its cost a command
+#               under node stands beside the native one
 set -euo pipefail
 build=$(cd "${1:?usage: scripts/bench.sh BUILD_DIR}" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -232,3 +235,45 @@ awk -v hello="$i_hello" -v two="$i_two" -v walk="$i_walk" -v trip="$i_trip" \
     printf "  start-up against \"hello\", open-adventure:   %8.1f x, %.2f x\n", two / hello,
       two / advent_start
   }'
+
+# The wasm replay tool under node, where `make web` has built it: what a
+# command costs there beyond the native tool, as the difference of two round
+# trips (500 and 2,500 commands) under callgrind. Everything is compiled
+# before the first command (--no-liftoff), so only running is counted.
+wasm_js=${BENCH_WASM:-$top/build/web-build/quorvane-replay.js}
+if [ -f "$wasm_js" ] && command -v node >/dev/null; then
+  round_trip_keys 500 >"$scratch/wasm-short.keys"
+  round_trip_keys 2500 >"$scratch/wasm-long.keys"
+  node_flags=(--no-liftoff --no-wasm-lazy-compilation --single-threaded --no-experimental-fetch)
+  for n in short long; do
+    (cd "$world" && valgrind --tool=callgrind --smc-check=all \
+      --callgrind-out-file="$scratch/node-$n.cg" node "${node_flags[@]}" "$wasm_js" --seed 1 \
+      <"$scratch/wasm-$n.keys" >"$scratch/node-$n.txt" 2>"$scratch/node-$n.vg" || true) &
+  done
+  wait
+  if ! cmp -s "$scratch/node-long.txt" <(cd "$world" && "$replay" --seed 1 <"$scratch/wasm-long.keys"); then
+    echo "bench: the wasm replay tool's transcript differs from the native one's" >&2
+    exit 1
+  fi
+  i_native_short=$(instructions native-short "$scratch/wasm-short.keys" "$replay" --seed 1)
+  i_native_long=$(instructions native-long "$scratch/wasm-long.keys" "$replay" --seed 1)
+  i_node_short=$(awk '/^summary:/ { print $2 }' "$scratch/node-short.cg")
+  i_node_long=$(awk '/^summary:/ { print $2 }' "$scratch/node-long.cg")
+  wasm_bytes=$(stat -c %s "${wasm_js%.js}.wasm")
+  page=$(dirname "$wasm_js")/../web/quorvane.js
+  page_bytes=$( [ -f "$page" ] && stat -c %s "$page" || echo 0)
+  echo
+  echo "The wasm under node $(node --version) (callgrind, 2,000 commands of the round trip):"
+  awk -v ns="$i_native_short" -v nl="$i_native_long" -v ws="$i_node_short" -v wl="$i_node_long" \
+    -v wasm_bytes="$wasm_bytes" -v page_bytes="$page_bytes" '
+    BEGIN {
+      native = (nl - ns) / 2000
+      wasm = (wl - ws) / 2000
+      printf "  a command: native %d, wasm %d instructions\n", native, wasm
+      printf "  wasm at most 2,000 more a command:   %9d    %s\n", wasm - native,
+        (wasm - native <= 2000) ? "met" : "NOT met"
+      printf "  size of quorvane-replay.wasm: %d bytes", wasm_bytes
+      if (page_bytes > 0) printf "; of the page script quorvane.js: %d bytes", page_bytes
+      print ""
+    }'
+fi
