@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
 # Two `make deb` runs of one source give the same packages, byte for byte:
-# the packages make test built, and a second build in a fresh folder of
-# its own. Where they differ, the members and files that differ are shown.
+# the packages of the usual build (package.build brings them up to date
+# first), and a second build in a fresh folder of its own. Where they
+# differ, the members and files that differ are shown.
 #   reproducible_test.sh SOURCE_DIR GAME_DEB TOOLS_DEB
 set -uo pipefail
 source_dir=$(realpath -m "$1")
 s=$(mktemp -d)
 trap 'rm -rf "$s"' EXIT
-# A make of its own, not a job of the make that runs the tests.
-unset MAKEFLAGS MFLAGS MAKELEVEL
-make -C "$source_dir" --no-print-directory deb JOBS=4 PKGDIR="$s/package" DEBDIR="$s/again" \
-  >"$s/log" 2>&1 || { echo "FAIL: the second make deb failed:" >&2; cat "$s/log" >&2; exit 1; }
+"$(dirname "$0")/make_deb.sh" "$source_dir" "$s/again" "$s/package" >/dev/null || exit 1
 status=0
 for first in "$(realpath -m "$2")" "$(realpath -m "$3")"; do
   second=$s/again/$(basename "$first")
