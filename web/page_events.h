@@ -21,6 +21,8 @@ class PageEvents : public OutputListener {
   void text(std::string_view s, ColourRole role) override;
   void line_end() override { add(R"({"e":"line"})"); }
   void paragraph_end() override { add(R"({"e":"paragraph"})"); }
+  // The page keeps the console's lines; a paragraph is spoken whole anyway.
+  void line_wrapped() override { add(R"({"e":"line"})"); }
   void prompt(PromptKind kind) override;
   void key_echoed(char shown) override;
   void key_rubbed_out() override { add(R"({"e":"rub"})"); }

@@ -60,6 +60,12 @@ void Output::print_line(std::string_view s) {
   end_line();
 }
 
+void Output::print_running_line(std::string_view s) {
+  print_text(s);
+  tell([](OutputListener& l) { l.line_wrapped(); });
+  forget_line();
+}
+
 void Output::print_number(int n) {
   print_text(number_text(n));
 }

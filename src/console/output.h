@@ -25,6 +25,8 @@ class Output {
 
   void print_text(std::string_view s);
   void print_line(std::string_view s = {});
+  // A line of a paragraph that runs on in the next (line_wrapped).
+  void print_running_line(std::string_view s);
   // A sign position (blank or "-"), the digits, then one blank.
   void print_number(int n);
   void set_role(ColourRole role);

@@ -68,6 +68,10 @@ class OutputListener {
   virtual void line_end() {}
   // The current line ends with nothing on it: the gap after a paragraph.
   virtual void paragraph_end() {}
+  // The current line, with text on it, ends only because the console is 80
+  // columns wide: its paragraph runs on in the next line, and a reader of
+  // another width may wrap it again.
+  virtual void line_wrapped() {}
 
   // The game waits for an answer of this kind; what asks was printed
   // before, on the current line or the one above.

@@ -56,7 +56,7 @@ void PlainLines::end_open_line() {
 
 void PlainLines::complete_line(std::size_t n) {
   Line& l = line(n);
-  const std::string text = as_rows(l.text, !l.ended_by_typing);
+  const std::string text = l.joined ? trimmed(l.text) : as_rows(l.text, !l.ended_by_typing);
   if (l.typed) {
     // The prompt went out and the terminal echoed the rest.
     l.written = text;
@@ -98,14 +98,32 @@ void PlainLines::next_line() {
   }
 }
 
+void PlainLines::line_wrapped() {
+  settle();
+  running_on_ = true;
+  line(cursor_).joined = true;
+}
+
+void PlainLines::settle() {
+  if (!running_on_) return;
+  running_on_ = false;
+  next_line();
+}
+
 void PlainLines::text(std::string_view s, ColourRole) {
   Line& l = line(cursor_);
+  if (running_on_) {
+    running_on_ = false;
+    l.text = trimmed(l.text) + ' ';
+    column_ = l.text.size();
+  }
   if (l.text.size() < column_ + s.size()) l.text.resize(column_ + s.size(), ' ');
   l.text.replace(column_, s.size(), s);
   column_ += s.size();
 }
 
 void PlainLines::typed(std::string_view shown) {
+  settle();
   text(shown, ColourRole::text);
   line(cursor_).ended_by_typing = true;
   next_line();
@@ -113,23 +131,27 @@ void PlainLines::typed(std::string_view shown) {
 
 void PlainLines::answered(char shown) {
   if (!settings_.repeat_typing) return;
+  settle();
   text(std::string_view(&shown, 1), ColourRole::text);
   next_line();
 }
 
 void PlainLines::notice(NoticeKind kind, std::string_view said) {
   if (kind == NoticeKind::capitals) return;
+  settle();
   if (column_ > 0) next_line();
   text(said, ColourRole::text);
   next_line();
 }
 
 void PlainLines::page_turned() {
+  settle();
   cursor_ = std::max(first_, cursor_ - std::min(cursor_, page_turn_lines));
   column_ = 0;
 }
 
 void PlainLines::present() {
+  settle();
   complete_lines_above_cursor();
   const std::string prompt = as_rows(line(cursor_).text.substr(0, column_), false);
   if (settings_.show_prompts && !prompt.empty()) {
@@ -160,12 +182,14 @@ void PlainLines::line_taken() {
 }
 
 void PlainLines::finish() {
+  settle();
   complete_all();
   end_open_line();
   flush();
 }
 
 void PlainLines::clear(bool) {
+  settle();
   complete_all();
   end_open_line();
   lines_.assign(1, Line{});
@@ -180,6 +204,7 @@ void PlainLines::score(int, int, int) {
 }
 
 void PlainLines::status(const StatusReport& status) {
+  settle();
   complete_lines_above_cursor();
   const std::string room = trimmed(status.room);
   if (!any_status_ || room != last_room_ || score_reported_) {

@@ -46,8 +46,17 @@ class PlainLines : public OutputListener {
   void finish();
 
   void text(std::string_view s, ColourRole role) override;
-  void line_end() override { next_line(); }
-  void paragraph_end() override { next_line(); }
+  void line_end() override {
+    settle();
+    next_line();
+  }
+  void paragraph_end() override {
+    settle();
+    next_line();
+  }
+  // The next text goes on the same line after a blank: a paragraph is one
+  // line, which a braille display or a window of any width wraps itself.
+  void line_wrapped() override;
   void typed(std::string_view shown) override;
   // With repeat_typing, the key on a line of its own, as a typed line is.
   void answered(char shown) override;
@@ -66,11 +75,14 @@ class PlainLines : public OutputListener {
     bool complete = false;
     bool typed = false;            // holds typing a terminal has echoed already
     bool ended_by_typing = false;  // the editor ends a line without a row to spare
+    bool joined = false;           // a paragraph's lines joined: written whole, not as rows
   };
 
   Line& line(std::size_t n) { return lines_[n - first_]; }
   std::size_t last_line() const { return first_ + lines_.size() - 1; }
   void next_line();
+  // A paragraph's line waiting for more ends here after all.
+  void settle();
   void complete_line(std::size_t n);
   void complete_lines_above_cursor();
   // Every line above the cursor, and any other holding text not yet out.
@@ -89,6 +101,7 @@ class PlainLines : public OutputListener {
   std::size_t column_ = 0;           // where in it the next character goes, from 0
   std::optional<std::size_t> open_;  // the line written in part, the output mid-line
   bool typing_echoed_ = false;       // the line being given was echoed by the terminal
+  bool running_on_ = false;          // the cursor's line waits for the rest of its paragraph
   bool score_reported_ = false;
   std::string last_room_;
   bool any_status_ = false;

@@ -39,6 +39,7 @@ class ScreenRenderer : public OutputListener {
   void text(std::string_view s, ColourRole role) override;
   void line_end() override { screen_.new_line(); }
   void paragraph_end() override { screen_.new_line(); }
+  void line_wrapped() override { screen_.new_line(); }
   void prompt(PromptKind kind) override;
   void key_echoed(char shown) override;
   void key_rubbed_out() override;

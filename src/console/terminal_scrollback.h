@@ -23,6 +23,7 @@ class Scrollback : public OutputListener {
   void text(std::string_view s, ColourRole role) override;
   void line_end() override { end_line(); }
   void paragraph_end() override { end_line(); }
+  void line_wrapped() override { end_line(); }
   void prompt(PromptKind kind) override;
   void key_echoed(char shown) override;
   void key_rubbed_out() override;

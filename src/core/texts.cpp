@@ -1,5 +1,7 @@
 #include "core/texts.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace qv {
@@ -11,10 +13,44 @@ bool is_blank_line(const std::string& line) {
   return true;
 }
 
-void print_lines(Game& g, const RecordLines& lines) {
-  for (int k = 1; k <= record_lines; ++k) {
-    if (!is_blank_line(lines[k])) g.out.print_line(lines[k]);
+namespace {
+
+// Writers wrap prose somewhere between this and the record's 75 columns;
+// a line ended while the next word would still have fitted in this many is
+// a break the writer meant (a question before "(He waits for a number.)").
+constexpr std::size_t shortest_wrap = 60;
+
+// The next line begins a paragraph of its own: indented, or an item of a
+// list ("- SAVE often.").
+bool begins_paragraph(std::string_view next) {
+  return next.empty() || next.front() == ' ' || next.starts_with("- ") || next.starts_with("* ");
+}
+
+}  // namespace
+
+bool runs_on(std::string_view line, std::string_view next) {
+  const std::size_t end = line.find_last_not_of(' ');
+  if (end == std::string_view::npos || begins_paragraph(next)) return false;
+  const std::size_t word = std::min(next.find(' '), next.size());
+  return end + 1 + 1 + word > shortest_wrap;
+}
+
+void print_lines(Game& g, std::span<const Line> lines) {
+  const auto printed = [](const Line& l) { return !is_blank_line(l); };
+  auto at = std::find_if(lines.begin(), lines.end(), printed);
+  while (at != lines.end()) {
+    const auto next = std::find_if(at + 1, lines.end(), printed);
+    if (next != lines.end() && runs_on(*at, *next)) {
+      g.out.print_running_line(*at);
+    } else {
+      g.out.print_line(*at);
+    }
+    at = next;
   }
+}
+
+void print_lines(Game& g, const RecordLines& lines) {
+  print_lines(g, lines.entries());
 }
 
 void print_buffer(Game& g) {

@@ -10,7 +10,8 @@
 namespace qv {
 namespace {
 
-// The list breaks its lines before this column.
+// The list breaks its lines before this column; a break runs on, as one
+// of a paragraph's.
 constexpr int line_limit = line_width;
 constexpr std::string_view between = ", ";
 constexpr std::string_view and_between = " and ";
@@ -22,7 +23,7 @@ int length_of(const std::string& name) {
 // A name before the last: on a new line when it and its comma would pass
 // the limit.
 void write_name(Output& out, const std::string& name) {
-  if (out.column() + length_of(name) + 1 > line_limit) out.print_line();
+  if (out.column() + length_of(name) + 1 > line_limit) out.print_running_line({});
   out.print_text(name);
 }
 
@@ -32,7 +33,7 @@ void write_name(Output& out, const std::string& name) {
 void write_last_name(Output& out, const std::string& name) {
   const int column = out.column() + static_cast<int>(between.size());
   if (column + length_of(name) + 5 > line_limit) {
-    out.print_line("  ");
+    out.print_running_line("  ");
     out.print_text("and ");
   } else {
     out.print_text(and_between);

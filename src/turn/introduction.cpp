@@ -28,11 +28,9 @@ TitleBuffer read_title_buffer(Game& g) {
 }
 
 // Lines first..last (from 1), all-blank lines left out altogether.
-void print_lines(Game& g, const TitleBuffer& buffer, int first, int last) {
-  for (int k = first; k <= last; ++k) {
-    const Line& line = buffer[static_cast<std::size_t>(k - 1)];
-    if (!is_blank_line(line)) g.out.print_line(line);
-  }
+void print_page(Game& g, const TitleBuffer& buffer, int first, int last) {
+  print_lines(g, std::span<const Line>(buffer).subspan(static_cast<std::size_t>(first - 1),
+                                                       static_cast<std::size_t>(last - first + 1)));
 }
 
 }  // namespace
@@ -40,9 +38,9 @@ void print_lines(Game& g, const TitleBuffer& buffer, int first, int last) {
 void show_introduction(Game& g) {
   const TitleBuffer buffer = read_title_buffer(g);
   g.out.text_colour();
-  print_lines(g, buffer, 1, first_page_lines);
+  print_page(g, buffer, 1, first_page_lines);
   g.out.key_pause(replies::intro_pause);
-  print_lines(g, buffer, first_page_lines + 1, title_buffer_lines);
+  print_page(g, buffer, first_page_lines + 1, title_buffer_lines);
   g.out.set_role(ColourRole::key_prompt);
   g.out.print_line();
   g.out.print_text(replies::intro_begin);

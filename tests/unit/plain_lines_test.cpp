@@ -151,6 +151,27 @@ TEST(PlainLinesTest, InputLinesLoseTheirCarriageReturnAndTerminalKeySequences) {
   EXPECT_EQ(plain_input_line("look\x1b[1"), "look");  // cut off by the line's end
 }
 
+// A paragraph whose lines ran on goes out as one line, however long,
+// and ends where its last line ends: before the gap, a prompt or a pause.
+TEST(PlainLinesTest, AParagraphThatRunsOnIsOneLine) {
+  PlainRig rig("\n");
+  const std::string long_line(70, 'x');
+  rig.out_helper.print_running_line("The first line of it   ");
+  rig.out_helper.print_running_line(long_line);
+  rig.out_helper.print_line("and the last.");
+  rig.out_helper.print_running_line("A paragraph cut short");
+  rig.out_helper.print_line();
+  rig.out_helper.print_line("A list:");
+  rig.out_helper.print_line("  a lamp");
+  rig.out_helper.print_running_line("Running on to a pause");
+  rig.out_helper.key_pause("Hit RETURN.");
+  rig.lines.finish();
+  EXPECT_EQ(rig.out.str(), "The first line of it " + long_line +
+                               " and the last.\n"
+                               "A paragraph cut short\n\nA list:\n  a lamp\n"
+                               "Running on to a pause\n\nHit RETURN.\n");
+}
+
 TEST(PlainLinesTest, CapitalsAreLowerCaseAndATabIsABlank) {
   EXPECT_EQ(plain_input_line("Take\tLAMP"), "take lamp");
   EXPECT_EQ(plain_input_line("YES"), "yes");

@@ -96,9 +96,13 @@ for text in "${expects[@]}"; do
   grep -qF -- "$text" "$trimmed" || fail "the transcript lacks \"$text\""
 done
 pages=$("$here/winning_pages.sh" "$source") || fail "cannot read the winning pages from $source"
+# The plain mode writes a paragraph as one line: a page's line is then a
+# part of one.
+whole_line=-x
+[ "$plain" -eq 1 ] && whole_line=
 while IFS= read -r line; do
   [ -n "$line" ] || continue
-  grep -qxF -- "$line" "$trimmed" || fail "the transcript lacks the winning pages' line \"$line\""
+  grep -q $whole_line -F -- "$line" "$trimmed" || fail "the transcript lacks the winning pages' line \"$line\""
 done <<<"$pages"
 
 if [ "$regen" -eq 1 ]; then
