@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace qv {
@@ -103,10 +104,11 @@ class ScriptedKeyboard : public Keyboard {
 // The same key stream read from a descriptor as the game asks for keys, a
 // buffer at a time, so a stream of any length needs no more memory than a
 // short one. The end of the stream, or a fault reading it, is the end of
-// the keys.
+// the keys; so is a failed write to `output`, where the run's output
+// goes, since nobody could see the rest of the run.
 class StreamKeyboard : public Keyboard {
  public:
-  explicit StreamKeyboard(int fd) : fd_(fd) {}
+  explicit StreamKeyboard(int fd, std::FILE* output = nullptr) : fd_(fd), output_(output) {}
   Key read_key() override;
   int next_byte();
   // The errno of a read that failed (the keys then end), or 0.
@@ -115,6 +117,7 @@ class StreamKeyboard : public Keyboard {
  private:
   static constexpr std::size_t buffer_size = 16 * 1024;
   int fd_;
+  std::FILE* output_;
   bool ended_ = false;
   int read_error_ = 0;
   std::size_t pos_ = 0;

@@ -42,6 +42,10 @@ Key StreamKeyboard::read_key() {
 
 int StreamKeyboard::next_byte() {
   while (pos_ == len_ && !ended_) {
+    if (output_ != nullptr && std::ferror(output_)) {
+      ended_ = true;
+      break;
+    }
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {

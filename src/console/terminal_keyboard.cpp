@@ -31,7 +31,7 @@ constexpr timespec sequence_gap{0, 50'000'000};
 }  // namespace
 
 void TerminalKeyboard::end_by_signal(int signal_number) {
-  throw KeyboardClosed{128 + signal_number};
+  throw KeyboardClosed{status_of_signal(signal_number)};
 }
 
 // Waits, with the interrupt signals let through, until standard input has
@@ -64,7 +64,7 @@ int TerminalKeyboard::buffered_code() {
 // wait lets them through, so none can arrive unseen in between.
 int TerminalKeyboard::next_code() {
   for (;;) {
-    const InterruptSignals::Hold hold(signals_);
+    const HeldSignals hold;
     const int code = buffered_code();
     if (code != ERR) {
       empty_reads_ = 0;
@@ -137,7 +137,7 @@ Key TerminalKeyboard::read_key() {
 void TerminalKeyboard::discard_typeahead() {
   presenter_.present(screen_);
   for (;;) {
-    const InterruptSignals::Hold hold(signals_);
+    const HeldSignals hold;
     const int code = buffered_code();
     if (code == ERR) return;
     if (code == KEY_RESIZE) presenter_.resized();

@@ -64,12 +64,4 @@ int InterruptSignals::caught() const {
   return caught_signal;
 }
 
-InterruptSignals::Hold::Hold(const InterruptSignals& signals) {
-  sigprocmask(SIG_BLOCK, &signals.handled_set_, &outside_);
-}
-
-InterruptSignals::Hold::~Hold() {
-  sigprocmask(SIG_SETMASK, &outside_, nullptr);
-}
-
 }  // namespace qv

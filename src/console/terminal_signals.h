@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "data/fault_policy.h"
+
 namespace qv {
 
 class InterruptSignals {
@@ -23,26 +25,15 @@ class InterruptSignals {
   InterruptSignals(const InterruptSignals&) = delete;
   InterruptSignals& operator=(const InterruptSignals&) = delete;
 
-  // Holds the signals back while it lives: between looking at caught() and
-  // starting a wait, a signal could otherwise slip past unseen.
-  class Hold {
-   public:
-    explicit Hold(const InterruptSignals& signals);
-    ~Hold();
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-   private:
-    sigset_t outside_{};
-  };
-
-  // The mask to wait under, inside a Hold: the signals above let through.
+  // The mask to wait under, inside a HeldSignals (held between looking at
+  // caught() and starting a wait, where a signal could otherwise slip past
+  // unseen): the signals above let through.
   const sigset_t& wait_mask() const { return wait_mask_; }
   // The signal taken so far, or 0.
   int caught() const;
 
  private:
-  static constexpr std::array<int, 4> handled{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+  static constexpr const std::array<int, 4>& handled = ending_signals;
   std::array<struct sigaction, handled.size()> previous_{};
   struct sigaction previous_file_size_ {};
   sigset_t previous_mask_{};

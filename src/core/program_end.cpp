@@ -14,8 +14,14 @@ void end_program(Game&) {
 void fatal_error(Game& g, const std::string& diagnostic) {
   g.fatal_seen = true;
   g.out.print_line(replies::fatal_error);
-  g.out.wait_for_return(PromptKind::hit_return);
-  throw ProgramEnd{1, diagnostic};
+  int status = 1;
+  try {
+    g.out.wait_for_return(PromptKind::hit_return);
+  } catch (const KeyboardClosed& closed) {
+    // Input at its end leaves the fault a fault; a signal keeps its status.
+    if (closed.status != 0) status = closed.status;
+  }
+  throw ProgramEnd{status, diagnostic};
 }
 
 std::string data_error_diagnostic(const Game& g, const DataError& fault) {

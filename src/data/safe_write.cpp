@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/fault_policy.h"
+
 namespace qv {
 namespace {
 
@@ -146,12 +148,14 @@ void remove_stale_temporaries(const std::filesystem::path& folder,
 }
 
 WriteReport replace_file(const std::filesystem::path& target, std::string_view bytes) {
+  const HeldSignals hold;  // outlives the file, so no temporary is left
   PendingFile file(target);
   if (WriteReport written = file.write(bytes); !written.ok()) return written;
   return file.commit();
 }
 
 FilesReport replace_files(const std::vector<FileContents>& files) {
+  const HeldSignals hold;  // outlives the files, so no temporary is left
   std::vector<PendingFile> pending;
   pending.reserve(files.size());
   for (const FileContents& f : files) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "console/terminal_scrollback.h"
 #include "console/terminal_signals.h"
 #include "core/game.h"
+#include "data/fault_policy.h"
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
 #include "turn/program.h"
@@ -128,9 +128,7 @@ int play(const qv::GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Past a file-size limit a write fails and is reported (a save as the
-  // disk being full), rather than ending the game and losing it.
-  std::signal(SIGXFSZ, SIG_IGN);
+  qv::set_fault_policy();
   const qv::GameOptionsResult parsed =
       qv::parse_game_options(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.exit_status) {

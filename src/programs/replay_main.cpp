@@ -1,7 +1,6 @@
 // The game headless: keys from standard input, the screen model instead of
 // a terminal, and the transcript of everything shown on standard output.
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "console/screen.h"
 #include "console/transcript.h"
 #include "core/game.h"
+#include "data/fault_policy.h"
 #include "programs/command_line.h"
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
@@ -135,9 +135,7 @@ void report_stream_faults(const qv::StreamKeyboard& keyboard, int& status,
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Past a file-size limit a write fails and is reported, rather than
-  // ending the run without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  qv::set_fault_policy();
   const Options options = parse_options(argc, argv);
   qv::GameFolders folders;
   try {
@@ -155,7 +153,7 @@ int main(int argc, char** argv) {
   qv::Transcript transcript;
   transcript.stream_to(stdout);
   transcript.attach(screen);
-  qv::StreamKeyboard keyboard(0);
+  qv::StreamKeyboard keyboard(0, stdout);
   qv::Game g(screen, keyboard, options.seed.value_or(qv::clock_seed()), folders.world,
              folders.saves);
 

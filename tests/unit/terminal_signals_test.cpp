@@ -21,7 +21,7 @@ TEST(InterruptSignals, NoteEachSignalAtOnceOutsideAnyWait) {
 TEST(InterruptSignals, AHoldKeepsASignalBackUntilItEnds) {
   const InterruptSignals signals;
   {
-    const InterruptSignals::Hold hold(signals);
+    const HeldSignals hold;
     std::raise(SIGTERM);
     EXPECT_EQ(signals.caught(), 0);
   }

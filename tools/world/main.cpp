@@ -1,6 +1,6 @@
 // quorvane-world: checks the world source, compiles it into the game's data
 // files, and draws its map.
-#include <csignal>
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/fault_policy.h"
 #include "programs/command_line.h"
 #include "programs/program_info.h"
 #include "world/compiler.h"
@@ -70,14 +71,8 @@ std::optional<int> text_number(const std::string& n) {
   return std::stoi(n);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Past a file-size limit a write fails and is reported, rather than
-  // ending the compiler half-way through.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const std::vector<qv::Argument> read =
-      qv::read_command_line(std::vector<std::string>(argv + 1, argv + argc), option_specs);
+int run_command(const std::vector<std::string>& args) {
+  const std::vector<qv::Argument> read = qv::read_command_line(args, option_specs);
   for (const qv::Argument& a : read) {
     if (a.refused()) return usage_error(qv::refusal_text(a));
     if (a.name == "--help") {
@@ -155,4 +150,20 @@ int main(int argc, char** argv) {
                                    std::cout, std::cerr);
   }
   return usage_error("unknown command '" + command + "'");
+}
+
+// A report that never reached its reader is a failure, whatever it said.
+int checked_output(int status) {
+  std::cout.flush();
+  if (std::cout) return status;
+  std::cerr << "quorvane-world: standard output could not be written: " << std::strerror(errno)
+            << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qv::set_fault_policy();
+  return checked_output(run_command(std::vector<std::string>(argv + 1, argv + argc)));
 }

@@ -25,6 +25,7 @@ bool value_holds_colon(const std::string& line) {
 std::string hint_for(const std::string& message, const std::string& line) {
   if (value_holds_colon(line)) return "put quotes around a value that holds ': '";
   if (holds(message, "stray")) return "remove it, or put quotes around the value it belongs to";
+  if (holds(message, "second value")) return "is a ':' missing, or a '-' before a list item?";
   if (holds(message, "flow")) return "a { or [ on this line or above is not closed";
   if (holds(message, "EOF in scalar") || holds(message, "end of string"))
     return "a quote on this line or above is not closed";
