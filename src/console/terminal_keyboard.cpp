@@ -76,7 +76,7 @@ int TerminalKeyboard::next_code() {
 
 // The next code if one comes within a sequence's gap, else ERR.
 int TerminalKeyboard::code_soon() {
-  const InterruptSignals::Hold hold(signals_);
+  const HeldSignals hold;
   const int code = buffered_code();
   if (code != ERR || !wait_for_input(&sequence_gap)) return code;
   return buffered_code();
