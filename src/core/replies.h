@@ -117,6 +117,8 @@ namespace qv::replies {
   X(time_passes, "Time passes ...")                                                                \
   X(stuck_hint, "If you're REALLY stuck, you can type in `AUTHOR' and drop me a line.")            \
   X(nothing_to_hint, "There is nothing here you need help with.")                                  \
+  X(hear_nothing, "You hear nothing out of the ordinary.")                                         \
+  X(smell_nothing, "You smell nothing out of the ordinary.")                                       \
   X(slept, "You lie down, sleep for a while, and awaken refreshed.")                               \
   X(swearing, "Tut, tut, such language!")                                                          \
   X(verbose_mode, "[Verbose descriptions]")                                                        \

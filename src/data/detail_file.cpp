@@ -22,9 +22,11 @@ class DetailReader {
       const auto what = [i] { return "scenery " + std::to_string(i); };
       scenery(what, d.scenery[static_cast<std::size_t>(i - 1)]);
     }
-    object_lines("description", d.description);
-    object_lines("reading", d.reading);
-    if (!in_.at_end()) in_.fail("the end of the file", "more items follow the readings");
+    numbered_lines("description", d.description, objects_, "object");
+    numbered_lines("reading", d.reading, objects_, "object");
+    numbered_lines("sound", d.sounds, rooms_, "room");
+    numbered_lines("smell", d.smells, rooms_, "room");
+    if (!in_.at_end()) in_.fail("the end of the file", "more items follow the smells");
     return d;
   }
 
@@ -64,11 +66,16 @@ class DetailReader {
     e.refusal = in_.string([&] { return "the refusal of " + what.text(); });
   }
 
-  void object_lines(const char* kind, Table<std::vector<Line>, max_objects>& into) {
-    const int n = in_.count([&] { return std::string("the ") + kind + " count"; }, max_objects);
+  // The lines of each object (or room) that has some: a count, then the
+  // number and lines of each.
+  template <int N>
+  void numbered_lines(const char* kind, Table<std::vector<Line>, N>& into, int highest,
+                      const char* of) {
+    const int n = in_.count([&] { return std::string("the ") + kind + " count"; }, N);
     for (int i = 1; i <= n; ++i) {
       const auto what = [&] { return kind + (" " + std::to_string(i)); };
-      const int o = numbered([&] { return "the object of " + what(); }, objects_, "object");
+      const int o =
+          numbered([&] { return std::string("the ") + of + " of " + what(); }, highest, of);
       into[o] = lines(what);
     }
   }
@@ -83,12 +90,13 @@ void write_lines(ScrambledItemWriter& out, const std::vector<Line>& lines) {
   for (const Line& line : lines) out.string(line, "the line");
 }
 
-void write_object_lines(ScrambledItemWriter& out, const Table<std::vector<Line>, max_objects>& t) {
+template <int N>
+void write_numbered_lines(ScrambledItemWriter& out, const Table<std::vector<Line>, N>& t) {
   int n = 0;
-  for (int i = 1; i <= max_objects; ++i) n += t[i].empty() ? 0 : 1;
+  for (int i = 1; i <= N; ++i) n += t[i].empty() ? 0 : 1;
   out.number(n);
   out.end_line();
-  for (int i = 1; i <= max_objects; ++i) {
+  for (int i = 1; i <= N; ++i) {
     if (t[i].empty()) continue;
     out.number(i);
     write_lines(out, t[i]);
@@ -122,8 +130,10 @@ std::string format_detail_file(const WorldDetails& d) {
     out.string(e.refusal, "the refusal");
     out.end_line();
   }
-  write_object_lines(out, d.description);
-  write_object_lines(out, d.reading);
+  write_numbered_lines(out, d.description);
+  write_numbered_lines(out, d.reading);
+  write_numbered_lines(out, d.sounds);
+  write_numbered_lines(out, d.smells);
   return std::move(out).text();
 }
 

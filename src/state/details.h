@@ -28,11 +28,17 @@ struct WorldDetails {
   // none given).
   Table<std::vector<Line>, max_objects> description;
   Table<std::vector<Line>, max_objects> reading;
+  // What listening and smelling in a room tell (empty: the engine's own).
+  Table<std::vector<Line>, max_rooms> sounds;
+  Table<std::vector<Line>, max_rooms> smells;
 
   bool empty() const {
     if (!scenery.empty()) return false;
     for (int i = 1; i <= max_objects; ++i) {
       if (!description[i].empty() || !reading[i].empty()) return false;
+    }
+    for (int r = 1; r <= max_rooms; ++r) {
+      if (!sounds[r].empty() || !smells[r].empty()) return false;
     }
     return true;
   }

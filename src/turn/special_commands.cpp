@@ -12,6 +12,7 @@
 #include "rules/imp.h"
 #include "state/catalogue.h"
 #include "turn/movement.h"
+#include "verbs/senses.h"
 
 namespace qv {
 
@@ -51,6 +52,7 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
   }
   if (walked) return Next::top;
   if (is_hint_word(word)) return give_hint(g);
+  if (const auto sensed = answer_sense(g, word)) return *sensed;
 
   if (word.size() == 1) {
     const int n = letter_command(word[0]);

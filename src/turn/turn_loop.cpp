@@ -13,6 +13,7 @@
 #include "turn/special_commands.h"
 #include "turn/turn_pass.h"
 #include "verbs/scenery.h"
+#include "verbs/senses.h"
 #include "verbs/verbs.h"
 
 namespace qv {
@@ -71,6 +72,8 @@ Next parse_command(Game& g, TurnState& turn) {
     case Route::single_word:
       return run_single_word(g, c, turn);
     case Route::unknown_verb:
+      // "listen to the boiler", "smell the cheese": the room answers.
+      if (const auto sensed = answer_sense(g, c.verb_text)) return *sensed;
       return reply(g, replies::verb_not_that_way, c.verb_text);
     case Route::verb_alone: {
       const Next next = special_command(g, c.text, turn);

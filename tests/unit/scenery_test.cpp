@@ -105,6 +105,27 @@ TEST(Scenery, ARoomWithoutEntriesAndAWorldWithoutTheFile) {
   EXPECT_EQ(plain.say("examine box"), "I don't see a box here.\n");
 }
 
+TEST(Senses, TheRoomSaysWhatItSoundsAndSmellsLike) {
+  WorldDetails d;
+  d.sounds[2] = {"A clock ticks,", "slightly behind the times."};
+  d.smells[3] = {"Toast."};
+  const SceneryWorld world(d);
+  test::Session play(world.path());
+  const std::string ticking = "A clock ticks,\nslightly behind the times.\n";
+  EXPECT_EQ(play.say("listen"), ticking);
+  EXPECT_EQ(play.say("listen to the clock"), ticking);
+  EXPECT_EQ(play.say("smell"), "You smell nothing out of the ordinary.\n");
+  play.state().current_room = 3;
+  EXPECT_EQ(play.say("sniff"), "Toast.\n");
+  EXPECT_EQ(play.say("smell the toast"), "Toast.\n");
+  EXPECT_EQ(play.say("listen"), "You hear nothing out of the ordinary.\n");
+  EXPECT_EQ(play.say("hum a tune"),
+            "You don't need to use \"hum\" in that way to complete this adventure.\n");
+
+  test::Session plain(catalogue);
+  EXPECT_EQ(plain.say("listen"), "You hear nothing out of the ordinary.\n");
+}
+
 TEST(ObjectDetails, DescribeAndReadWhereTheEngineHasNothing) {
   WorldDetails d;
   d.description[teacup] = {"Bone china, with a chip", "shaped like Cornwall."};
@@ -146,6 +167,8 @@ TEST(DetailFile, ReadsBackWhatIsWritten) {
   WorldDetails d = room_2_details();
   d.description[66] = {"A vase of no distinction."};
   d.reading[4] = {"It says: PEBBLE.", "Nothing more."};
+  d.sounds[2] = {"A clock ticks."};
+  d.smells[140] = {"Beeswax,", "and dust."};
   EXPECT_EQ(parse_detail_file(format_detail_file(d), 140, 100), d);
   EXPECT_TRUE(parse_detail_file(format_detail_file({}), 140, 100).empty());
 }
@@ -155,6 +178,8 @@ TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
   far_room.scenery[0].room = 150;
   WorldDetails far_object;
   far_object.description[90] = {"Beyond the object count."};
+  WorldDetails far_sound;
+  far_sound.sounds[150] = {"Beyond the room count."};
   WorldDetails empty_word = room_2_details();
   empty_word.scenery[1].words[1] = "";
   struct Row {
@@ -167,6 +192,8 @@ TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
        "Detail.Fil: line 2, item 2 (the room of scenery 1): 150 is outside 1..140"},
       {"an object beyond the world", format_detail_file(far_object),
        "Detail.Fil: line 3, item 3 (the object of description 1): 90 is outside 1..80"},
+      {"a sound beyond the world", format_detail_file(far_sound),
+       "(the room of sound 1): 150 is outside 1..140"},
       {"an empty word", format_detail_file(empty_word), "(word 2 of scenery 2): the word is empty"},
       {"cut short", format_detail_file(room_2_details()).substr(0, 40), "expected"},
       {"more after the end", format_detail_file({}) + "1\r\n", "more items follow"},
@@ -188,6 +215,8 @@ TEST(DetailFile, ACutFileNamesTheItemItEndsBefore) {
   d.scenery = {{2, {"box"}, {"A box painted on the wall."}, "No."}};
   d.description[5] = {"Five."};
   d.reading[6] = {"Six."};
+  d.sounds[2] = {"Ticking."};
+  d.smells[3] = {"Toast."};
   const std::string text = format_detail_file(d);
   const char* const labels[] = {
       "the scenery count",           "the room of scenery 1",
@@ -197,7 +226,11 @@ TEST(DetailFile, ACutFileNamesTheItemItEndsBefore) {
       "the object of description 1", "the line count of description 1",
       "line 1 of description 1",     "the reading count",
       "the object of reading 1",     "the line count of reading 1",
-      "line 1 of reading 1",
+      "line 1 of reading 1",         "the sound count",
+      "the room of sound 1",         "the line count of sound 1",
+      "line 1 of sound 1",           "the smell count",
+      "the room of smell 1",         "the line count of smell 1",
+      "line 1 of smell 1",
   };
   std::size_t cut = 0;
   int item = 1;

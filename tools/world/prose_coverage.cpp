@@ -60,6 +60,8 @@ ProseCoverage prose_coverage(const WorldSource& world,
   for (const RoomSource& r : world.rooms) {
     append(coverage.unseen, unseen_in(r.description, shown));
     append(coverage.unseen, unseen_scenery(r, shown));
+    append(coverage.unseen, unseen_in(r.listen, shown));
+    append(coverage.unseen, unseen_in(r.smell, shown));
   }
   for (const TextSource& t : world.texts) {
     const std::vector<UnseenLine> unseen = unseen_in(t.text, shown);

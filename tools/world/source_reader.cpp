@@ -340,10 +340,21 @@ class FileReader {
       });
     }
     if (auto n = fields.take("scenery")) read_scenery(*n, r, what);
+    read_sense(fields, "listen", what, r.listen, r.pos);
+    read_sense(fields, "smell", what, r.smell, r.pos);
     if (auto n = fields.take("extra_text")) {
       r.extra_text_pos = file_.pos(*n);
       r.extra_text =
           read_int(*n, file_, diags_, what + ": extra_text", 0, max_text_number).value_or(0);
+    }
+  }
+
+  // listen: or smell:, a block of prose like a description.
+  void read_sense(MapFields& fields, const char* name, const std::string& what, TextBlock& block,
+                  const SourcePos& pos) {
+    block.pos = pos;
+    if (auto n = fields.take(name)) {
+      if (auto b = read_text_block(*n, file_, diags_, what + ": " + name)) block = *b;
     }
   }
 

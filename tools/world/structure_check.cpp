@@ -285,6 +285,8 @@ class StructureCheck {
       }
     }
     check_block(r.description, static_cast<std::size_t>(record_lines), what + ": the description");
+    check_block(r.listen, static_cast<std::size_t>(record_lines), what + ": listen");
+    check_block(r.smell, static_cast<std::size_t>(record_lines), what + ": smell");
 
     for (const WaySource& e : r.exits) {
       check_destination(e.to, e.pos, what + ": exit " + direction_word(e.direction));

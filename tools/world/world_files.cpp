@@ -102,6 +102,10 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
     out.details.reading[number] = o->reads.lines;
   }
   for (const auto& [number, room] : index.rooms) {
+    if (number <= max_rooms) {
+      out.details.sounds[number] = room->listen.lines;
+      out.details.smells[number] = room->smell.lines;
+    }
     for (const ScenerySource& e : room->scenery) {
       out.details.scenery.push_back(
           {static_cast<num>(number), e.words, e.description.lines, e.refusal});

@@ -98,6 +98,8 @@ struct RoomSource {
   // handled (a view of the lake, "no window"): the scenery check lets them be.
   std::vector<std::string> absent;
   std::vector<ScenerySource> scenery;  // in source order
+  TextBlock listen;                    // what listening here tells (no lines: the engine's own)
+  TextBlock smell;                     // and smelling
 
   int exit_to(int direction) const {
     for (const WaySource& e : exits)

@@ -106,6 +106,8 @@ void write_stats(const WorldSource& world, const WorldIndex& index, std::ostream
     longest_of(r.description, room_label(r.number) + "'s description", longest);
     for (const ScenerySource& e : r.scenery)
       longest_of(e.description, room_label(r.number) + "'s scenery", longest);
+    longest_of(r.listen, room_label(r.number) + "'s sound", longest);
+    longest_of(r.smell, room_label(r.number) + "'s smell", longest);
   }
   for (const TextSource& t : world.texts)
     longest_of(t.text, "text " + std::to_string(t.number), longest);
