@@ -61,6 +61,10 @@ void load_text(Game& g, int t) {
   g.records.read_text_into(t, g.s.text);
 }
 
+void show_text_if_any(Game& g, int t) {
+  if (t <= g.records.text_records()) show_text(g, t);
+}
+
 void show_text(Game& g, int t) {
   g.s.text_record = static_cast<num>(t);
   load_text(g, t);

@@ -12,6 +12,9 @@ class Game;
 
 // text_record := t; read record t; print its lines that are not all blank.
 void show_text(Game& g, int t);
+// show_text for a record a world may end before (written before the record
+// was given a role): without it, nothing is shown.
+void show_text_if_any(Game& g, int t);
 // Reads record t into the text buffer without printing; text_record stays.
 void load_text(Game& g, int t);
 // Prints the lines that are not all blank. A line that ends only because

@@ -3,11 +3,13 @@
 
 #include "core/credits.h"
 #include "core/reply.h"
+#include "core/texts.h"
 #include "describe/object_list.h"
 #include "describe/room.h"
 #include "lifecycle/death.h"
 #include "lifecycle/save_restore.h"
 #include "lifecycle/saved_games.h"
+#include "rules/falls.h"
 #include "state/catalogue.h"
 
 namespace qv {
@@ -32,6 +34,7 @@ Next jump(Game& g) {
     g.out.print_line(replies::jump_again);
     return Next::top;
   }
+  show_text_if_any(g, fall_text(g.s.current_room));
   g.out.print_line(replies::jump_suicide);
   return Next::death;
 }

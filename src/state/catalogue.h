@@ -108,6 +108,11 @@ inline constexpr int hint_chains = 8;
 inline constexpr int hints_first = 98;
 inline constexpr int hints_last = hints_first + hint_chains * hint_steps - 1;
 inline constexpr int cellar_unmasked = 122;  // the gasmask taken off in room 51
+// Jumping in a high room: from a pan of the Balance, into the chasm, or
+// from anywhere else high, before the engine's own line.
+inline constexpr int fall_balance = 123;
+inline constexpr int fall_chasm = 124;
+inline constexpr int fall_high = 125;
 }  // namespace texts
 
 namespace verbs {

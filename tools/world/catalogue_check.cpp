@@ -281,7 +281,7 @@ const std::vector<int>& fixed_text_records() {
     // The hatch rooms, the cube, the ending, the balance.
     add(texts::hatch_closed_112, texts::balance_kill);
     add(texts::hints_first, texts::hints_last);
-    add(texts::cellar_unmasked, texts::cellar_unmasked);
+    add(texts::cellar_unmasked, texts::fall_high);
     return r;
   }();
   return records;
