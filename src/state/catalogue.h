@@ -102,11 +102,14 @@ inline constexpr int proclamation = 71;
 inline constexpr int pronouncement = 72;
 inline constexpr int balance_kill = 73;
 // The hints: three records a puzzle, from a nudge to the answer, for the
-// puzzles of rules/hints.cpp in its order.
+// puzzles of rules/hints.cpp in its order: the first eight from 98, the
+// rest from 126.
 inline constexpr int hint_steps = 3;
-inline constexpr int hint_chains = 8;
+inline constexpr int hint_chains = 14;
 inline constexpr int hints_first = 98;
-inline constexpr int hints_last = hints_first + hint_chains * hint_steps - 1;
+inline constexpr int hints_last = 121;
+inline constexpr int more_hints_first = 126;
+inline constexpr int more_hints_last = 143;
 inline constexpr int cellar_unmasked = 122;  // the gasmask taken off in room 51
 // Jumping in a high room: from a pan of the Balance, into the chasm, or
 // from anywhere else high, before the engine's own line.

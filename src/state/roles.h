@@ -99,6 +99,7 @@
   X(transition_42, 42, "transition texts 13 and 12")                                          \
   X(shifting_first, 45, "the shifting rooms")                                                 \
   X(shifting_last, 48, "the shifting rooms")                                                  \
+  X(maze_heart, 49, "the heart of the maze: once reached, its hints are done")                \
   X(cellar_foot, 50, "the way into 51, where its hints are asked")                            \
   X(garment_needed, 51, "fatal without object 21 worn")                                       \
   X(transition_52, 52, "the Number Imp's approach, room and the room beyond")                 \

@@ -282,6 +282,7 @@ const std::vector<int>& fixed_text_records() {
     add(texts::hatch_closed_112, texts::balance_kill);
     add(texts::hints_first, texts::hints_last);
     add(texts::cellar_unmasked, texts::fall_high);
+    add(texts::more_hints_first, texts::more_hints_last);
     return r;
   }();
   return records;
