@@ -69,3 +69,10 @@ add_test(NAME terminal.scrollback
           $<TARGET_FILE:quorvane> ${CMAKE_BINARY_DIR}/world)
 set_tests_properties(terminal.short_terminal terminal.scrollback PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)
+
+# A game played with --transcript replays from it to the same screen.
+add_test(NAME terminal.transcript_replay
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal/transcript_replay_test.sh
+          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane-replay> ${CMAKE_BINARY_DIR}/world)
+set_tests_properties(terminal.transcript_replay PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS terminal)

@@ -18,7 +18,10 @@ constexpr std::string_view usage =
     "  --world DIR        read the world (Word.Fil, ROOM.DAT, Text.Dat, Detail.Fil\n"
     "                     and story.beg) from DIR\n"
     "  --saves DIR        keep saved games in DIR (made when missing, mode 0700)\n"
-    "  --transcript FILE  add everything shown and typed to FILE, as plain lines\n"
+    "  --transcript FILE  add the game to FILE: a header (version, date, seed,\n"
+    "                     world), everything shown and typed as plain lines, and\n"
+    "                     the keys, which quorvane-replay --from-transcript FILE\n"
+    "                     plays again\n"
     "  --plain            plain lines on standard output, commands from standard\n"
     "                     input: for screen readers, pipes and scripts\n"
     "  --seed N           seed the random numbers with N (0 to 4294967295), so a\n"
@@ -31,7 +34,8 @@ constexpr std::string_view usage =
     "directory. Where it holds no world, an installed game plays the installed\n"
     "one and keeps saved games in $XDG_DATA_HOME/quorvane (by default\n"
     "~/.local/share/quorvane).\n"
-    "\n";
+    "\n"
+    "A --transcript of a game that went wrong lets it be played again.\n";
 
 constexpr std::string_view hint = "Try 'quorvane --help' for more information.\n";
 

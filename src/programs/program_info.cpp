@@ -8,6 +8,10 @@
 
 namespace qv {
 
+std::string program_version(std::string_view program) {
+  return std::string(program) + " " QV_VERSION;
+}
+
 std::string version_text(std::string_view program) {
   return std::string(program) + " (Quorvane) " QV_VERSION "\nRelease " +
          std::string(release_stamp) +

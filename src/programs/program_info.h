@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// "quorvane 1.0": the program and its version.
+std::string program_version(std::string_view program);
+
 // "quorvane-replay (Quorvane) 1.0", the release, the copyright and the
 // licence, for --version.
 std::string version_text(std::string_view program);

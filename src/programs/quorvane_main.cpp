@@ -12,10 +12,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "console/plain_keyboard.h"
 #include "console/plain_lines.h"
+#include "console/recording_keyboard.h"
 #include "console/screen.h"
 #include "console/terminal_keyboard.h"
 #include "console/terminal_presenter.h"
@@ -25,6 +28,8 @@
 #include "data/fault_policy.h"
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
+#include "programs/program_info.h"
+#include "programs/run_record.h"
 #include "turn/program.h"
 
 namespace {
@@ -35,12 +40,24 @@ void report(const std::string& message) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+// Whether a file has something in it whose last line is not ended.
+bool ends_mid_line(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0) return false;
+  in.seekg(-1, std::ios::end);
+  return in.get() != '\n';
+}
+
 // The optional transcript file: the plain lines of everything shown and
-// typed, added to the end of the file.
+// typed, added to the end of the file, each run between its header and
+// the record of its keys.
 class TranscriptFile {
  public:
   explicit TranscriptFile(const std::filesystem::path& file)
-      : file_(file), out_(file, std::ios::app), lines_(out_, {false, true, false}) {
+      : file_(file),
+        mid_line_(ends_mid_line(file)),
+        out_(file, std::ios::app),
+        lines_(out_, {false, true, false}) {
     if (!out_) {
       throw qv::FolderError("cannot write the transcript '" + file.string() +
                             "': " + std::strerror(errno));
@@ -52,12 +69,50 @@ class TranscriptFile {
   std::string warning() const {
     return "the transcript '" + file_.string() + "' could not be written; it stops here";
   }
+  // A run begins on a line of its own, with its header.
+  void begin_run(const qv::RunHeader& header) {
+    if (mid_line_) out_ << '\n';
+    out_ << qv::run_header_text(header) << std::flush;
+  }
+  // It ends with the game's last lines and the keys it took.
+  void end_run(std::string_view keys) {
+    lines_.finish();
+    out_ << qv::run_keys_text(keys) << std::flush;
+  }
 
  private:
   std::filesystem::path file_;
+  bool mid_line_;
   std::ofstream out_;
   qv::PlainLines lines_;
   bool failed_ = false;
+};
+
+// The transcript's record of one run: the header before the game says a
+// word, and at the end, however the run ends, every key the game took.
+class RunRecord {
+ public:
+  RunRecord(TranscriptFile* transcript, qv::Keyboard& keys, const qv::GameFolders& folders,
+            std::uint32_t seed)
+      : transcript_(transcript), keys_(keys), recording_(keys) {
+    if (!transcript_) return;
+    std::error_code ec;
+    const std::filesystem::path world = std::filesystem::absolute(folders.world, ec);
+    transcript_->begin_run({qv::program_version("quorvane"), qv::utc_date_now(), seed,
+                            (ec ? folders.world : world).lexically_normal()});
+  }
+  ~RunRecord() {
+    if (transcript_) transcript_->end_run(recording_.keys());
+  }
+  RunRecord(const RunRecord&) = delete;
+  RunRecord& operator=(const RunRecord&) = delete;
+  // What the game reads its keys from: recorded where there is a transcript.
+  qv::Keyboard& keyboard() { return transcript_ ? recording_ : keys_; }
+
+ private:
+  TranscriptFile* transcript_;
+  qv::Keyboard& keys_;
+  qv::RecordingKeyboard recording_;
 };
 
 // Plays one game. The terminal is given back before this returns or throws.
@@ -68,12 +123,12 @@ qv::ProgramEnd play_in_terminal(const qv::GameFolders& folders, std::uint32_t se
   qv::Screen screen;
   qv::Scrollback said;
   qv::TerminalKeyboard keyboard(screen, terminal, signals, said);
-  qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  RunRecord record(transcript, keyboard, folders, seed);
+  qv::Game g(screen, record.keyboard(), seed, folders.world, folders.saves);
   g.out.add_listener(said);
   if (transcript) g.out.add_listener(transcript->lines());
   qv::ProgramEnd end = qv::run(g);
   terminal.restore();
-  if (transcript) transcript->lines().finish();
   return end;
 }
 
@@ -93,12 +148,13 @@ qv::ProgramEnd play_plain(const qv::GameFolders& folders, std::uint32_t seed,
   qv::PlainKeyboard keyboard(std::cin, lines, more);
   // The game draws its screen model too, which nothing here shows.
   qv::Screen screen;
-  qv::Game g(screen, keyboard, seed, folders.world, folders.saves);
+  std::optional<RunRecord> record(std::in_place, transcript, keyboard, folders, seed);
+  qv::Game g(screen, record->keyboard(), seed, folders.world, folders.saves);
   g.out.add_listener(lines);
   if (transcript) g.out.add_listener(transcript->lines());
   qv::ProgramEnd end = qv::run(g);
   lines.finish();
-  if (transcript) transcript->lines().finish();
+  record.reset();
   if (stdout_failed && end.diagnostic.empty()) {
     end = {1, "standard output could not be written"};
   } else if (std::ferror(stdin) && end.status == 0 && end.diagnostic.empty()) {

@@ -1,5 +1,6 @@
-// The game headless: keys from standard input, the screen model instead of
-// a terminal, and the transcript of everything shown on standard output.
+// The game headless: keys from standard input (or the record of a run in a
+// --transcript file), the screen model instead of a terminal, and the
+// transcript of everything shown on standard output.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "programs/game_folders.h"
 #include "programs/game_options.h"
 #include "programs/program_info.h"
+#include "programs/run_record.h"
 #include "turn/program.h"
 #include "turn/startup.h"
 
@@ -30,6 +33,7 @@ constexpr const char* program = "quorvane-replay";
 
 constexpr std::string_view usage =
     "Usage: quorvane-replay [OPTION]... < KEYS\n"
+    "  or:  quorvane-replay --from-transcript FILE [OPTION]...\n"
     "Play Quorvane headless: keys from standard input, the screen model instead\n"
     "of a terminal, and on standard output every row as it leaves the screen,\n"
     "a line \"==== screen ====\" and the final 25 rows.\n"
@@ -39,6 +43,10 @@ constexpr std::string_view usage =
     "  --world DIR        read the world from DIR\n"
     "  --saves DIR        keep saved games in DIR (made when missing, mode 0700)\n"
     "  --restore FILE     start from the saved game FILE instead of a new game\n"
+    "  --from-transcript FILE\n"
+    "                     play the last run in FILE, a transcript the game wrote\n"
+    "                     with --transcript, again: its keys, its seed and (unless\n"
+    "                     --world is given, or it is gone) its world\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "  --                 end the options\n"
@@ -51,8 +59,9 @@ constexpr std::string_view usage =
     "\n";
 
 constexpr qv::OptionSpec option_specs[] = {
-    {"--seed", 0, true},    {"--attrs", 0, false},  {"--world", 0, true},      {"--saves", 0, true},
-    {"--restore", 0, true}, {"--help", 'h', false}, {"--version", 'V', false},
+    {"--seed", 0, true},    {"--attrs", 0, false},     {"--world", 0, true},
+    {"--saves", 0, true},   {"--restore", 0, true},    {"--from-transcript", 0, true},
+    {"--help", 'h', false}, {"--version", 'V', false},
 };
 
 struct Options {
@@ -61,6 +70,7 @@ struct Options {
   std::optional<std::filesystem::path> world;
   std::optional<std::filesystem::path> saves;
   std::filesystem::path restore;  // empty: a new game
+  std::optional<std::filesystem::path> from_transcript;
 };
 
 void report(const std::string& message) {
@@ -74,7 +84,9 @@ void report(const std::string& message) {
 
 // What an option's value names, for the refusal of a missing one.
 const char* value_kind(const std::string& option) {
-  return option == "--seed" ? "number" : option == "--restore" ? "file" : "folder";
+  return option == "--seed"                                       ? "number"
+         : option == "--restore" || option == "--from-transcript" ? "file"
+                                                                  : "folder";
 }
 
 // Answers --help and --version, and exits with status 2 on anything it
@@ -84,7 +96,8 @@ Options parse_options(int argc, char** argv) {
   for (const qv::Argument& a :
        qv::read_command_line(std::vector<std::string>(argv + 1, argv + argc), option_specs)) {
     // An empty seed is no number; an empty path names nothing.
-    const bool names_path = a.name == "--world" || a.name == "--saves" || a.name == "--restore";
+    const bool names_path = a.name == "--world" || a.name == "--saves" || a.name == "--restore" ||
+                            a.name == "--from-transcript";
     if (a.kind == qv::Argument::Kind::missing_value ||
         (a.kind == qv::Argument::Kind::option && names_path && a.value.empty())) {
       refuse(std::string("missing ") + value_kind(a.name) + " after '" + a.name + "'");
@@ -110,21 +123,51 @@ Options parse_options(int argc, char** argv) {
       options.saves = a.value;
     } else if (a.name == "--restore") {
       options.restore = a.value;
+    } else if (a.name == "--from-transcript") {
+      options.from_transcript = a.value;
     }
+  }
+  // A transcript's run began a new game with a seed of its own.
+  if (options.from_transcript && options.seed)
+    refuse("--from-transcript gives the seed; drop --seed");
+  if (options.from_transcript && !options.restore.empty()) {
+    refuse("--from-transcript plays a new game; drop --restore");
   }
   return options;
 }
 
+// The run a transcript gives to play again: the last one, which must have
+// ended, so that its keys were recorded. Exits with status 2 otherwise.
+qv::RecordedRun run_to_replay(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) report("cannot read the transcript '" + file.string() + "': " + std::strerror(errno));
+  if (!in) std::exit(2);
+  const std::vector<qv::RecordedRun> runs = qv::read_recorded_runs(in);
+  const std::string where = "'" + file.string() + "'";
+  std::string why;
+  if (runs.empty()) {
+    why = where + " holds no run of the game (a transcript begins each with \"" +
+          "==== Quorvane transcript ====\")";
+  } else if (!runs.back().keys) {
+    why = "the last run in " + where + " did not end, so its keys were not recorded";
+  } else if (!runs.back().seed) {
+    why = "the last run in " + where + " has no seed in its header";
+  }
+  if (!why.empty()) {
+    report(why);
+    std::exit(2);
+  }
+  return runs.back();
+}
+
 // A run that did not come through whole ends with a reason and status 1,
 // unless it already failed for another.
-void report_stream_faults(const qv::StreamKeyboard& keyboard, int& status,
-                          std::string& diagnostic) {
+void report_stream_faults(int read_error, int& status, std::string& diagnostic) {
   const bool out_failed = std::fflush(stdout) != 0 || std::ferror(stdout);
   const int out_error = errno;
   if (!diagnostic.empty() || status != 0) return;
-  if (keyboard.read_error() != 0) {
-    diagnostic =
-        std::string("standard input could not be read: ") + std::strerror(keyboard.read_error());
+  if (read_error != 0) {
+    diagnostic = std::string("standard input could not be read: ") + std::strerror(read_error);
     status = 1;
   } else if (out_failed) {
     diagnostic = std::string("standard output could not be written: ") + std::strerror(out_error);
@@ -136,7 +179,16 @@ void report_stream_faults(const qv::StreamKeyboard& keyboard, int& status,
 
 int main(int argc, char** argv) {
   qv::set_fault_policy();
-  const Options options = parse_options(argc, argv);
+  Options options = parse_options(argc, argv);
+  std::optional<qv::RecordedRun> recorded;
+  if (options.from_transcript) {
+    recorded = run_to_replay(*options.from_transcript);
+    options.seed = recorded->seed;
+    // The world it was played in, where it is still there.
+    if (!options.world && !recorded->world.empty() && qv::holds_world(recorded->world)) {
+      options.world = recorded->world;
+    }
+  }
   qv::GameFolders folders;
   try {
     folders = qv::choose_game_folders(options.world, options.saves, true);
@@ -153,7 +205,10 @@ int main(int argc, char** argv) {
   qv::Transcript transcript;
   transcript.stream_to(stdout);
   transcript.attach(screen);
-  qv::StreamKeyboard keyboard(0, stdout);
+  std::optional<qv::StreamKeyboard> stream;
+  std::optional<qv::ScriptedKeyboard> scripted;
+  qv::Keyboard& keyboard = recorded ? static_cast<qv::Keyboard&>(scripted.emplace(*recorded->keys))
+                                    : stream.emplace(0, stdout);
   qv::Game g(screen, keyboard, options.seed.value_or(qv::clock_seed()), folders.world,
              folders.saves);
 
@@ -178,7 +233,7 @@ int main(int argc, char** argv) {
   transcript.flush();
   const std::string final_screen = transcript.format(screen, options.attrs);
   std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
-  report_stream_faults(keyboard, status, diagnostic);
+  report_stream_faults(stream ? stream->read_error() : 0, status, diagnostic);
   if (!diagnostic.empty()) report(diagnostic);
   return status;
 }

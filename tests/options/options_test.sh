@@ -149,6 +149,64 @@ for run in 1 2; do
 done
 fact "the transcript holds both runs" test "$(grep -c '^>LOOK$' "$s/transcript.txt")" -eq 2
 fact "the transcript matches the screen" grep -qx 'Do you wish to leave the game? \["YES" to confirm\]: >Y' "$s/transcript.txt"
+# Each run begins with its header and ends with its keys.
+fact "each run has its header" test "$(grep -c '^==== Quorvane transcript ====$' "$s/transcript.txt")" -eq 2
+fact "each run has its end" test "$(grep -c '^==== End of run ====$' "$s/transcript.txt")" -eq 2
+header=$(sed -n '/^==== Quorvane transcript ====$/,/^====$/p' "$s/transcript.txt" | tail -n 6)
+for field in '^Program: quorvane [0-9]' '^Date: 20[0-9][0-9]-[01][0-9]-[0-3][0-9]T[0-9:]{8}Z$' \
+  '^Seed: [0-9]+$' "^World: $s/world\$"; do
+  fact "the header: /$field/" grep -qE "$field" <<<"$header"
+done
+fact "the first line is the header's" test "$(head -n 1 "$s/transcript.txt")" = '==== Quorvane transcript ===='
+# A run appended to a file whose last line is not ended starts on a line
+# of its own.
+printf 'notes of my own, no line break' >"$s/noted.txt"
+row "--transcript after an unended line" 0 '^>Q$' '' "$quit" -- \
+  "$game" --plain --world "$s/world" --transcript "$s/noted.txt"
+fact "the header on a line of its own" test "$(sed -n 2p "$s/noted.txt")" = '==== Quorvane transcript ===='
+
+# A reported game played again: with the seed the game chose from the
+# clock, in the world the header names, the last run of the transcript
+# replays to the screen its keys give with that seed, and saves the same
+# game (the random numbers are in the save).
+keys='\n\nlook\ni\nsave\nkept\nq\nno\nq\ny\n'
+mkdir "$s/played" "$s/replayed" "$s/by-keys"
+row "a game to report" 0 '^>I$' '' "$keys" -- \
+  "$game" --plain --world "$s/world" --saves "$s/played" --transcript "$s/transcript.txt"
+seed=$(sed -n 's/^Seed: //p' "$s/transcript.txt" | tail -n 1)
+row "replayed from the transcript" 0 '^==== screen ====$' '' '' -- \
+  "$replay" --from-transcript "$s/transcript.txt" --saves "$s/replayed"
+cp "$s/out" "$s/from-transcript.out"
+row "replayed from its keys" 0 '^==== screen ====$' '' "$keys" -- \
+  "$replay" --seed "$seed" --world "$s/world" --saves "$s/by-keys"
+fact "the same screen" cmp -s "$s/out" "$s/from-transcript.out"
+fact "the last run, not the first" grep -q '^>I *$' "$s/from-transcript.out"
+fact "the same saved game" cmp -s "$s/played/kept.SAV" "$s/replayed/kept.SAV"
+row "--from-transcript=FILE, --world" 0 '^==== screen ====$' '' '' -- \
+  "$replay" --from-transcript="$s/transcript.txt" --world "$s/world" --saves "$s/replayed"
+fact "the same screen again" cmp -s "$s/out" "$s/from-transcript.out"
+
+# What --from-transcript refuses, with status 2 and nothing played.
+head -n "$(grep -n '^==== Keys typed' "$s/transcript.txt" | tail -n 1 | cut -d: -f1)" "$s/transcript.txt" \
+  | head -n -1 >"$s/unended.txt"
+printf 'The Front Drive\n>LOOK\n' >"$s/no-header.txt"
+sed 's/^Seed: .*/Seed: many/' "$s/transcript.txt" >"$s/bad-seed.txt"
+while IFS='|' read -r name pattern file rest; do
+  # shellcheck disable=SC2086 # the rest is more options, or none
+  row "--from-transcript: $name" 2 '' "$pattern" '' -- "$replay" --from-transcript "$file" $rest
+done <<EOF_ROWS
+a missing file|^quorvane-replay: cannot read the transcript '$s/none.txt': No such file or directory$|$s/none.txt|
+a file without a header|^quorvane-replay: '$s/no-header.txt' holds no run of the game|$s/no-header.txt|
+a run that did not end|^quorvane-replay: the last run in '$s/unended.txt' did not end|$s/unended.txt|
+a header without a seed|^quorvane-replay: the last run in '$s/bad-seed.txt' has no seed|$s/bad-seed.txt|
+with --seed|^quorvane-replay: --from-transcript gives the seed; drop --seed$|$s/transcript.txt|--seed 1
+with --restore|^quorvane-replay: --from-transcript plays a new game; drop --restore$|$s/transcript.txt|--restore $s/played/kept.SAV
+EOF_ROWS
+row "--from-transcript without its file" 2 '' "^quorvane-replay: missing file after '--from-transcript'$" '' -- \
+  "$replay" --from-transcript
+row "--from-transcript ''" 2 '' "^quorvane-replay: missing file after '--from-transcript'$" '' -- \
+  "$replay" --from-transcript ''
+
 row "a transcript that cannot be written" 0 '^>Q$' "transcript '/dev/full' could not be written" \
   '\n\nlook\nlook\nq\ny\n' -- "$game" --plain --world "$s/world" --transcript /dev/full
 fact "it warns once" test "$(lines_of "$s/err")" -eq 1
