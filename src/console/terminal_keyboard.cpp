@@ -129,6 +129,9 @@ Key TerminalKeyboard::read_key() {
     // meanwhile are dropped.
     if (presenter_.too_small()) continue;
     const std::optional<Key> key = code == escape_byte ? escape_key() : key_from_curses(code);
+    // A key the game has no use for (Escape alone, a function key) still
+    // counts as any other key for leaving the paging.
+    if (!key) paging_.leave();
     if (key && !paging_.take(*key, presenter_.text_rows())) return *key;
   }
 }

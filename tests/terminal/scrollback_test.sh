@@ -67,6 +67,18 @@ burst_keys PageUp
 burst x last
 [ "$settled_screen" = "$live" ] || fail "x did not go back to the live screen, or was typed"
 
+# So does a key the game has no use for, and the next key is typed.
+burst_keys PageUp
+count_reads || read_count=0
+before=$read_count
+tmux_keys Escape
+sleep 0.3 # Escape alone is known only once no more of a sequence comes
+settle "$before" 1
+[ "$settled_screen" = "$live" ] || fail "Escape did not go back to the live screen"
+burst_keys F5
+burst_keys PageUp F5
+[ "$settled_screen" = "$live" ] || fail "F5 did not go back to the live screen"
+
 # A line half typed stays through the paging.
 burst loo last
 burst_keys PageUp PageDown
