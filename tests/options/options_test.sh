@@ -61,7 +61,7 @@ for program in "$game" "$replay" "$tool"; do
   row "$name -h" 0 "^Usage: $name " '' '' -- "$program" -h
   fact "$name -h is --help" cmp -s "$s/out" "$s/help"
   row "$name --version" 0 "^$name \(Quorvane\) [0-9]" '' '' -- "$program" --version
-  fact "$name --version: the copyright" grep -qx 'Copyright (c) 2027 The Quorvane developers' "$s/out"
+  fact "$name --version: the copyright" grep -qx 'Copyright (c) 2024-2027 The Quorvane developers' "$s/out"
   fact "$name --version: the licence" grep -qE '^Licence: MIT( |$)' "$s/out"
   cp "$s/out" "$s/version"
   row "$name -V" 0 "^$name \(Quorvane\) [0-9]" '' '' -- "$program" -V
