@@ -20,20 +20,24 @@ std::string scramble_word(std::string_view plain) {
 }
 
 std::string unscramble_word(std::string_view stored) {
-  std::string plain(stored);
+  std::string plain(stored.size(), '\0');
+  unscramble_word_into(stored, plain.data());
+  return plain;
+}
+
+void unscramble_word_into(std::string_view stored, char* plain) {
   // Eight bytes at a time: start-up unscrambles every string of the world.
   constexpr std::uint64_t keys = 0x0101010101010101u * scramble_key;
-  char* const p = plain.data();
-  const std::size_t n = plain.size();
+  const char* const from = stored.data();
+  const std::size_t n = stored.size();
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t bytes;
-    std::memcpy(&bytes, p + i, 8);
+    std::memcpy(&bytes, from + i, 8);
     bytes ^= keys;
-    std::memcpy(p + i, &bytes, 8);
+    std::memcpy(plain + i, &bytes, 8);
   }
-  for (; i < n; ++i) p[i] = byte_xor(p[i], scramble_key);
-  return plain;
+  for (; i < n; ++i) plain[i] = byte_xor(from[i], scramble_key);
 }
 
 bool word_survives_scrambling(std::string_view plain) {

@@ -25,6 +25,10 @@ static_assert(scramble_key >= 0x80, "plain ASCII must scramble to bytes of 0x80 
 std::string scramble_word(std::string_view plain);
 // The inverse, of a string as the file holds it.
 std::string unscramble_word(std::string_view stored);
+// The same into `plain`, which has room for stored.size() bytes and may be
+// where `stored` lies: a reader unscrambles straight into where a string
+// is kept.
+void unscramble_word_into(std::string_view stored, char* plain);
 
 // True when the scrambled form of `plain` can stand between double quotes
 // on one line of Word.Fil: no double quote, CR or LF.

@@ -11,20 +11,10 @@ void ScrambledItemReader::fail_at(Place at, const std::string& what, const std::
                              " (" + what + "): " + why);
 }
 
-int ScrambledItemReader::number(ItemLabel what) {
-  try {
-    return items_.read_number();
-  } catch (const ItemFault& fault) {
-    fail(what.text(), fault.what());
-  }
-}
-
-std::string ScrambledItemReader::string(ItemLabel what) {
-  try {
-    return unscramble_word(items_.read_string());
-  } catch (const ItemFault& fault) {
-    fail(what.text(), fault.what());
-  }
+void ScrambledItemReader::string_into(ItemLabel what, std::string& plain) {
+  const std::string_view raw = stored(what);
+  plain.resize(raw.size());
+  unscramble_word_into(raw, plain.data());
 }
 
 int ScrambledItemReader::count(ItemLabel what, int limit) {

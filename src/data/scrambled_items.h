@@ -37,8 +37,30 @@ class ScrambledItemReader {
  public:
   ScrambledItemReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
 
-  int number(ItemLabel what);
-  std::string string(ItemLabel what);
+  // Inline, as start-up reads thousands of items: a fault leaves through
+  // fail(), out of line.
+  int number(ItemLabel what) {
+    try {
+      return items_.read_number();
+    } catch (const ItemFault& fault) {
+      fail(what.text(), fault.what());
+    }
+  }
+  // A string as the file holds it, scrambled: a view into the text.
+  std::string_view stored(ItemLabel what) {
+    try {
+      return items_.read_string();
+    } catch (const ItemFault& fault) {
+      fail(what.text(), fault.what());
+    }
+  }
+  // A string unscrambled into `plain`, straight to where it is kept.
+  void string_into(ItemLabel what, std::string& plain);
+  std::string string(ItemLabel what) {
+    std::string plain;
+    string_into(what, plain);
+    return plain;
+  }
   int count(ItemLabel what, int limit);
   bool at_end() { return items_.at_end_of_items(); }
 

@@ -53,9 +53,14 @@ void WholeFile::close() {
   bytes_ = {};
 }
 
+WholeFile::Bytes read_file_bytes(const std::filesystem::path& path, const std::string& name,
+                                 std::size_t max_size) {
+  return read_all(open_data_file(path, name), path, name, max_size);
+}
+
 std::string read_whole_file(const std::filesystem::path& path, const std::string& name,
                             std::size_t max_size) {
-  const WholeFile::Bytes bytes = read_all(open_data_file(path, name), path, name, max_size);
+  const WholeFile::Bytes bytes = read_file_bytes(path, name, max_size);
   return std::string(bytes.data.get(), bytes.size);
 }
 

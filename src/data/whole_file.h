@@ -37,7 +37,11 @@ class WholeFile {
   Bytes bytes_;
 };
 
-// Reads a data file whole and closes it at once.
+// Reads a data file whole and closes it at once, into bytes of its own:
+// no copy is made, where the text is read only once.
+WholeFile::Bytes read_file_bytes(const std::filesystem::path& path, const std::string& name,
+                                 std::size_t max_size = any_size);
+// The same as a string.
 std::string read_whole_file(const std::filesystem::path& path, const std::string& name,
                             std::size_t max_size = any_size);
 

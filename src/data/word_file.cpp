@@ -8,110 +8,240 @@ namespace qv {
 
 namespace {
 
-bool holds_any(const std::string& s, std::string_view chars) {
-  return s.find_first_of(chars) != std::string::npos;
+bool holds_any(std::string_view s, std::string_view chars) {
+  return s.find_first_of(chars) != std::string_view::npos;
 }
 
-void read_verbs(ScrambledItemReader& in, WordFile& f) {
-  const int n = in.count("the verb word count", max_verb_words);
-  f.verbs.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) {
-    const auto which = [i] { return "verb word " + std::to_string(i); };
-    WordFile::Word w;
-    w.word = in.string(which);
-    if (w.word.empty()) in.fail(which(), "the word is empty");
-    w.number = in.number([&] { return "the verb number of " + which(); });
-    if (w.number < 1 || w.number > max_verb_number) {
-      in.fail("the verb number of " + which() + " " + show_raw(w.word),
-              std::to_string(w.number) + " is outside 1.." + std::to_string(max_verb_number));
-    }
-    f.verbs.push_back(std::move(w));
-  }
-}
+// Where the items go as they are read, so that one reader (and its checks)
+// serves both: the game's vocabulary, each string unscrambled straight
+// into its table, or a WordFile for the world compiler and the tests.
+class VocabularyTables {
+ public:
+  explicit VocabularyTables(GameState& s) : s_(s), v_(s.vocab) {}
 
-// Returns the item number of each noun's object number, so a noun naming
-// an object beyond the object count (read later) can be reported where it
-// stands.
-std::vector<ScrambledItemReader::Place> read_nouns(ScrambledItemReader& in, WordFile& f) {
-  std::vector<ScrambledItemReader::Place> object_items;
-  const int n = in.count("the noun word count", max_noun_words);
-  f.nouns.reserve(static_cast<std::size_t>(n));
-  object_items.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) {
-    const auto which = [i] { return "noun word " + std::to_string(i); };
-    WordFile::Word w;
-    w.word = in.string(which);
-    if (w.word.empty()) in.fail(which(), "the word is empty");
-    w.number = in.number([&] { return "the object number of " + which(); });
-    object_items.push_back(in.place());
-    f.nouns.push_back(std::move(w));
-  }
-  return object_items;
-}
-
-void read_objects(ScrambledItemReader& in, WordFile& f) {
-  const int n = in.count("the object count", max_objects);
-  f.objects.reserve(static_cast<std::size_t>(n));
-  for (int i = 1; i <= n; ++i) {
-    const auto which = [i] { return "object " + std::to_string(i); };
-    WordFile::Object o;
-    o.name = in.string([&] { return "the name of " + which(); });
-    // The name is written into every saved game between double quotes, one
-    // to a line.
-    if (holds_any(o.name, "\"\r\n")) {
-      in.fail("the name of " + which(),
-              "an object name may not hold a double quote or a line break");
-    }
-    o.heading = in.string([&] { return "the heading of " + which(); });
-    for (int c = 1; c <= object_columns; ++c) {
-      o.columns[static_cast<std::size_t>(c - 1)] = in.number([&] {
-        return "column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " +
-               which();
-      });
-    }
-    f.objects.push_back(std::move(o));
-  }
-}
-
-void read_rooms(ScrambledItemReader& in, WordFile& f) {
-  const int n = in.count("the room count", max_rooms);
-  f.room_names.reserve(static_cast<std::size_t>(n));
-  for (int r = 1; r <= n; ++r) {
-    f.room_names.push_back(in.string([r] { return "the name of room " + std::to_string(r); }));
-  }
-}
-
-void check_noun_objects(const ScrambledItemReader& in, const WordFile& f,
-                        const std::vector<ScrambledItemReader::Place>& object_items) {
-  const int objects = static_cast<int>(f.objects.size());
-  for (std::size_t i = 0; i < f.nouns.size(); ++i) {
-    const int o = f.nouns[i].number;
-    if (o < 1 || o > objects) {
-      in.fail_at(object_items[i],
-                 "the object number of noun word " + std::to_string(i + 1) + " " +
-                     show_raw(f.nouns[i].word),
-                 "object " + std::to_string(o) + " is outside 1.." + std::to_string(objects) +
-                     " (the file's object count)");
+  void verbs(int n) {
+    v_.verb_word_count = static_cast<num>(n);
+    for (int i = n + 1; i <= max_verb_words; ++i) {
+      v_.verb_word[i].clear();
+      v_.verb_word_number[i] = 0;
     }
   }
+  std::string& verb_word(int i) { return v_.verb_word[i]; }
+  void verb_number(int i, int n) { v_.verb_word_number[i] = static_cast<num>(n); }
+  void verbs_done() {
+    std::size_t size = 0;
+    for (int i = 1; i <= v_.verb_word_count; ++i) size += v_.verb_word[i].size();
+    v_.verb_dictionary.clear();
+    v_.verb_dictionary.reserve(size);
+    for (int i = 1; i <= v_.verb_word_count; ++i) v_.verb_dictionary += v_.verb_word[i];
+  }
+
+  void nouns(int n) {
+    v_.noun_count = static_cast<num>(n);
+    for (int i = n + 1; i <= max_noun_words; ++i) {
+      v_.noun_word[i].clear();
+      v_.noun_key[i].clear();
+      v_.noun_object[i] = 0;
+    }
+  }
+  std::string& noun_word(int i) { return v_.noun_word[i]; }
+  void noun_object(int i, int o) { v_.noun_object[i] = static_cast<num>(o); }
+  void nouns_done() {
+    for (int i = 1; i <= v_.noun_count; ++i) {
+      v_.noun_key[i] = v_.noun_word[i];
+      raise_ends(v_.noun_key[i]);
+    }
+  }
+
+  // The object rows beyond the file's are left as they are.
+  void objects(int n) { v_.object_count = static_cast<num>(n); }
+  std::string& object_name(int i) { return v_.object_name[i]; }
+  std::string& object_heading(int i) { return v_.object_heading[i]; }
+  void object_column(int i, int c, int value) { s_.obj(i, c) = static_cast<num>(value); }
+
+  void rooms(int n) {
+    v_.room_count = static_cast<num>(n);
+    for (int r = n + 1; r <= max_rooms; ++r) v_.room_name[r].clear();
+  }
+  std::string& room_name(int r) { return v_.room_name[r]; }
+
+  // noun_key's change, made in place.
+  static void raise_ends(std::string& key) {
+    auto raise = [](char& c) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    };
+    if (!key.empty()) {
+      raise(key.front());
+      raise(key.back());
+    }
+  }
+
+ private:
+  GameState& s_;
+  Vocabulary& v_;
+};
+
+class WordFileTables {
+ public:
+  explicit WordFileTables(WordFile& f) : f_(f) {}
+
+  void verbs(int n) { f_.verbs.resize(at(n)); }
+  std::string& verb_word(int i) { return f_.verbs[at(i - 1)].word; }
+  void verb_number(int i, int n) { f_.verbs[at(i - 1)].number = n; }
+  void verbs_done() {}
+
+  void nouns(int n) { f_.nouns.resize(at(n)); }
+  std::string& noun_word(int i) { return f_.nouns[at(i - 1)].word; }
+  void noun_object(int i, int o) { f_.nouns[at(i - 1)].number = o; }
+  void nouns_done() {}
+
+  void objects(int n) { f_.objects.resize(at(n)); }
+  std::string& object_name(int i) { return f_.objects[at(i - 1)].name; }
+  std::string& object_heading(int i) { return f_.objects[at(i - 1)].heading; }
+  void object_column(int i, int c, int value) { f_.objects[at(i - 1)].columns[at(c - 1)] = value; }
+
+  void rooms(int n) { f_.room_names.resize(at(n)); }
+  std::string& room_name(int r) { return f_.room_names[at(r - 1)]; }
+
+ private:
+  static std::size_t at(int i) { return static_cast<std::size_t>(i); }
+  WordFile& f_;
+};
+
+// Reads the items in file order into `to`, checking each as it comes.
+template <typename Tables>
+class WordFileReader {
+ public:
+  WordFileReader(std::string_view text, const std::string& file_name, Tables& to)
+      : in_(text, file_name), to_(to) {}
+
+  void read() {
+    read_verbs();
+    read_nouns();
+    read_objects();
+    read_rooms();
+    check_noun_objects();
+  }
+
+ private:
+  void read_verbs() {
+    const int n = in_.count("the verb word count", max_verb_words);
+    to_.verbs(n);
+    for (int i = 1; i <= n; ++i) {
+      const auto which = [i] { return "verb word " + std::to_string(i); };
+      const std::string& word = read_word(which, to_.verb_word(i));
+      const int number = in_.number([&] { return "the verb number of " + which(); });
+      if (number < 1 || number > max_verb_number) {
+        in_.fail("the verb number of " + which() + " " + show_raw(word),
+                 std::to_string(number) + " is outside 1.." + std::to_string(max_verb_number));
+      }
+      to_.verb_number(i, number);
+    }
+    to_.verbs_done();
+  }
+
+  template <typename Which>
+  const std::string& read_word(const Which& which, std::string& word) {
+    in_.string_into(which, word);
+    if (word.empty()) in_.fail(which(), "the word is empty");
+    return word;
+  }
+
+  // Each noun's object number is checked once the object count is read,
+  // and reported where it stands.
+  void read_nouns() {
+    noun_count_ = in_.count("the noun word count", max_noun_words);
+    to_.nouns(noun_count_);
+    for (int i = 1; i <= noun_count_; ++i) {
+      const auto which = [i] { return "noun word " + std::to_string(i); };
+      read_word(which, to_.noun_word(i));
+      const int object = in_.number([&] { return "the object number of " + which(); });
+      noun_objects_[i] = {object, in_.place()};
+      to_.noun_object(i, object);
+    }
+    to_.nouns_done();
+  }
+
+  void read_objects() {
+    object_count_ = in_.count("the object count", max_objects);
+    to_.objects(object_count_);
+    for (int i = 1; i <= object_count_; ++i) {
+      const auto which = [i] { return "object " + std::to_string(i); };
+      std::string& name = to_.object_name(i);
+      in_.string_into([&] { return "the name of " + which(); }, name);
+      // The name is written into every saved game between double quotes,
+      // one to a line.
+      if (holds_any(name, "\"\r\n")) {
+        in_.fail("the name of " + which(),
+                 "an object name may not hold a double quote or a line break");
+      }
+      in_.string_into([&] { return "the heading of " + which(); }, to_.object_heading(i));
+      for (int c = 1; c <= object_columns; ++c) {
+        to_.object_column(i, c, in_.number([&] {
+          return "column " + std::to_string(c) + " (" + object_column_names[c - 1] + ") of " +
+                 which();
+        }));
+      }
+    }
+  }
+
+  void read_rooms() {
+    const int n = in_.count("the room count", max_rooms);
+    to_.rooms(n);
+    for (int r = 1; r <= n; ++r) {
+      in_.string_into([r] { return "the name of room " + std::to_string(r); }, to_.room_name(r));
+    }
+  }
+
+  void check_noun_objects() {
+    for (int i = 1; i <= noun_count_; ++i) {
+      const int o = noun_objects_[i].object;
+      if (o < 1 || o > object_count_) {
+        in_.fail_at(noun_objects_[i].item,
+                    "the object number of noun word " + std::to_string(i) + " " +
+                        show_raw(to_.noun_word(i)),
+                    "object " + std::to_string(o) + " is outside 1.." +
+                        std::to_string(object_count_) + " (the file's object count)");
+      }
+    }
+  }
+
+  struct NounObject {
+    int object = 0;
+    ScrambledItemReader::Place item;
+  };
+
+  ScrambledItemReader in_;
+  Tables& to_;
+  int noun_count_ = 0;
+  int object_count_ = 0;
+  Table<NounObject, max_noun_words> noun_objects_;
+};
+
+template <typename Tables>
+void read_items(std::string_view text, const std::string& file_name, Tables& to) {
+  WordFileReader<Tables>(text, file_name, to).read();
 }
 
 }  // namespace
 
 WordFile parse_word_file(std::string_view text, const std::string& file_name) {
-  ScrambledItemReader in(text, file_name);
   WordFile f;
-  read_verbs(in, f);
-  const auto object_items = read_nouns(in, f);
-  read_objects(in, f);
-  read_rooms(in, f);
-  check_noun_objects(in, f, object_items);
+  WordFileTables tables(f);
+  read_items(text, file_name, tables);
   return f;
 }
 
 WordFile read_word_file(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   return parse_word_file(read_whole_file(path, name, largest_word_file), name);
+}
+
+void read_word_file_into(const std::filesystem::path& path, GameState& s) {
+  const std::string name = path.filename().string();
+  const WholeFile::Bytes text = read_file_bytes(path, name, largest_word_file);
+  VocabularyTables tables(s);
+  read_items({text.data.get(), text.size}, name, tables);
 }
 
 std::string format_word_file(const WordFile& f) {
@@ -149,55 +279,37 @@ std::string format_word_file(const WordFile& f) {
 
 std::string noun_key(const std::string& word) {
   std::string key = word;
-  auto raise = [](char& c) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  };
-  if (!key.empty()) {
-    raise(key.front());
-    raise(key.back());
-  }
+  VocabularyTables::raise_ends(key);
   return key;
 }
 
-void apply_word_file(WordFile f, GameState& s) {
-  Vocabulary& v = s.vocab;
-
-  v.verb_word.fill({});
-  v.verb_word_number.fill(0);
-  v.verb_dictionary.clear();
-  v.verb_word_count = static_cast<num>(f.verbs.size());
-  for (int i = 1; i <= v.verb_word_count; ++i) {
-    auto& w = f.verbs[static_cast<std::size_t>(i - 1)];
-    v.verb_dictionary += w.word;
-    v.verb_word[i] = std::move(w.word);
-    v.verb_word_number[i] = static_cast<num>(w.number);
+void apply_word_file(const WordFile& f, GameState& s) {
+  VocabularyTables to(s);
+  to.verbs(static_cast<int>(f.verbs.size()));
+  for (int i = 1; i <= static_cast<int>(f.verbs.size()); ++i) {
+    const WordFile::Word& w = f.verbs[static_cast<std::size_t>(i - 1)];
+    to.verb_word(i) = w.word;
+    to.verb_number(i, w.number);
   }
-
-  v.noun_word.fill({});
-  v.noun_object.fill(0);
-  v.noun_key.fill({});
-  v.noun_count = static_cast<num>(f.nouns.size());
-  for (int i = 1; i <= v.noun_count; ++i) {
-    auto& w = f.nouns[static_cast<std::size_t>(i - 1)];
-    v.noun_key[i] = noun_key(w.word);
-    v.noun_word[i] = std::move(w.word);
-    v.noun_object[i] = static_cast<num>(w.number);
+  to.verbs_done();
+  to.nouns(static_cast<int>(f.nouns.size()));
+  for (int i = 1; i <= static_cast<int>(f.nouns.size()); ++i) {
+    const WordFile::Word& w = f.nouns[static_cast<std::size_t>(i - 1)];
+    to.noun_word(i) = w.word;
+    to.noun_object(i, w.number);
   }
-
-  v.object_count = static_cast<num>(f.objects.size());
-  for (int i = 1; i <= v.object_count; ++i) {
-    auto& o = f.objects[static_cast<std::size_t>(i - 1)];
-    v.object_name[i] = std::move(o.name);
-    v.object_heading[i] = std::move(o.heading);
-    for (int c = 1; c <= object_columns; ++c) {
-      s.obj(i, c) = static_cast<num>(o.columns[static_cast<std::size_t>(c - 1)]);
-    }
+  to.nouns_done();
+  to.objects(static_cast<int>(f.objects.size()));
+  for (int i = 1; i <= static_cast<int>(f.objects.size()); ++i) {
+    const WordFile::Object& o = f.objects[static_cast<std::size_t>(i - 1)];
+    to.object_name(i) = o.name;
+    to.object_heading(i) = o.heading;
+    for (int c = 1; c <= object_columns; ++c)
+      to.object_column(i, c, o.columns[static_cast<std::size_t>(c - 1)]);
   }
-
-  v.room_name.fill({});
-  v.room_count = static_cast<num>(f.room_names.size());
-  for (int r = 1; r <= v.room_count; ++r)
-    v.room_name[r] = std::move(f.room_names[static_cast<std::size_t>(r - 1)]);
+  to.rooms(static_cast<int>(f.room_names.size()));
+  for (int r = 1; r <= static_cast<int>(f.room_names.size()); ++r)
+    to.room_name(r) = f.room_names[static_cast<std::size_t>(r - 1)];
 }
 
 }  // namespace qv

@@ -56,6 +56,10 @@ struct WordFile {
 WordFile read_word_file(const std::filesystem::path& path);
 // The same for text already in memory; `file_name` starts every message.
 WordFile parse_word_file(std::string_view text, const std::string& file_name = word_file_name);
+// The same read straight into the state, as apply_word_file would fill it:
+// start-up keeps no copy of the contents. A damaged file leaves the state
+// part filled.
+void read_word_file_into(const std::filesystem::path& path, GameState& s);
 
 // The text of a Word.Fil for these contents, every string scrambled and
 // quoted, one item group per line, CR LF line ends. Throws DataError for a
@@ -63,11 +67,10 @@ WordFile parse_word_file(std::string_view text, const std::string& file_name = w
 // word_survives_scrambling).
 std::string format_word_file(const WordFile& contents);
 
-// Moves the contents into the state: the vocabulary with the verb
+// Puts the contents into the state: the vocabulary with the verb
 // dictionary and the noun keys, object rows 1..N (the rows beyond are left
-// alone), object names and headings, room names and the two counts. The
-// strings are moved, not copied: start-up reads them once.
-void apply_word_file(WordFile contents, GameState& s);
+// alone), object names and headings, room names and the two counts.
+void apply_word_file(const WordFile& contents, GameState& s);
 
 // noun_key: first and last letter to upper case ("lamp" -> "LamP", "x" ->
 // "X"); only "a" to "z" change.

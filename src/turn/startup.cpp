@@ -78,7 +78,7 @@ void prepare_new_game(Game& g) {
   fill_fixed_tables(s.vocab);
   s.max_score = static_cast<num>(max_score_value);
 
-  apply_word_file(read_word_file(g.dir / word_file_name), s);
+  read_word_file_into(g.dir / word_file_name, s);
   g.details = read_detail_file(g.dir, s.vocab.room_count, s.vocab.object_count);
   g.records.open(g.dir);
   check_world_data(s, g.records);

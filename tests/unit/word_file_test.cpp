@@ -88,6 +88,7 @@ void PrintTo(const Damage& d, std::ostream* os) {
 
 class DamagedWordFile : public ::testing::TestWithParam<Damage> {};
 
+// Both readers: into the contents, and straight into a game's state.
 TEST_P(DamagedWordFile, IsRefusedWithAMessageNamingItemAndFault) {
   const Damage& d = GetParam();
   try {
@@ -95,6 +96,14 @@ TEST_P(DamagedWordFile, IsRefusedWithAMessageNamingItemAndFault) {
     FAIL() << d.what << ": accepted";
   } catch (const DataError& e) {
     EXPECT_EQ(e.file(), "Word.Fil");
+    EXPECT_EQ(std::string(e.what()), d.message) << d.what;
+  }
+  test::ScratchFolder dir;
+  GameState s;
+  try {
+    read_word_file_into(dir.write("Word.Fil", d.text), s);
+    FAIL() << d.what << ": accepted into the state";
+  } catch (const DataError& e) {
     EXPECT_EQ(std::string(e.what()), d.message) << d.what;
   }
 }
@@ -286,6 +295,42 @@ TEST(ApplyWordFile, FillsTheVocabularyObjectsAndRooms) {
   EXPECT_EQ(s.vocab.verb_word[1], "");
   EXPECT_EQ(s.vocab.noun_key[1], "KeY");
   EXPECT_EQ(s.vocab.noun_key[2], "");
+}
+
+// Read straight into a state, a file fills it as its contents applied
+// would, over a state that held a larger vocabulary.
+TEST(ReadWordFileInto, FillsTheStateAsTheAppliedContentsWould) {
+  WordFile larger = small_contents();
+  larger.verbs.push_back({"get", 2});
+  larger.nouns.push_back({"lantern", 1});
+  larger.objects.push_back({"a box", "In the box:", {1, 3, 0, 9, 9, 9, 1, 0, 0}});
+  larger.room_names.push_back("Cellar");
+  GameState read;
+  GameState applied;
+  apply_word_file(larger, read);
+  apply_word_file(larger, applied);
+
+  test::ScratchFolder dir;
+  const auto path = dir.write("Word.Fil", small_file());
+  read_word_file_into(path, read);
+  apply_word_file(read_word_file(path), applied);
+
+  const Vocabulary& r = read.vocab;
+  const Vocabulary& a = applied.vocab;
+  EXPECT_EQ(r.verb_word, a.verb_word);
+  EXPECT_EQ(r.verb_word_number, a.verb_word_number);
+  EXPECT_EQ(r.verb_word_count, a.verb_word_count);
+  EXPECT_EQ(r.verb_dictionary, a.verb_dictionary);
+  EXPECT_EQ(r.noun_word, a.noun_word);
+  EXPECT_EQ(r.noun_object, a.noun_object);
+  EXPECT_EQ(r.noun_count, a.noun_count);
+  EXPECT_EQ(r.noun_key, a.noun_key);
+  EXPECT_EQ(r.object_count, a.object_count);
+  EXPECT_EQ(r.object_name, a.object_name);
+  EXPECT_EQ(r.object_heading, a.object_heading);
+  EXPECT_EQ(r.room_count, a.room_count);
+  EXPECT_EQ(r.room_name, a.room_name);
+  EXPECT_EQ(static_cast<const SavedPart&>(read), static_cast<const SavedPart&>(applied));
 }
 
 }  // namespace
