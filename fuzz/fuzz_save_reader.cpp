@@ -1,5 +1,6 @@
 // Fuzzes the saved-game reader: any bytes must give either a state or a
-// reason, and a state that was read must write out and read back the same.
+// reason, a state that was read must write out and read back the same, and
+// the quick pass must take no file the reader refuses.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   qv::GameState first = fresh_state();
   std::string error;
+  // The quick pass may leave a sound file to the full read, but never
+  // take one that the full read refuses.
+  const bool quick = qv::quickly_fits(in.str(), first);
   if (!qv::read_state(in, first, error)) {
     if (error.empty()) std::abort();  // a refusal always says why
+    if (quick) std::abort();
     return 0;
   }
   const std::string text = written(first);

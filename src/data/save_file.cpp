@@ -284,6 +284,109 @@ class Reader : public ValueByValue<Reader> {
   std::string range_fault_;
 };
 
+// The plain form the game writes, read back keeping nothing: each number
+// of at most four digits, perhaps after a minus, followed by a comma or
+// CR LF and checked against its range; then each name quoted on its line,
+// and nothing after. Anything else throws Unsure, even what Reader would
+// take, so it never passes a file Reader refuses.
+class QuickChecker : public ValueByValue<QuickChecker> {
+ public:
+  struct Unsure {};
+
+  // The text is copied with zeros after it, which no value holds: the
+  // numbers are read with no check for the end, as no value reaches
+  // further beyond its start than a minus, four digits and CR LF.
+  QuickChecker(std::string_view text, int rooms) : text_(padded(text)), rooms_(rooms) {
+    next_ = text_.data();
+    end_ = next_ + text.size();
+  }
+
+  // A digit alone on its line is by far the commonest value: it is taken
+  // here, inline, for this pass to cost little more than reading the
+  // bytes; any other goes the longer way.
+  [[gnu::always_inline]] void operator()(num, Name, Range range) {
+    const char* const p = next_;
+    const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    if (first <= 9 && p[1] == '\r' && p[2] == '\n') {
+      next_ = p + 3;
+      check(static_cast<num>(first), range);
+    } else {
+      any_value(range);
+    }
+  }
+  [[gnu::always_inline]] void operator()(bool, Name name, Range range) {
+    (*this)(num{0}, name, range);
+  }
+  // The line ends were read with the numbers.
+  void end_line() {}
+
+  // The name of an object on its own line: `name`, or `name` and `mark`.
+  void name_line(std::string_view name, std::string_view mark) {
+    if (!quoted_line_follows(name, {}) && (mark.empty() || !quoted_line_follows(name, mark))) {
+      throw Unsure{};
+    }
+  }
+  bool at_end() const { return next_ == end_; }
+
+ private:
+  static constexpr std::size_t padding = 8;
+  static std::string padded(std::string_view text) {
+    std::string copy;
+    copy.reserve(text.size() + padding);
+    copy.append(text).append(padding, '\0');
+    return copy;
+  }
+
+  [[gnu::noinline]] void any_value(Range range) {
+    const char* p = next_;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) throw Unsure{};
+    int magnitude = static_cast<int>(digit);
+    // Up to three more: four digits stay below any 16-bit limit.
+    for (const char* const last = p + 4; ++p != last;) {
+      digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    if (*p == ',') {
+      next_ = p + 1;
+    } else if (p[0] == '\r' && p[1] == '\n') {
+      next_ = p + 2;
+    } else {
+      throw Unsure{};
+    }
+    check(static_cast<num>(negative ? -magnitude : magnitude), range);
+  }
+
+  void check(num value, Range range) const {
+    // Most values may hold anything, and most others are flags.
+    if (range == Range::any) return;
+    if (range == Range::flag ? value != 0 && value != 1 : !fits(value, range, rooms_)) {
+      throw Unsure{};
+    }
+  }
+
+  bool quoted_line_follows(std::string_view name, std::string_view mark) {
+    const std::size_t size = name.size() + mark.size();
+    const char* const open = next_;
+    if (static_cast<std::size_t>(end_ - open) < size + 4 || open[0] != '"' ||
+        std::string_view(open + 1, name.size()) != name ||
+        std::string_view(open + 1 + name.size(), mark.size()) != mark || open[1 + size] != '"' ||
+        open[2 + size] != '\r' || open[3 + size] != '\n') {
+      return false;
+    }
+    next_ = open + size + 4;
+    return true;
+  }
+
+  const std::string text_;
+  const char* next_;
+  const char* end_;
+  const int rooms_;
+};
+
 // Whether `saved` is this world's name of object i as a save holds it:
 // plain, or with the mark the object's state adds. The flags read before
 // the names say which it shows.
@@ -353,6 +456,21 @@ SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& er
     error = fault.message;
     return SaveFit::damaged;
   }
+}
+
+bool quickly_fits(std::string_view text, const GameState& world) {
+  QuickChecker checker(text, world.vocab.room_count);
+  try {
+    visit_saved_numbers(world, checker);
+    // A world name holds no double quote or line end (the Word.Fil reader
+    // refuses such names), so the quote after it is the one Reader finds.
+    for (int i = 1; i <= world.vocab.object_count; ++i) {
+      checker.name_line(world.vocab.object_name[i], name_mark(i));
+    }
+  } catch (const QuickChecker::Unsure&) {
+    return false;
+  }
+  return checker.at_end();
 }
 
 }  // namespace qv

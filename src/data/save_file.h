@@ -59,4 +59,11 @@ SaveFit read_saved_game(std::istream& in, GameState& into, std::string& error);
 // The same for the text of a saved game already in memory.
 SaveFit parse_saved_game(std::string_view text, GameState& into, std::string& error);
 
+// Whether a quick pass, writing nothing, finds `text` a saved game that
+// fits `world`: true only where parse_saved_game would say fits. It takes
+// only the plain form the game writes (numbers of up to four digits, the
+// names as the world or its marks give them, nothing after); false means
+// "unsure", for parse_saved_game to decide and say why.
+bool quickly_fits(std::string_view text, const GameState& world);
+
 }  // namespace qv

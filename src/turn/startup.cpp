@@ -46,13 +46,9 @@ void apply_initial_placements(GameState& s) {
 }
 
 // story.beg is first read at a restart or a death, when a bad one would
-// end the game in progress: it is read and checked before the game begins.
-// It is read into the state itself, whose saved part is put back after:
-// a second state would copy the whole vocabulary for nothing.
+// end the game in progress: it is checked before the game begins.
 void check_restart_file(Game& g) {
-  const SavedPart new_game = copy_saved_part(g.s);
-  const ReadReport report = read_state_file(g.dir / restart_file_name, g.s);
-  put_back_saved_part(new_game, g.s);
+  const ReadReport report = check_state_file(g.dir / restart_file_name, g.s);
   if (report.result != ReadResult::loaded) {
     throw DataError(restart_file_name, "a new game cannot be restarted from it: " + report.detail);
   }

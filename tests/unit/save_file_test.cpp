@@ -220,10 +220,11 @@ TEST(SaveFile, ReadsValuesWhateverLineTheyStandOn) {
   }
 }
 
-// The valid file with value `index` (from 0) of line `line` (from 1)
-// replaced by `value`.
-std::string with_value(const std::string& value, int line, int index = 0) {
-  std::vector<std::string> lines = lines_of(saved_text(filled_state()));
+// `text` with value `index` (from 0) of line `line` (from 1) replaced by
+// `value`.
+std::string with_value_in(const std::string& text, const std::string& value, int line,
+                          int index = 0) {
+  std::vector<std::string> lines = lines_of(text);
   std::string& target = lines[static_cast<std::size_t>(line - 1)];
   std::vector<std::string> values;
   std::stringstream parts(target);
@@ -231,16 +232,26 @@ std::string with_value(const std::string& value, int line, int index = 0) {
   values.at(static_cast<std::size_t>(index)) = value;
   target.clear();
   for (const auto& v : values) target += (target.empty() ? "" : ",") + v;
-  std::string text;
-  for (const auto& l : lines) text += l + "\r\n";
-  return text;
+  std::string changed;
+  for (const auto& l : lines) changed += l + "\r\n";
+  return changed;
+}
+
+// The valid file with one value replaced, as with_value_in.
+std::string with_value(const std::string& value, int line, int index = 0) {
+  return with_value_in(saved_text(filled_state()), value, line, index);
+}
+
+// The first `line` lines of `text`.
+std::string cut_after_line_of(const std::string& text, int line) {
+  const std::vector<std::string> lines = lines_of(text);
+  std::string cut;
+  for (int k = 0; k < line; ++k) cut += lines[static_cast<std::size_t>(k)] + "\r\n";
+  return cut;
 }
 
 std::string cut_after_line(int line) {
-  const std::vector<std::string> lines = lines_of(saved_text(filled_state()));
-  std::string text;
-  for (int k = 0; k < line; ++k) text += lines[static_cast<std::size_t>(k)] + "\r\n";
-  return text;
+  return cut_after_line_of(saved_text(filled_state()), line);
 }
 
 struct DamagedSave {
@@ -378,6 +389,67 @@ TEST(SaveFile, TellsASaveOfAnotherWorldFromADamagedOne) {
   GameState into = with_vocabulary();
   std::string error;
   EXPECT_EQ(read_saved_game(damaged, into, error), SaveFit::damaged);
+}
+
+// The filled state in the plain form a game writes: no value beyond four
+// digits.
+GameState plain_state() {
+  GameState s = filled_state();
+  s.carried_count = 9999;
+  s.player_weight = -9999;
+  return s;
+}
+
+// The quick pass over story.beg at start-up takes only the plain form and
+// never a file the full read refuses: each damage below is one it must
+// find in a file plain up to there, and each other form is left to the
+// full read.
+TEST(SaveFile, TheQuickCheckTakesOnlyWhatTheReadTakes) {
+  const std::string plain = saved_text(plain_state());
+  GameState unlit = plain_state();
+  unlit.lamp_lit = false;
+  std::string lf_only = plain;
+  for (std::size_t at; (at = lf_only.find("\r\n")) != std::string::npos;) lf_only.erase(at, 1);
+  const struct {
+    const char* what;
+    std::string text;
+    bool fits;   // as the full read finds
+    bool quick;  // as the quick pass finds
+  } cases[] = {
+      {"as written, the lamp's name marked", plain, true, true},
+      {"as written, the lamp's name plain", saved_text(unlit), true, true},
+      {"a plus sign", with_value_in(plain, "+3", 1, 1), true, false},
+      {"a blank before a value", with_value_in(plain, " 5", 1, 1), true, false},
+      {"line ends of LF alone", lf_only, true, false},
+      {"rubbish after the names", plain + "trailing rubbish\r\n", true, false},
+      {"flag of 2", with_value_in(plain, "2", 3, 4), false, false},
+      {"door flag of 7", with_value_in(plain, "7", 1108), false, false},
+      {"location 503", with_value_in(plain, "503", 9), false, false},
+      {"location beyond the rooms", with_value_in(plain, "151", 18), false, false},
+      {"no current room", with_value_in(plain, "0", 1, 3), false, false},
+      {"question 6", with_value_in(plain, "6", 2, 3), false, false},
+      {"combination 1001", with_value_in(plain, "1001", 4, 2), false, false},
+      {"description mode 3", with_value_in(plain, "3", 7, 1), false, false},
+      {"shifting room beyond the rooms", with_value_in(plain, "151", 1, 5), false, false},
+      {"beyond 16 bits", with_value_in(plain, "32768", 1, 0), false, false},
+      {"not a number", with_value_in(plain, "12a", 1, 1), false, false},
+      {"empty value", with_value_in(plain, "", 2, 2), false, false},
+      {"string for a number", with_value_in(plain, "\"5\"", 7, 0), false, false},
+      {"cut in the object table", cut_after_line_of(plain, 500), false, false},
+      {"a name changed", with_value_in(plain, "\"a wax coat\"", 1910), false, false},
+      {"a mark not its own", with_value_in(plain, "\"a lamp (lit) (being worn)\"", 1908), false,
+       false},
+      {"quote inside a name", with_value_in(plain, "\"a \"big\" lamp\"", 1908), false, false},
+      {"one object fewer", cut_after_line_of(plain, 1909), false, false},
+      {"one object more", plain + "\"a kettle\"\r\n", false, false},
+  };
+  for (const auto& c : cases) {
+    GameState into = with_vocabulary();
+    std::string error;
+    EXPECT_EQ(quickly_fits(c.text, into), c.quick) << c.what;
+    EXPECT_EQ(parse_saved_game(c.text, into, error) == SaveFit::fits, c.fits)
+        << c.what << ": " << error;
+  }
 }
 
 // A world with the lamp and both wearables, lit and worn or not.

@@ -187,8 +187,9 @@ TEST_F(StartUp, WaitsAtTheFirstPageUntilReturn) {
   EXPECT_EQ(game.screen.cell(22, 1).fg, colours::key_prompt_fg);
 }
 
-// story.beg is read into the new game's own state to be checked; the
-// game keeps its own values whatever the file holds.
+// story.beg is checked, as written or in a form only the full read takes
+// (which reads it into the new game's own state); the game keeps its own
+// values whatever the file holds.
 TEST_F(StartUp, CheckingTheRestartFileLeavesTheNewGameAsItWas) {
   ScriptedGame plain(dir.path());
   prepare_new_game(plain.g);
@@ -197,11 +198,16 @@ TEST_F(StartUp, CheckingTheRestartFileLeavesTheNewGameAsItWas) {
   under_way.score = 120;
   under_way.lamp_lit = true;
   under_way.location(objects::lamp) = loc::carried;
-  test::write_file(dir.path() / "story.beg", state_file_text(under_way));
+  const std::string written = state_file_text(under_way);
+  std::string lf_only = written;
+  std::erase(lf_only, '\r');
 
-  ScriptedGame game(dir.path());
-  prepare_new_game(game.g);
-  EXPECT_TRUE(copy_saved_part(game.g.s) == copy_saved_part(plain.g.s));
+  for (const std::string& text : {written, lf_only}) {
+    test::write_file(dir.path() / "story.beg", text);
+    ScriptedGame game(dir.path());
+    prepare_new_game(game.g);
+    EXPECT_TRUE(copy_saved_part(game.g.s) == copy_saved_part(plain.g.s)) << text.size();
+  }
 }
 
 // A value out of its range is no fault of form: it is still refused,
