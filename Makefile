@@ -42,6 +42,9 @@ BENCH_PACKAGES := binutils libc6-dev valgrind open-adventure
 # DejaVu Sans Mono.
 WEB_PACKAGES   := emscripten:em++ nodejs:node npm:npm chromium:chromium fonts-dejavu-core
 WEBDIR  := build/web-build
+# The replay tool for node, built apart: it takes wasm exceptions, which
+# the page cannot.
+WEBNODEDIR := build/web-node
 WEBOUT  := build/web
 # The native build whose world compiler and compiled world the web build
 # uses: build/ for `make web`, the test build for `make test`.
@@ -118,10 +121,13 @@ ifeq ($(WEB_NATIVE),$(BUILD))
 web: all
 endif
 web: web-packages
-	@$(WEB_ENV) emcmake cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DQV_WERROR=ON \
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON \
 	  -DQV_WORLD_DIR=$(CURDIR)/$(WEB_NATIVE)/world -DQV_WEB_OUT=$(CURDIR)/$(WEBOUT) \
 	  -DCMAKE_RULE_MESSAGES=OFF 2> >(grep -v '^configure: ' >&2) >/dev/null
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEBNODEDIR) -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON \
+	  -DQV_WASM_EXCEPTIONS=ON -DCMAKE_RULE_MESSAGES=OFF 2> >(grep -v '^configure: ' >&2) >/dev/null
 	@$(WEB_ENV) cmake --build $(WEBDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
+	@$(WEB_ENV) cmake --build $(WEBNODEDIR) -j$(JOBS) -- --no-print-directory -s $(QUIET)
 
 # Serves build/web/ gzipped on 127.0.0.1:WEB_PORT.
 web-serve: web
@@ -135,8 +141,8 @@ web/node_modules/.installed: web/package.json web/package-lock.json
 # The wasm replay tool on every golden transcript and the walkthrough, then
 # the page in headless Chromium.
 web-test: web web/node_modules/.installed
-	@web/tests/replay-goldens.sh $(WEBDIR)/quorvane-replay.js $(WEB_NATIVE)/quorvane-world \
-	  $(WEB_NATIVE)/world $(WEBDIR)/goldens
+	@web/tests/replay-goldens.sh $(WEBNODEDIR)/quorvane-replay.js $(WEB_NATIVE)/quorvane-world \
+	  $(WEB_NATIVE)/world $(WEBNODEDIR)/goldens
 	@node web/tests/browser-test.mjs $(WEBOUT) $(BUILD)/web-test
 
 # Installs the game, its world, the tools and the manual pages under

@@ -238,12 +238,15 @@ awk -v hello="$i_hello" -v two="$i_two" -v walk="$i_walk" -v trip="$i_trip" \
 
 # The wasm replay tool under node, where `make web` has built it: what a
 # command costs there beyond the native tool, as the difference of two round
-# trips (500 and 2,500 commands) under callgrind. Everything is compiled
-# before the first command (--no-liftoff), so only running is counted.
-wasm_js=${BENCH_WASM:-$top/build/web-build/quorvane-replay.js}
+# trips (500 and 10,500 commands) under callgrind. Everything is compiled
+# before the first command (--no-liftoff), so only running is counted; the
+# compiling still varies by a few million instructions from run to run,
+# which 10,000 commands make a few hundred a command.
+wasm_js=${BENCH_WASM:-$top/build/web-node/quorvane-replay.js}
 if [ -f "$wasm_js" ] && command -v node >/dev/null; then
+  wasm_commands=10000
   round_trip_keys 500 >"$scratch/wasm-short.keys"
-  round_trip_keys 2500 >"$scratch/wasm-long.keys"
+  round_trip_keys $((500 + wasm_commands)) >"$scratch/wasm-long.keys"
   node_flags=(--no-liftoff --no-wasm-lazy-compilation --single-threaded --no-experimental-fetch)
   for n in short long; do
     (cd "$world" && valgrind --tool=callgrind --smc-check=all \
@@ -260,20 +263,24 @@ if [ -f "$wasm_js" ] && command -v node >/dev/null; then
   i_node_short=$(awk '/^summary:/ { print $2 }' "$scratch/node-short.cg")
   i_node_long=$(awk '/^summary:/ { print $2 }' "$scratch/node-long.cg")
   wasm_bytes=$(stat -c %s "${wasm_js%.js}.wasm")
-  page=$(dirname "$wasm_js")/../web/quorvane.js
-  page_bytes=$( [ -f "$page" ] && stat -c %s "$page" || echo 0)
+  # The tool's size when its speed was first measured, which it may not
+  # pass.
+  wasm_bytes_before=352023
+  page_wasm=$(dirname "$wasm_js")/../web/quorvane.wasm
+  page_bytes=$( [ -f "$page_wasm" ] && stat -c %s "$page_wasm" || echo 0)
   echo
-  echo "The wasm under node $(node --version) (callgrind, 2,000 commands of the round trip):"
+  echo "The wasm under node $(node --version) (callgrind, 10,000 commands of the round trip):"
   awk -v ns="$i_native_short" -v nl="$i_native_long" -v ws="$i_node_short" -v wl="$i_node_long" \
-    -v wasm_bytes="$wasm_bytes" -v page_bytes="$page_bytes" '
+    -v n="$wasm_commands" \
+    -v wasm_bytes="$wasm_bytes" -v before="$wasm_bytes_before" -v page_bytes="$page_bytes" '
     BEGIN {
-      native = (nl - ns) / 2000
-      wasm = (wl - ws) / 2000
+      native = (nl - ns) / n
+      wasm = (wl - ws) / n
       printf "  a command: native %d, wasm %d instructions\n", native, wasm
-      printf "  wasm at most 2,000 more a command:   %9d    %s\n", wasm - native,
+      printf "  wasm at most 2,000 more a command:      %9d    %s\n", wasm - native,
         (wasm - native <= 2000) ? "met" : "NOT met"
-      printf "  size of quorvane-replay.wasm: %d bytes", wasm_bytes
-      if (page_bytes > 0) printf "; of the page script quorvane.js: %d bytes", page_bytes
-      print ""
+      printf "  quorvane-replay.wasm at most %d B:  %9d B  %s\n", before, wasm_bytes,
+        (wasm_bytes <= before) ? "met" : "NOT met"
+      if (page_bytes > 0) printf "  the page'"'"'s quorvane.wasm: %d B\n", page_bytes
     }'
 fi

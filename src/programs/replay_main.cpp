@@ -8,7 +8,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -136,13 +135,35 @@ Options parse_options(int argc, char** argv) {
   return options;
 }
 
+// The text of a file, or nothing with errno set. Through stdio, not a
+// stream: the streams' locale machinery would be the largest part of the
+// wasm tool.
+std::optional<std::string> whole_text(const std::filesystem::path& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) return std::nullopt;
+  std::string text;
+  char block[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+  const bool failed = std::ferror(in) != 0;
+  const int error = errno;
+  std::fclose(in);
+  if (failed) {
+    errno = error;
+    return std::nullopt;
+  }
+  return text;
+}
+
 // The run a transcript gives to play again: the last one, which must have
 // ended, so that its keys were recorded. Exits with status 2 otherwise.
 qv::RecordedRun run_to_replay(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) report("cannot read the transcript '" + file.string() + "': " + std::strerror(errno));
-  if (!in) std::exit(2);
-  const std::vector<qv::RecordedRun> runs = qv::read_recorded_runs(in);
+  const std::optional<std::string> text = whole_text(file);
+  if (!text) {
+    report("cannot read the transcript '" + file.string() + "': " + std::strerror(errno));
+    std::exit(2);
+  }
+  const std::vector<qv::RecordedRun> runs = qv::read_recorded_runs(*text);
   const std::string where = "'" + file.string() + "'";
   std::string why;
   if (runs.empty()) {

@@ -1,5 +1,6 @@
 #include "programs/run_record.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "programs/game_options.h"
@@ -97,11 +98,14 @@ std::string utc_date_now() {
   return text;
 }
 
-std::vector<RecordedRun> read_recorded_runs(std::istream& in) {
+std::vector<RecordedRun> read_recorded_runs(std::string_view text) {
   enum class Part { game, header, keys } part = Part::game;
   std::vector<RecordedRun> runs;
   std::string keys;
-  for (std::string line; std::getline(in, line);) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string line(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
     if (!line.empty() && line.back() == '\r') line.pop_back();  // a copy through mail
     if (line == header_line) {
       runs.emplace_back();

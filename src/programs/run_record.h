@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +39,6 @@ struct RecordedRun {
 
 // Every run the text holds, in order; lines that are not a header's or a
 // key record's are the game's, and left alone.
-std::vector<RecordedRun> read_recorded_runs(std::istream& in);
+std::vector<RecordedRun> read_recorded_runs(std::string_view text);
 
 }  // namespace qv

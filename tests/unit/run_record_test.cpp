@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,7 @@ namespace qv {
 namespace {
 
 std::vector<RecordedRun> read_back(const std::string& text) {
-  std::istringstream in(text);
-  return read_recorded_runs(in);
+  return read_recorded_runs(text);
 }
 
 std::string run_text(std::uint32_t seed, const std::string& world, const std::string& game,
