@@ -51,6 +51,7 @@ class VocabularyTables {
       v_.noun_key[i] = v_.noun_word[i];
       raise_ends(v_.noun_key[i]);
     }
+    index_words(v_);
   }
 
   // The object rows beyond the file's are left as they are.

@@ -14,14 +14,9 @@ bool takes_or_drops(const Command& c) {
   return c.verb == verbs::take || c.verb == verbs::drop;
 }
 
-Command& routed(Command& c, Route route) {
-  c.route = route;
-  return c;
-}
-
-Command& to_pattern(Command& c) {
+Route to_pattern(Command& c) {
   c.pattern = static_cast<num>(choose_pattern(c.verb, c.prep));
-  return routed(c, Route::pattern);
+  return Route::pattern;
 }
 
 // The generic key word becomes the one key at hand: for take the one in
@@ -46,26 +41,26 @@ Route key_at_hand(const GameState& s, Command& c) {
 
 // The noun phrase of a command without a preposition: all but, the
 // objects, the key at hand.
-Command route_noun_phrase(GameState& s, Command& c) {
-  if (takes_or_drops(c) && remove_exclusion_prefix(c.text)) return routed(c, Route::all_but);
+Route route_noun_phrase(GameState& s, Command& c) {
+  if (takes_or_drops(c) && remove_exclusion_prefix(c.text)) return Route::all_but;
 
   find_noun(s.vocab, c);
   if (c.object == 0) {
     const bool noun_free = c.verb == verbs::say || c.verb == verbs::go;
-    return routed(c, noun_free ? Route::noun_free_verb : Route::unknown_noun);
+    return noun_free ? Route::noun_free_verb : Route::unknown_noun;
   }
-  if (!c.exact) return takes_or_drops(c) ? routed(c, Route::several) : to_pattern(c);
+  if (!c.exact) return takes_or_drops(c) ? Route::several : to_pattern(c);
   if (c.object == objects::generic_key && key_at_hand(s, c) == Route::which_key) {
-    return routed(c, Route::which_key);
+    return Route::which_key;
   }
   s.last_noun = c.text;
-  return routed(c, Route::verb);
+  return Route::verb;
 }
 
 // The phrase after the verb: the walk on the stairs, a preposition and its
 // pattern, or the noun phrase.
-Command route_phrase(GameState& s, Command& c) {
-  if (read_as_walk(s, c)) return routed(c, Route::noun_free_verb);
+Route route_phrase(GameState& s, Command& c) {
+  if (read_as_walk(s, c)) return Route::noun_free_verb;
 
   replace_it(c, s.last_noun);
   find_preposition(s.vocab, c);
@@ -76,6 +71,20 @@ Command route_phrase(GameState& s, Command& c) {
     replace_it(c, s.last_noun);
   }
   return route_noun_phrase(s, c);
+}
+
+// The route of the command in c, from its whole text.
+Route route_text(GameState& s, Command& c) {
+  if (c.text.empty()) return Route::ignore;
+  if (c.text.find(' ') == std::string::npos) return Route::single_word;
+
+  remove_filler_words(c.text);
+  find_verb(s.vocab, c);
+  if (c.verb == 0) return Route::unknown_verb;
+  if (c.text.size() == c.verb_text.size()) return Route::verb_alone;
+  c.text.erase(0, c.verb_text.size() + 1);
+  if (c.text.empty()) return Route::missing_noun;
+  return route_phrase(s, c);
 }
 
 }  // namespace
@@ -107,16 +116,8 @@ int choose_pattern(int verb, int prep) {
 Command route_command(GameState& s) {
   Command c;
   c.text = s.command_text;
-  if (c.text.empty()) return routed(c, Route::ignore);
-  if (c.text.find(' ') == std::string::npos) return routed(c, Route::single_word);
-
-  remove_filler_words(c.text);
-  find_verb(s.vocab, c);
-  if (c.verb == 0) return routed(c, Route::unknown_verb);
-  if (c.text.size() == c.verb_text.size()) return routed(c, Route::verb_alone);
-  c.text.erase(0, c.verb_text.size() + 1);
-  if (c.text.empty()) return routed(c, Route::missing_noun);
-  return route_phrase(s, c);
+  c.route = route_text(s, c);
+  return c;
 }
 
 }  // namespace qv

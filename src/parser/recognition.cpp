@@ -1,6 +1,7 @@
 #include "parser/recognition.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "data/word_file.h"
@@ -8,13 +9,6 @@
 namespace qv {
 
 namespace {
-
-// Every command is tried against each of the words in turn: the first
-// letter turns most of them away before a compare.
-bool begins_with(std::string_view text, std::string_view word) {
-  if (word.empty()) return true;
-  return !text.empty() && text[0] == word[0] && text.starts_with(word);
-}
 
 // Where " word " stands in `phrase`, as phrase.find(' ' + word + ' ')
 // gives it, without building that text.
@@ -27,9 +21,17 @@ std::size_t find_spaced(std::string_view phrase, std::string_view word) {
   return std::string_view::npos;
 }
 
-int verb_words(const Vocabulary& v) {
-  return std::clamp<int>(v.verb_word_count, 0, max_words);
+// The bytes that follow a blank in a phrase: a word that begins with
+// none of them stands nowhere between blanks, and needs no search.
+using ByteSet = std::array<bool, 256>;
+ByteSet bytes_after_blanks(std::string_view phrase) {
+  ByteSet after{};
+  for (std::size_t i = 1; i < phrase.size(); ++i) {
+    if (phrase[i - 1] == ' ') after[static_cast<unsigned char>(phrase[i])] = true;
+  }
+  return after;
 }
+
 int noun_words(const Vocabulary& v) {
   return std::clamp<int>(v.noun_count, 0, max_words);
 }
@@ -39,12 +41,14 @@ int noun_words(const Vocabulary& v) {
 void find_verb(const Vocabulary& v, Command& c) {
   c.verb = 0;
   c.verb_text.clear();
-  for (int i = 1; i <= verb_words(v); ++i) {
-    const std::string& word = v.verb_word[i];
-    if (!word.empty() && begins_with(c.text, word)) {
-      c.verb = v.verb_word_number[i];
-      c.verb_text = word;
-      return;
+  if (!c.text.empty()) {
+    for (const int i : v.verb_index.starting_with(c.text[0])) {
+      const std::string& word = v.verb_word[i];
+      if (c.text.starts_with(word)) {
+        c.verb = v.verb_word_number[i];
+        c.verb_text = word;
+        return;
+      }
     }
   }
   c.verb_text = c.text.substr(0, c.text.find(' '));
@@ -57,10 +61,11 @@ void find_preposition(const Vocabulary& v, Command& c) {
   c.first_phrase.clear();
   c.second_phrase.clear();
   const std::string& phrase = c.text;
+  const ByteSet after_blank = bytes_after_blanks(phrase);
   const int entries = std::clamp<int>(v.prep_count, 0, prep_slots);
   for (int i = 1; i <= entries; ++i) {
     const std::string& word = v.prep_word[i];
-    if (word.empty()) continue;
+    if (word.empty() || !after_blank[static_cast<unsigned char>(word[0])]) continue;
     const auto at = find_spaced(phrase, word);
     if (at == std::string::npos) continue;
     c.has_prep = true;
@@ -75,9 +80,10 @@ void find_noun(const Vocabulary& v, Command& c) {
   c.object = 0;
   c.exact = false;
   const std::string& phrase = c.text;
-  for (int i = 1; i <= noun_words(v); ++i) {
+  if (phrase.empty()) return;
+  for (const int i : v.noun_index.starting_with(phrase[0])) {
     const std::string& word = v.noun_word[i];
-    if (word.empty() || !begins_with(phrase, word)) continue;
+    if (!phrase.starts_with(word)) continue;
     c.object = v.noun_object[i];
     if (phrase.size() == word.size()) c.exact = true;
   }
@@ -85,9 +91,9 @@ void find_noun(const Vocabulary& v, Command& c) {
 
 int phrase_object(const Vocabulary& v, std::string_view phrase) {
   int found = 0;
-  for (int i = 1; i <= noun_words(v); ++i) {
-    const std::string& word = v.noun_word[i];
-    if (!word.empty() && begins_with(phrase, word)) found = v.noun_object[i];
+  if (phrase.empty()) return found;
+  for (const int i : v.noun_index.starting_with(phrase[0])) {
+    if (phrase.starts_with(v.noun_word[i])) found = v.noun_object[i];
   }
   return found;
 }
@@ -97,7 +103,7 @@ bool remove_exclusion_prefix(std::string& text) {
                                                   "everything except "};
   bool removed = false;
   for (std::string_view prefix : prefixes) {
-    if (begins_with(text, prefix)) {
+    if (text.starts_with(prefix)) {
       text.erase(0, prefix.size());
       removed = true;
     }

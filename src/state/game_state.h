@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "state/tables.h"
+#include "state/word_index.h"
 
 namespace qv {
 
@@ -129,6 +130,9 @@ struct Vocabulary {
   Table<num, max_words> noun_object;
   num noun_count = 0;
   Table<std::string, max_words> noun_key;
+  // The verb and noun words by their first byte, remade by index_words.
+  WordIndex verb_index;
+  WordIndex noun_index;
 
   Table<std::string, prep_slots> prep_word;
   Table<num, prep_slots> prep_code;
@@ -147,6 +151,12 @@ struct Vocabulary {
   Table<std::string, max_objects> object_heading;
   Table<std::string, max_rooms> room_name;
 };
+
+// Remakes the indexes of the verb and noun words, once they are read.
+inline void index_words(Vocabulary& v) {
+  v.verb_index.build(v.verb_word, v.verb_word_count);
+  v.noun_index.build(v.noun_word, v.noun_count);
+}
 
 // The object table and its strings, as read from Word.Fil.
 struct ObjectTable {

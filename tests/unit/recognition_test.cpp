@@ -253,6 +253,40 @@ TEST(NounOrder, TheLastNounWordThePhraseBeginsWithWins) {
   EXPECT_TRUE(c.exact);  // stays true once set
 }
 
+// Only the words of a phrase's first byte are tried, yet the answer is
+// that of every word in table order: the last noun word the phrase begins
+// with, exact once any of them is the whole phrase; an empty word begins
+// nothing.
+TEST(NounOrder, WordsSharingAFirstByteKeepTheirTableOrder) {
+  GameState s;
+  fill_parser_state(s, parser_words({{"key", 60},
+                                     {"key ring", 61},
+                                     {"", 62},
+                                     {"k", 63},
+                                     {"lamp", 64},
+                                     {"\xe9toile", 65},
+                                     {"key", 66},
+                                     {"lantern", 68}}));
+  struct Case {
+    std::string phrase;
+    int object;
+    bool exact;
+  };
+  const Case cases[] = {{"key ring", 66, true},  {"key", 66, true},  {"kettle", 63, false},
+                        {"k", 63, true},         {"lamp", 64, true}, {"lantern oil", 68, false},
+                        {"\xe9toile", 65, true}, {"", 0, false},     {" key", 0, false},
+                        {"zebra", 0, false},     {"\xe9", 0, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE("phrase \"" + k.phrase + "\"");
+    Command c;
+    c.text = k.phrase;
+    find_noun(s.vocab, c);
+    EXPECT_EQ(c.object, k.object);
+    EXPECT_EQ(c.exact, k.exact);
+    EXPECT_EQ(phrase_object(s.vocab, k.phrase), k.object);
+  }
+}
+
 TEST(SingleWords, BareVerbsAndBareNouns) {
   GameState s;
   fill_parser_state(s);
