@@ -1,6 +1,5 @@
 #include "data/record_files.h"
 
-#include <cstring>
 #include <limits>
 
 #include "data/data_error.h"
@@ -61,17 +60,11 @@ void check_size(std::string_view bytes, int size, const char* file) {
   }
 }
 
-// Unscrambles `stored` into `lines` unless they hold it already: a room
-// and its text are read again at every look and every arrival.
-void unscramble_once(std::string_view stored, RecordLines& lines, LinesSource& from) {
-  static_assert(sizeof from.stored == record_text_size);
-  if (from.known && std::memcmp(from.stored.data(), stored.data(), from.stored.size()) == 0) {
-    return;
-  }
-  from.known = false;  // until the lines are whole again
+// Lines unscrambled from no file: their place no longer says which
+// record it holds.
+void unscramble_unknown(std::string_view stored, RecordLines& lines, LinesSource& from) {
+  from = {};
   unscramble_lines_into(stored, lines);
-  std::memcpy(from.stored.data(), stored.data(), from.stored.size());
-  from.known = true;
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ void decode_room_numbers(std::string_view bytes, RoomRecord& r) {
 
 void decode_room_record_into(std::string_view bytes, RoomRecord& r) {
   decode_room_numbers(bytes, r);
-  unscramble_once(bytes.substr(0, record_text_size), r.lines, r.lines_from);
+  unscramble_unknown(bytes.substr(0, record_text_size), r.lines, r.lines_from);
 }
 
 std::string encode_text_record(const TextRecord& t) {
@@ -109,7 +102,7 @@ num decode_text_alternate(std::string_view bytes) {
 
 void decode_text_record_into(std::string_view bytes, TextRecord& t) {
   t.alternate = decode_text_alternate(bytes);
-  unscramble_once(bytes.substr(text_lines_at, record_text_size), t.lines, t.lines_from);
+  unscramble_unknown(bytes.substr(text_lines_at, record_text_size), t.lines, t.lines_from);
 }
 
 void RecordFile::open(const std::filesystem::path& path, int record_size) {
@@ -130,11 +123,32 @@ void RecordFile::open(const std::filesystem::path& path, int record_size) {
                                "-byte records");
   }
   count_ = static_cast<int>(size / static_cast<std::size_t>(record_size));
-  file_ = std::move(file);
+  file_ = std::make_shared<WholeFile>(std::move(file));
+}
+
+void RecordFile::close() {
+  file_.reset();
+  count_ = 0;
+}
+
+bool RecordFile::holds(const LinesSource& from) const {
+  // The same owner, not the same address: a file closed keeps its owner
+  // while a source remembers it, so a file opened later never passes.
+  return from.record != 0 && file_ != nullptr && !from.file.owner_before(file_) &&
+         !file_.owner_before(from.file);
+}
+
+void RecordFile::read_lines(int number, std::size_t lines_at, RecordLines& lines,
+                            LinesSource& from) const {
+  const std::string_view stored = read(number).substr(lines_at, record_text_size);
+  if (holds(from) && from.record == number) return;
+  unscramble_unknown(stored, lines, from);
+  from.file = file_;
+  from.record = number;
 }
 
 std::string_view RecordFile::read(int number) const {
-  if (!file_.is_open()) {
+  if (!is_open()) {
     throw DataError(name_.empty() ? "record file" : name_, "the file is not open");
   }
   if (number < 1 || number > count_) {
@@ -142,7 +156,17 @@ std::string_view RecordFile::read(int number) const {
                                std::to_string(count_) + " records");
   }
   const auto size = static_cast<std::size_t>(record_size_);
-  return file_.bytes().substr(static_cast<std::size_t>(number - 1) * size, size);
+  return file_->bytes().substr(static_cast<std::size_t>(number - 1) * size, size);
+}
+
+void RecordFiles::read_room_into(int r, RoomRecord& into) const {
+  decode_room_numbers(rooms_.read(r), into);
+  rooms_.read_lines(r, 0, into.lines, into.lines_from);
+}
+
+void RecordFiles::read_text_into(int t, TextRecord& into) const {
+  into.alternate = decode_text_alternate(texts_.read(t));
+  texts_.read_lines(t, text_lines_at, into.lines, into.lines_from);
 }
 
 void RecordFiles::open(const std::filesystem::path& dir) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ inline constexpr int text_record_size = 602;
 // chain, the numbers as little-endian 16-bit values, the reserved bytes
 // 634..639 of a room record zero. The decoders throw DataError when the
 // bytes are not exactly one record long. The decoders reuse the lines
-// already in `into`, so a record read allocates nothing.
+// already in `into`, so a record read allocates nothing; they unscramble
+// every time, as they know no file.
 std::string encode_room_record(const RoomRecord& record);
 void decode_room_record_into(std::string_view bytes, RoomRecord& into);
 // Only the numbers of a room record; the lines are left as they are.
@@ -36,18 +38,23 @@ class RecordFile {
   // Throws DataError when the file cannot be opened or is not a whole
   // number of records.
   void open(const std::filesystem::path& path, int record_size);
-  bool is_open() const { return file_.is_open(); }
+  bool is_open() const { return file_ != nullptr && file_->is_open(); }
   int record_count() const { return count_; }
   // The bytes of a record, valid until the file is closed. Throws DataError
   // for a record number outside 1..record_count().
   std::string_view read(int number) const;
-  void close() {
-    file_.close();
-    count_ = 0;
-  }
+  // The lines of a record, stored from byte lines_at of it, into a place
+  // whose lines came from `from`: unscrambled only when the place holds
+  // another record, as a room and its text are read again at every look
+  // and arrival.
+  void read_lines(int number, std::size_t lines_at, RecordLines& lines, LinesSource& from) const;
+  void close();
 
  private:
-  WholeFile file_;
+  bool holds(const LinesSource& from) const;
+
+  // Shared only with the places' sources, which see it close.
+  std::shared_ptr<WholeFile> file_;
   std::string name_;  // the file's name, for messages
   int record_size_ = 0;
   int count_ = 0;
@@ -58,12 +65,8 @@ class RecordFiles {
   // Opens dir/ROOM.DAT and dir/Text.Dat; throws DataError (and leaves both
   // closed) when either cannot be used.
   void open(const std::filesystem::path& dir);
-  void read_room_into(int r, RoomRecord& into) const {
-    decode_room_record_into(rooms_.read(r), into);
-  }
-  void read_text_into(int t, TextRecord& into) const {
-    decode_text_record_into(texts_.read(t), into);
-  }
+  void read_room_into(int r, RoomRecord& into) const;
+  void read_text_into(int t, TextRecord& into) const;
   // A room record's numbers only, for checks that need no lines.
   RoomRecord read_room_numbers(int r) const {
     RoomRecord numbers;

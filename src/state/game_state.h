@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -84,11 +85,11 @@ inline constexpr int superbrief = 2;  // only "look" does
 using Line = std::string;
 using RecordLines = Table<Line, record_lines>;
 
-// The stored bytes a record's lines were unscrambled from: a record read
-// again into the same place is not unscrambled again.
+// Which record of which open file a place's lines were unscrambled from:
+// a record read again into the same place is not unscrambled again.
 struct LinesSource {
-  std::array<char, record_lines * line_width> stored{};
-  bool known = false;
+  std::weak_ptr<const void> file;  // the open file; another once it closes
+  int record = 0;                  // 0 when the lines come from no record
 };
 
 // One record of ROOM.DAT after unscrambling.

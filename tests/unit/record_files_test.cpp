@@ -295,5 +295,47 @@ TEST(RecordFiles, ARecordReadAgainGivesTheSameText) {
   EXPECT_EQ(trimmed(room.lines[1]), "Elsewhere");
 }
 
+// A place whose lines came from elsewhere (the same record number of
+// another folder's files, read through an object in the same place as
+// the last, or bytes decoded by hand) is read afresh, never taken to hold
+// the record asked for.
+TEST(RecordFiles, APlaceFilledElsewhereIsReadAfresh) {
+  auto folder = [](test::ScratchFolder& dir, const std::string& name) {
+    RoomRecord room = sample_room();
+    room.lines[1] = name;
+    dir.write("ROOM.DAT", encode_room_record(room));
+    TextRecord text;
+    text.lines[1] = name + " text";
+    dir.write("Text.Dat", encode_text_record(text));
+  };
+  test::ScratchFolder alpha;
+  test::ScratchFolder beta;
+  folder(alpha, "Alpha");
+  folder(beta, "Beta");
+  RoomRecord room;
+  TextRecord text;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& [dir, name] : {std::pair{&alpha, "Alpha"}, std::pair{&beta, "Beta"}}) {
+      SCOPED_TRACE(name);
+      RecordFiles files;
+      files.open(dir->path());
+      files.read_room_into(1, room);
+      files.read_text_into(1, text);
+      EXPECT_EQ(trimmed(room.lines[1]), name);
+      EXPECT_EQ(trimmed(text.lines[1]), std::string(name) + " text");
+    }
+  }
+
+  RecordFiles files;
+  files.open(alpha.path());
+  files.read_room_into(1, room);
+  RoomRecord by_hand = sample_room();
+  by_hand.lines[1] = "By hand";
+  decode_room_record_into(encode_room_record(by_hand), room);
+  EXPECT_EQ(trimmed(room.lines[1]), "By hand");
+  files.read_room_into(1, room);
+  EXPECT_EQ(trimmed(room.lines[1]), "Alpha");
+}
+
 }  // namespace
 }  // namespace qv
