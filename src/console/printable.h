@@ -26,15 +26,19 @@ inline bool shows_as_itself(std::string_view s) {
   constexpr std::uint64_t highs = 0x8080808080808080u;
   const char* p = s.data();
   const char* const end = p + s.size();
-  for (; end - p >= 8; p += 8) {
+  // A byte of 0x7F or above sets its top bit here; so does one below 0x20
+  // once the top bits are known clear.
+  const auto printable = [&](const char* at) {
     std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    // A byte of 0x7F or above sets its top bit here; so does one below
-    // 0x20 once the top bits are known clear.
-    if (((w | (w + ones)) & highs) != 0) return false;
-    if (((w - 0x20 * ones) & ~w & highs) != 0) return false;
+    std::memcpy(&w, at, 8);
+    return ((w | (w + ones)) & highs) == 0 && ((w - 0x20 * ones) & ~w & highs) == 0;
+  };
+  if (end - p < 8) return std::all_of(p, end, [](char c) { return shown_byte(c) == c; });
+  for (; end - p > 8; p += 8) {
+    if (!printable(p)) return false;
   }
-  return std::all_of(p, end, [](char c) { return shown_byte(c) == c; });
+  // The last eight, which may overlap those already seen.
+  return printable(end - 8);
 }
 
 inline std::string shown_text(std::string_view s) {

@@ -4,10 +4,12 @@
 // and the replay tool read it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,29 +65,62 @@ std::size_t row_length(const ScreenRow& row);
 // Text of a row with its trailing blanks removed.
 std::string row_text(const ScreenRow& row);
 
+// Receives every row that leaves the screen: scrolled off the top or
+// erased by a clear (the replay tool's transcript of the rows, a part of
+// this renderer, not a listener on the game's output).
+class RowSink {
+ public:
+  virtual void row_gone(const ScreenRow& row) = 0;
+
+ protected:
+  ~RowSink() = default;
+};
+
 class Screen {
  public:
-  // Receives every row that leaves the screen: scrolled off the top or
-  // erased by a clear (the replay tool's transcript of the rows, a part of
-  // this renderer, not a listener on the game's output).
-  using RowSink = std::function<void(const ScreenRow&)>;
-
   Screen();
 
-  void set_row_sink(RowSink sink) { sink_ = std::move(sink); }
+  // The sink must outlive the screen or be replaced; nullptr sends rows
+  // nowhere. A row leaves at every scroll, so this is one call, not a
+  // std::function.
+  void send_rows_to(RowSink* sink) {
+    function_sink_.reset();
+    sink_ = sink;
+  }
+  // The same for a function; an empty one sends rows nowhere.
+  void set_row_sink(std::function<void(const ScreenRow&)> sink);
 
-  void set_colour(int fg, int bg);
+  // Inline, as the editor and the status line set colours for every key
+  // and every pass.
+  void set_colour(int fg, int bg) {
+    fg_ = std::clamp(fg, 0, 15);
+    bg_ = std::clamp(bg, 0, 7);
+  }
   int fg() const { return fg_; }
   int bg() const { return bg_; }
 
   // Writes at the cursor in the current colours. A character written in
   // column 80 moves the cursor to column 1 of the next row; moving below
   // row 25 scrolls the screen up by one row.
-  void put_char(char c);
+  void put_char(char c) {
+    ScreenRow& row = at(row_);
+    const auto i = static_cast<std::size_t>(col_ - 1);
+    row.chars[i] = c;
+    row.fgs[i] = static_cast<std::uint8_t>(fg_);
+    row.bgs[i] = static_cast<std::uint8_t>(bg_);
+    if (col_ == screen_cols) {
+      advance_row();
+    } else {
+      ++col_;
+    }
+  }
   void write(std::string_view text);
   // Cursor to column 1 of the next row, scrolling at the bottom.
-  void new_line();
-  void move_to(int row, int col);
+  void new_line() { advance_row(); }
+  void move_to(int row, int col) {
+    row_ = std::clamp(row, 1, screen_rows);
+    col_ = std::clamp(col, 1, screen_cols);
+  }
   int row() const { return row_; }
   int col() const { return col_; }
 
@@ -100,19 +135,34 @@ class Screen {
   long bells() const { return bells_; }
 
   Cell cell(int row, int col) const;
-  const ScreenRow& row_cells(int row) const;
+  const ScreenRow& row_cells(int row) const {
+    if (row < 1 || row > screen_rows) refuse_row();
+    return at(row);
+  }
   std::string text_of_row(int row) const { return row_text(row_cells(row)); }
 
  private:
-  void advance_row();
+  [[noreturn]] static void refuse_row();
+  void advance_row() {
+    col_ = 1;
+    if (row_ < screen_rows) {
+      ++row_;
+    } else {
+      scroll_up();
+    }
+  }
   void scroll_up();
   void blank(ScreenRow& row) const { blank(row, 0, screen_cols); }
   void blank(ScreenRow& row, std::size_t from, std::size_t n) const;
   // Rows are kept in a ring: scrolling moves where row 1 starts, not the
   // cells.
-  ScreenRow& at(int row) { return rows_[static_cast<std::size_t>((top_ + row - 1) % screen_rows)]; }
-  const ScreenRow& at(int row) const {
-    return rows_[static_cast<std::size_t>((top_ + row - 1) % screen_rows)];
+  ScreenRow& at(int row) { return rows_[ring_index(row)]; }
+  const ScreenRow& at(int row) const { return rows_[ring_index(row)]; }
+  // Row 1 to 25 from top_ (0 to 24) stays below twice the ring's size: one
+  // step back instead of a division, as every character written comes here.
+  std::size_t ring_index(int row) const {
+    const int i = top_ + row - 1;
+    return static_cast<std::size_t>(i < screen_rows ? i : i - screen_rows);
   }
 
   std::array<ScreenRow, screen_rows> rows_{};
@@ -122,7 +172,14 @@ class Screen {
   int fg_ = 7;
   int bg_ = 0;
   long bells_ = 0;
-  RowSink sink_;
+  struct FunctionSink final : RowSink {
+    explicit FunctionSink(std::function<void(const ScreenRow&)> f) : f(std::move(f)) {}
+    void row_gone(const ScreenRow& row) override { f(row); }
+    std::function<void(const ScreenRow&)> f;
+  };
+  // Shared, so that a copy of the screen still points at a live sink.
+  std::shared_ptr<FunctionSink> function_sink_;
+  RowSink* sink_ = nullptr;
 };
 
 }  // namespace qv

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "console/status_line.h"
-
 namespace qv {
 
 Colours colours_of(ColourRole role) {
@@ -145,7 +143,7 @@ void ScreenRenderer::page_turned() {
 }
 
 void ScreenRenderer::status(const StatusReport& status) {
-  draw_status_line(screen_, status.room, status.score, status.moves);
+  status_line_.draw(screen_, status.room, status.score, status.moves);
 }
 
 void ScreenRenderer::clear(bool below_status) {

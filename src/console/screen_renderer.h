@@ -7,6 +7,7 @@
 
 #include "console/output_events.h"
 #include "console/screen.h"
+#include "console/status_line.h"
 
 namespace qv {
 
@@ -60,6 +61,7 @@ class ScreenRenderer : public OutputListener {
   std::size_t edit_length_ = 0;
   std::size_t edit_cursor_ = 0;
   std::optional<ScreenRow> under_notice_;  // the status row a notice covers
+  StatusLine status_line_;
 };
 
 }  // namespace qv

@@ -45,7 +45,7 @@ void Transcript::flush() {
 }
 
 void Transcript::attach(Screen& screen) {
-  screen.set_row_sink([this](const ScreenRow& row) { add_row(row); });
+  screen.send_rows_to(this);
 }
 
 std::string Transcript::format(const Screen& screen, bool attrs) const {

@@ -12,7 +12,7 @@ namespace qv {
 
 inline constexpr const char* transcript_separator = "==== screen ====";
 
-class Transcript {
+class Transcript final : public RowSink {
  public:
   Transcript() = default;
   Transcript(const Transcript&) = delete;
@@ -27,6 +27,7 @@ class Transcript {
   // the rows of a batch not yet written.
   void stream_to(std::FILE* out);
   void add_row(const ScreenRow& row);
+  void row_gone(const ScreenRow& row) override { add_row(row); }
   void flush();
   ~Transcript() { flush(); }
   const std::vector<std::string>& rows_gone() const { return gone_; }

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "console/trailing_blanks.h"
 #include "core/game.h"
 
 namespace qv {
 
 bool is_blank_line(const std::string& line) {
-  for (const char c : line) {
-    if (c != ' ') return false;
-  }
-  return true;
+  return is_all_blanks(line);
 }
 
 namespace {
@@ -29,10 +27,10 @@ bool begins_paragraph(std::string_view next) {
 }  // namespace
 
 bool runs_on(std::string_view line, std::string_view next) {
-  const std::size_t end = line.find_last_not_of(' ');
-  if (end == std::string_view::npos || begins_paragraph(next)) return false;
+  const std::size_t length = trimmed_length(line);
+  if (length == 0 || begins_paragraph(next)) return false;
   const std::size_t word = std::min(next.find(' '), next.size());
-  return end + 1 + 1 + word > shortest_wrap;
+  return length + 1 + word > shortest_wrap;
 }
 
 void print_lines(Game& g, std::span<const Line> lines) {

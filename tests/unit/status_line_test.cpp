@@ -99,3 +99,69 @@ TEST(StatusLine, RetiresTextThatScrolledIntoRowOne) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// One status line kept from pass to pass leaves row 1, the cursor, the
+// colours and the rows sent to the transcript as a line drawn afresh
+// each time does, whatever happened to row 1 in between.
+TEST(StatusLine, KeptFromPassToPassItDrawsAsAFreshOne) {
+  struct Pass {
+    const char* what;
+    std::string room;
+    int score;
+    int moves;
+    void (*between)(Screen&);
+  };
+  const auto nothing = [](Screen&) {};
+  const auto notice = [](Screen& s) { draw_status_notice(s, "Commands are typed in lower case"); };
+  const auto text_rises = [](Screen& s) {
+    s.move_to(25, 1);
+    s.set_colour(colours::text_fg, colours::text_bg);
+    s.write("The hall is dark.");
+    for (int i = 0; i < 24; ++i) s.new_line();
+  };
+  const auto typing = [](Screen& s) {
+    s.move_to(9, 3);
+    s.set_colour(colours::typed_fg, colours::typed_bg);
+  };
+  const std::string long_name(90, 'n');
+  const Pass passes[] = {
+      {"the first pass", "Hall", 0, 0, nothing},
+      {"nothing changed", "Hall", 0, 0, nothing},
+      {"a move counted", "Hall", 0, 1, typing},
+      {"a shorter number", "Hall", 0, -1, nothing},
+      {"another room", "Cellar", 10, 2, nothing},
+      {"a notice over row 1", "Cellar", 10, 2, notice},
+      {"text scrolled into row 1", "Cellar", 10, 3, text_rises},
+      {"the same again over risen text", "Cellar", 10, 3, text_rises},
+      {"a name longer than the row", long_name, 10, 4, nothing},
+      {"a short name after it", "Hut", 125, 5, typing},
+      {"a cleared screen", "Hut", 125, 5, [](Screen& s) { s.clear(); }},
+  };
+  Screen kept_screen;
+  Screen fresh_screen;
+  std::vector<std::string> kept_gone;
+  std::vector<std::string> fresh_gone;
+  kept_screen.set_row_sink([&](const ScreenRow& r) { kept_gone.push_back(row_text(r)); });
+  fresh_screen.set_row_sink([&](const ScreenRow& r) { fresh_gone.push_back(row_text(r)); });
+  StatusLine kept;
+  for (const Pass& p : passes) {
+    SCOPED_TRACE(p.what);
+    p.between(kept_screen);
+    p.between(fresh_screen);
+    kept.draw(kept_screen, p.room, p.score, p.moves);
+    draw_status_line(fresh_screen, p.room, p.score, p.moves);
+    EXPECT_EQ(kept_screen.row_cells(1), fresh_screen.row_cells(1));
+    EXPECT_EQ(kept_screen.row(), fresh_screen.row());
+    EXPECT_EQ(kept_screen.col(), fresh_screen.col());
+    EXPECT_EQ(kept_screen.fg(), fresh_screen.fg());
+    EXPECT_EQ(kept_screen.bg(), fresh_screen.bg());
+    EXPECT_EQ(kept_gone, fresh_gone);
+  }
+  EXPECT_EQ(kept_screen.text_of_row(1).substr(0, 4), " Hut");
+}
+
+}  // namespace
+}  // namespace qv
