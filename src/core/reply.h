@@ -37,9 +37,9 @@ Next reply(Game& g, const replies::Reply<Holes>& r, const Pieces&... pieces) {
 
 // Prints the lines the world gives (a description, a reading), but those
 // of blanks only, as the records do, and ends the command.
-inline Next reply_lines(Game& g, const std::vector<Line>& lines) {
-  for (const Line& line : lines) {
-    if (line.find_first_not_of(' ') != std::string::npos) g.out.print_line(line);
+inline Next reply_lines(Game& g, DetailLines lines) {
+  for (const std::string_view line : lines) {
+    if (line.find_first_not_of(' ') != std::string_view::npos) g.out.print_line(line);
   }
   return Next::top;
 }

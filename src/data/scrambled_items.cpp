@@ -24,7 +24,7 @@ int ScrambledItemReader::count(ItemLabel what, int limit) {
   return n;
 }
 
-void ScrambledItemWriter::string(const std::string& plain, const std::string& what) {
+void ScrambledItemWriter::string(std::string_view plain, const std::string& what) {
   if (!word_survives_scrambling(plain)) {
     throw DataError(
         file_, what + " " + show_raw(plain) + " would scramble to a double quote or a line break");

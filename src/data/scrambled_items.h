@@ -56,11 +56,6 @@ class ScrambledItemReader {
   }
   // A string unscrambled into `plain`, straight to where it is kept.
   void string_into(ItemLabel what, std::string& plain);
-  std::string string(ItemLabel what) {
-    std::string plain;
-    string_into(what, plain);
-    return plain;
-  }
   int count(ItemLabel what, int limit);
   bool at_end() { return items_.at_end_of_items(); }
 
@@ -89,7 +84,7 @@ class ScrambledItemWriter {
 
   // Throws for a string whose scrambled form could not be read back (see
   // word_survives_scrambling).
-  void string(const std::string& plain, const std::string& what);
+  void string(std::string_view plain, const std::string& what);
   // Throws for a number that does not fit 16 bits.
   void number(int n);
   void end_line();

@@ -1,6 +1,7 @@
 // Finding the scenery a noun phrase names in a room.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "state/details.h"
@@ -9,6 +10,7 @@ namespace qv {
 
 // The first entry of `room` with a word equal to the whole phrase, or
 // nothing.
-const SceneryEntry* find_scenery(const WorldDetails& details, int room, std::string_view phrase);
+std::optional<WorldDetails::Scenery> find_scenery(const WorldDetails& details, int room,
+                                                  std::string_view phrase);
 
 }  // namespace qv

@@ -175,7 +175,8 @@ Next examine(Game& g, int i) {
     return reply(g, s.lamp_lit ? replies::lamp_shining : replies::lamp_off);
   }
   if (const std::optional<std::string> text = fixed_description(i)) return reply(g, *text);
-  if (const auto& lines = g.details.description[i]; !lines.empty()) return reply_lines(g, lines);
+  if (const DetailLines lines = g.details.description(i); !lines.empty())
+    return reply_lines(g, lines);
   return reply(g, replies::nothing_unusual, name_of(g, i));
 }
 
@@ -199,7 +200,7 @@ bool engine_describes(int i) {
 }
 
 bool has_description(const Game& g, int i) {
-  return engine_describes(i) || !g.details.description[i].empty();
+  return engine_describes(i) || !g.details.description(i).empty();
 }
 
 bool engine_reads(int i) {
@@ -210,7 +211,7 @@ Next read(Game& g, int i) {
   GameState& s = g.s;
   if (!is_present(s, i)) return not_here(g, i);
   // The world's own reading: read where it stands unless it can be carried.
-  const auto& reading = g.details.reading[i];
+  const DetailLines reading = g.details.reading(i);
   const bool world_reads = !engine_reads(i) && !reading.empty();
   const bool fixed = s.obj(i, col::portable) == 0;
   if (!is_held(s, i) && !read_in_place(i) && !(world_reads && fixed)) return must_have(g, i);

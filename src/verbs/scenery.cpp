@@ -33,8 +33,8 @@ bool looks_at(int verb) {
 }  // namespace
 
 std::optional<Next> answer_from_scenery(Game& g, const Command& c) {
-  if (g.details.scenery.empty() || !names_nothing_at_hand(g.s, c)) return std::nullopt;
-  const SceneryEntry* e = find_scenery(g.details, g.s.current_room, c.text);
+  if (g.details.scenery_count() == 0 || !names_nothing_at_hand(g.s, c)) return std::nullopt;
+  const auto e = find_scenery(g.details, g.s.current_room, c.text);
   if (!e) return std::nullopt;
   if (looks_at(c.verb)) return reply_lines(g, e->description);
   if (e->refusal.empty()) return reply(g, replies::leave_it_be, c.text);

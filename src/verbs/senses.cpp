@@ -1,7 +1,5 @@
 #include "verbs/senses.h"
 
-#include <vector>
-
 #include "core/reply.h"
 
 namespace qv {
@@ -9,7 +7,7 @@ namespace {
 
 struct Sense {
   std::string_view word;
-  Table<std::vector<Line>, max_rooms> WorldDetails::*lines;
+  DetailLines (WorldDetails::*lines)(int room) const;
   replies::Reply<0> nothing;
 };
 
@@ -24,7 +22,7 @@ constexpr Sense senses[] = {
 std::optional<Next> answer_sense(Game& g, std::string_view word) {
   for (const Sense& sense : senses) {
     if (word != sense.word) continue;
-    const std::vector<Line>& lines = (g.details.*sense.lines)[g.s.current_room];
+    const DetailLines lines = (g.details.*sense.lines)(g.s.current_room);
     if (lines.empty()) return reply(g, sense.nothing);
     return reply_lines(g, lines);
   }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/data_error.h"
 #include "data/detail_file.h"
@@ -21,9 +24,15 @@ constexpr int teacup = 7;    // portable, in room 2
 constexpr int fountain = 9;  // fixed, placed in room 2
 constexpr int vase = 66;     // portable, in room 2
 
-WorldDetails room_2_details() {
-  WorldDetails d;
-  d.scenery = {
+struct SceneryRow {
+  int room;
+  std::vector<std::string_view> words;
+  std::vector<std::string_view> description;
+  std::string_view refusal;
+};
+
+std::vector<SceneryRow> room_2_rows() {
+  return {
       {2, {"portrait", "old portrait"}, {"A stern lady in oils.", "", "She disapproves."}, ""},
       {2, {"frame", "gilt frame"}, {"Gilt, and chipped."}, "The frame stays put."},
       {2, {"frame", "picture frame"}, {"Never shown: the first frame wins."}, "Nor this."},
@@ -31,7 +40,16 @@ WorldDetails room_2_details() {
       {2, {"vases"}, {"A row of vases, glued down."}, ""},
       {3, {"mat"}, {"A mat in room 3."}, ""},
   };
+}
+
+WorldDetails details_of(const std::vector<SceneryRow>& rows) {
+  WorldDetails d;
+  for (const SceneryRow& r : rows) d.add_scenery(r.room, r.words, r.description, r.refusal);
   return d;
+}
+
+WorldDetails room_2_details() {
+  return details_of(room_2_rows());
 }
 
 // The catalogue world with `details` beside it.
@@ -107,8 +125,8 @@ TEST(Scenery, ARoomWithoutEntriesAndAWorldWithoutTheFile) {
 
 TEST(Senses, TheRoomSaysWhatItSoundsAndSmellsLike) {
   WorldDetails d;
-  d.sounds[2] = {"A clock ticks,", "slightly behind the times."};
-  d.smells[3] = {"Toast."};
+  d.set_sounds(2, {{"A clock ticks,", "slightly behind the times."}});
+  d.set_smells(3, {{"Toast."}});
   const SceneryWorld world(d);
   test::Session play(world.path());
   const std::string ticking = "A clock ticks,\nslightly behind the times.\n";
@@ -128,11 +146,11 @@ TEST(Senses, TheRoomSaysWhatItSoundsAndSmellsLike) {
 
 TEST(ObjectDetails, DescribeAndReadWhereTheEngineHasNothing) {
   WorldDetails d;
-  d.description[teacup] = {"Bone china, with a chip", "shaped like Cornwall."};
-  d.description[objects::lamp] = {"Never shown: the engine describes the lamp."};
-  d.reading[teacup] = {"Underneath: A PRESENT FROM MARGATE."};
-  d.reading[fountain] = {"Round its rim: NO WISHING."};
-  d.reading[objects::proclamation] = {"Never shown: the engine reads it."};
+  d.set_description(teacup, {{"Bone china, with a chip", "shaped like Cornwall."}});
+  d.set_description(objects::lamp, {{"Never shown: the engine describes the lamp."}});
+  d.set_reading(teacup, {{"Underneath: A PRESENT FROM MARGATE."}});
+  d.set_reading(fountain, {{"Round its rim: NO WISHING."}});
+  d.set_reading(objects::proclamation, {{"Never shown: the engine reads it."}});
   const SceneryWorld world(d);
   struct Row {
     const char* name;
@@ -165,36 +183,61 @@ TEST(ObjectDetails, DescribeAndReadWhereTheEngineHasNothing) {
 
 TEST(DetailFile, ReadsBackWhatIsWritten) {
   WorldDetails d = room_2_details();
-  d.description[66] = {"A vase of no distinction."};
-  d.reading[4] = {"It says: PEBBLE.", "Nothing more."};
-  d.sounds[2] = {"A clock ticks."};
-  d.smells[140] = {"Beeswax,", "and dust."};
+  d.set_description(66, {{"A vase of no distinction."}});
+  d.set_reading(4, {{"It says: PEBBLE.", "Nothing more."}});
+  d.set_sounds(2, {{"A clock ticks."}});
+  d.set_smells(140, {{"Beeswax,", "and dust."}});
   EXPECT_EQ(parse_detail_file(format_detail_file(d), 140, 100), d);
   EXPECT_TRUE(parse_detail_file(format_detail_file({}), 140, 100).empty());
 }
 
+// The details hold their own text: what they were made from, or read
+// from, may go, and they may move.
+TEST(DetailFile, OutlivesTheStringsAndTextItWasMadeFrom) {
+  WorldDetails made;
+  {
+    const std::string word = "a portrait of some great-aunt or other";
+    const std::string line = "She disapproves of everything, and of you in particular.";
+    const std::string_view words[] = {word, "portrait"};
+    const std::string_view lines[] = {line};
+    made.add_scenery(2, words, lines, std::string(line, 0, 20));
+    made.set_smells(2, lines);
+  }
+  const WorldDetails moved = std::move(made);
+  EXPECT_EQ(moved.scenery(0).words[0], "a portrait of some great-aunt or other");
+  EXPECT_EQ(moved.scenery(0).refusal, "She disapproves of e");
+  EXPECT_EQ(moved.smells(2)[0], moved.scenery(0).description[0]);
+
+  WorldDetails read = parse_detail_file(std::string(format_detail_file(moved)), 140, 100);
+  const WorldDetails read_and_moved = std::move(read);
+  EXPECT_EQ(read_and_moved, moved);
+  EXPECT_EQ(read_and_moved.smells(2)[0],
+            "She disapproves of everything, and of you in particular.");
+}
+
 TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
-  WorldDetails far_room = room_2_details();
-  far_room.scenery[0].room = 150;
+  std::vector<SceneryRow> far_room = room_2_rows();
+  far_room[0].room = 150;
   WorldDetails far_object;
-  far_object.description[90] = {"Beyond the object count."};
+  far_object.set_description(90, {{"Beyond the object count."}});
   WorldDetails far_sound;
-  far_sound.sounds[150] = {"Beyond the room count."};
-  WorldDetails empty_word = room_2_details();
-  empty_word.scenery[1].words[1] = "";
+  far_sound.set_sounds(150, {{"Beyond the room count."}});
+  std::vector<SceneryRow> empty_word = room_2_rows();
+  empty_word[1].words[1] = "";
   struct Row {
     const char* name;
     std::string text;
     const char* message;
   };
   const Row rows[] = {
-      {"a room beyond the world", format_detail_file(far_room),
+      {"a room beyond the world", format_detail_file(details_of(far_room)),
        "Detail.Fil: line 2, item 2 (the room of scenery 1): 150 is outside 1..140"},
       {"an object beyond the world", format_detail_file(far_object),
        "Detail.Fil: line 3, item 3 (the object of description 1): 90 is outside 1..80"},
       {"a sound beyond the world", format_detail_file(far_sound),
        "(the room of sound 1): 150 is outside 1..140"},
-      {"an empty word", format_detail_file(empty_word), "(word 2 of scenery 2): the word is empty"},
+      {"an empty word", format_detail_file(details_of(empty_word)),
+       "(word 2 of scenery 2): the word is empty"},
       {"cut short", format_detail_file(room_2_details()).substr(0, 40), "expected"},
       {"more after the end", format_detail_file({}) + "1\r\n", "more items follow"},
   };
@@ -211,12 +254,11 @@ TEST(DetailFile, RefusesWhatTheWorldCannotHold) {
 
 // Cut short before each item in turn, the file is refused naming that item.
 TEST(DetailFile, ACutFileNamesTheItemItEndsBefore) {
-  WorldDetails d;
-  d.scenery = {{2, {"box"}, {"A box painted on the wall."}, "No."}};
-  d.description[5] = {"Five."};
-  d.reading[6] = {"Six."};
-  d.sounds[2] = {"Ticking."};
-  d.smells[3] = {"Toast."};
+  WorldDetails d = details_of({{2, {"box"}, {"A box painted on the wall."}, "No."}});
+  d.set_description(5, {{"Five."}});
+  d.set_reading(6, {{"Six."}});
+  d.set_sounds(2, {{"Ticking."}});
+  d.set_smells(3, {{"Toast."}});
   const std::string text = format_detail_file(d);
   const char* const labels[] = {
       "the scenery count",           "the room of scenery 1",

@@ -206,12 +206,11 @@ TEST(WorldBuild, WritesTheSceneryOnlyForAWorldThatHasSome) {
   test::ScratchFolder out;
   std::ostringstream err;
   ASSERT_EQ(run_build(world.dir.path(), out.path(), err), 0) << err.str();
-  const WorldDetails details = read_detail_file(out.path(), 2, 0);
-  EXPECT_EQ(
-      details.scenery,
-      (std::vector<SceneryEntry>{
-          {2, {"hat stand", "stand"}, {"A hat stand, hatless.", "It has seen better heads."}, ""},
-          {2, {"umbrella"}, {"A black umbrella."}, "It is furled for good."}}));
+  WorldDetails scenery;
+  scenery.add_scenery(2, {{"hat stand", "stand"}},
+                      {{"A hat stand, hatless.", "It has seen better heads."}}, "");
+  scenery.add_scenery(2, {{"umbrella"}}, {{"A black umbrella."}}, "It is furled for good.");
+  EXPECT_EQ(read_detail_file(out.path(), 2, 0), scenery);
 
   // Built again without scenery, the old file goes: the game would read it.
   TempWorld bare(two_rooms);
@@ -228,10 +227,10 @@ TEST(WorldBuild, WritesTheObjectsOwnDescriptionsAndReadings) {
   test::ScratchFolder out;
   std::ostringstream err;
   ASSERT_EQ(run_build(world.dir.path(), out.path(), err), 0) << err.str();
-  const WorldDetails details = read_detail_file(out.path(), 2, 7);
-  EXPECT_EQ(details.description[7], (std::vector<Line>{"A note, folded twice."}));
-  EXPECT_EQ(details.reading[7], (std::vector<Line>{"MEET ME BY THE SUNDIAL.", "BRING CAKE."}));
-  EXPECT_TRUE(details.scenery.empty());
+  WorldDetails note;
+  note.set_description(7, {{"A note, folded twice."}});
+  note.set_reading(7, {{"MEET ME BY THE SUNDIAL.", "BRING CAKE."}});
+  EXPECT_EQ(read_detail_file(out.path(), 2, 7), note);
 }
 
 TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
@@ -241,8 +240,7 @@ TEST(WorldBuild, ReportsTheGameFailingBeforeItsFirstPrompt) {
   const StoryFile story = make_story_file(empty.path(), 1);
   const std::string& fault = story.fault;
   EXPECT_TRUE(story.text.empty());
-  EXPECT_EQ(fault.rfind("the game did not reach its first prompt (Word.Fil in ", 0), 0u)
-      << fault;
+  EXPECT_EQ(fault.rfind("the game did not reach its first prompt (Word.Fil in ", 0), 0u) << fault;
   EXPECT_FALSE(std::filesystem::exists(empty.path() / "story.beg"));
 }
 

@@ -17,6 +17,11 @@ namespace qv::world {
 
 namespace {
 
+// The details copy what they are given: views of the source's strings.
+std::vector<std::string_view> views(const std::vector<std::string>& strings) {
+  return {strings.begin(), strings.end()};
+}
+
 RecordLines record_lines_of(const std::vector<std::string>& lines, std::size_t first) {
   RecordLines out;
   for (int k = 1; k <= record_lines; ++k) {
@@ -98,18 +103,16 @@ CompiledWorld compile_world(const WorldSource& world, const WorldIndex& index) {
   for (int t = 1; t <= index.text_count(); ++t) out.texts.push_back(text_record(index, t));
   for (const auto& [number, o] : index.objects) {
     if (number > max_objects) continue;
-    out.details.description[number] = o->description.lines;
-    out.details.reading[number] = o->reads.lines;
+    out.details.set_description(number, views(o->description.lines));
+    out.details.set_reading(number, views(o->reads.lines));
   }
   for (const auto& [number, room] : index.rooms) {
     if (number <= max_rooms) {
-      out.details.sounds[number] = room->listen.lines;
-      out.details.smells[number] = room->smell.lines;
+      out.details.set_sounds(number, views(room->listen.lines));
+      out.details.set_smells(number, views(room->smell.lines));
     }
-    for (const ScenerySource& e : room->scenery) {
-      out.details.scenery.push_back(
-          {static_cast<num>(number), e.words, e.description.lines, e.refusal});
-    }
+    for (const ScenerySource& e : room->scenery)
+      out.details.add_scenery(number, views(e.words), views(e.description.lines), e.refusal);
   }
   return out;
 }
