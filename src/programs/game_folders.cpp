@@ -94,14 +94,16 @@ std::string listed(const std::vector<std::string>& names) {
 
 // A world file or two in the current folder, not all four: say which, and
 // where the whole installed world is, rather than fail on the first
-// missing file as if the folder held a world.
-void refuse_partial_world(const fs::path& installed) {
+// missing file as if the folder held a world. The installed world is only
+// looked for then.
+void refuse_partial_world() {
   std::vector<std::string> here, missing;
   std::error_code ec;
   for (const char* name : world_file_names) {
     (fs::exists(name, ec) ? here : missing).push_back(name);
   }
   if (missing.empty()) return;
+  const fs::path installed = installed_world();
   std::string why = "the current folder holds part of a world: " + listed(here) +
                     (here.size() == 1 ? " is" : " are") + " here, but " + listed(missing) +
                     (missing.size() == 1 ? " is" : " are") + " missing";
@@ -168,9 +170,10 @@ GameFolders choose_game_folders(const std::optional<fs::path>& world,
   GameFolders folders{world.value_or("."), saves.value_or(".")};
   if (world) check_world_folder(*world);
   bool own_saves = saves.has_value();
-  if (fallback && !world && holds_world(".")) refuse_partial_world(installed_world());
-  if (fallback && !world && !holds_world(".")) {
-    if (const fs::path found = installed_world(); !found.empty()) {
+  if (fallback && !world) {
+    if (holds_world(".")) {
+      refuse_partial_world();
+    } else if (const fs::path found = installed_world(); !found.empty()) {
       folders.world = found;
       if (!saves) {
         folders.saves = per_user_saves();
