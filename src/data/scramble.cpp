@@ -66,10 +66,23 @@ std::string scramble_lines(const RecordLines& lines) {
 namespace {
 
 // to[i] = from[i] XOR from[i - 1], with `before` standing for from[-1]:
-// eight bytes at a time, as each output byte needs no running value.
+// many bytes at a time, as each output byte needs no running value.
 void unchain(const unsigned char* from, unsigned char before, unsigned char* to, int n) {
   to[0] = static_cast<unsigned char>(from[0] ^ before);
   int i = 1;
+#if defined(__SSE2__)
+  // Sixteen where the machine has registers that wide; elsewhere (the
+  // wasm build) a block of sixteen would be split into single bytes.
+  using Block = unsigned char __attribute__((vector_size(16)));
+  for (; i + 16 <= n; i += 16) {
+    Block here;
+    Block previous;
+    std::memcpy(&here, from + i, 16);
+    std::memcpy(&previous, from + i - 1, 16);
+    here ^= previous;
+    std::memcpy(to + i, &here, 16);
+  }
+#endif
   for (; i + 8 <= n; i += 8) {
     std::uint64_t here;
     std::uint64_t previous;

@@ -47,8 +47,10 @@ void write_object_list(Game& g, int count, int last, int location) {
   const GameState& s = g.s;
   Output& out = g.out;
   bool first = true;
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.obj(i, col::listed) == 0 || s.location(i) != location) continue;
+  const auto rows = object_rows(s);
+  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<std::size_t>(i - 1)];
+    if (row[col::listed] == 0 || row[col::location] != location) continue;
     const std::string name = display_name(s, i);
     if (i == last) {
       // Written alone when nothing was written before it, or when the
@@ -75,12 +77,14 @@ void inventory(Game& g) {
   int listed = 0;
   int last = 0;
   g.out.print_text(replies::carrying_opening);
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) != loc::carried) continue;
+  const auto rows = object_rows(s);
+  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<std::size_t>(i - 1)];
+    if (row[col::location] != loc::carried) continue;
     ++s.carried_count;
     // Only listed objects are written; carried objects always are listed,
     // but the list must stay whole even if one is not.
-    if (s.obj(i, col::listed) != 0) {
+    if (row[col::listed] != 0) {
       ++listed;
       last = i;
     }

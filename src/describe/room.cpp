@@ -114,8 +114,10 @@ void list_objects(Game& g) {
   GameState& s = g.s;
   int count = 0;
   int last = 0;
-  for (int i = 1; i <= s.vocab.object_count; ++i) {
-    if (s.location(i) == s.current_room && s.obj(i, col::listed) == 1) {
+  const auto rows = object_rows(s);
+  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
+    const auto& row = rows[static_cast<std::size_t>(i - 1)];
+    if (row[col::location] == s.current_room && row[col::listed] == 1) {
       ++count;
       last = i;
     }

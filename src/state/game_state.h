@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -263,6 +264,14 @@ struct GameState : SavedPart {
   num& location(int i) { return obj(i, col::location); }
   num location(int i) const { return obj(i, col::location); }
 };
+
+// The rows of the world's objects, 1 to object_count, from index 0: a walk
+// over every object without a bounds check at each step.
+inline std::span<const Table<num, object_columns>> object_rows(const GameState& s) {
+  const auto count =
+      static_cast<std::size_t>(std::clamp<int>(s.vocab.object_count, 0, max_objects));
+  return s.obj.rows.entries().first(count);
+}
 
 // The saved part taken whole, and put back into a state of the same world.
 inline SavedPart copy_saved_part(const GameState& s) {

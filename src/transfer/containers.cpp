@@ -27,8 +27,16 @@ int load_at(const GameState& s, int code) {
 void recount_contents(GameState& s, int holder) {
   const int code = holder_code(holder);
   if (code == 0 || holder == objects::passage_mechanism) return;
-  s.container_count[holder] = clamp_num(count_at(s, code));
-  s.container_load[holder] = clamp_num(load_at(s, code));
+  // One walk over the objects for both totals.
+  int count = 0;
+  int load = 0;
+  for (const auto& row : object_rows(s)) {
+    if (row[col::location] != code) continue;
+    ++count;
+    load += row[col::size];
+  }
+  s.container_count[holder] = clamp_num(count);
+  s.container_load[holder] = clamp_num(load);
 }
 
 }  // namespace qv

@@ -1,10 +1,27 @@
 #include "transfer/object_lists.h"
 
+#include <array>
+#include <string_view>
+
 #include "parser/keys.h"
 #include "state/catalogue.h"
 
 namespace qv {
 namespace {
+
+// The bytes a text holds, and the blank that blanking words out brings: a
+// word whose first byte is none of them is found nowhere in the text, and
+// the search for it is skipped.
+using ByteSet = std::array<bool, 256>;
+ByteSet bytes_of(std::string_view text) {
+  ByteSet held{};
+  held[' '] = true;
+  for (const char c : text) held[static_cast<unsigned char>(c)] = true;
+  return held;
+}
+std::size_t first_byte(const std::string& word) {
+  return static_cast<unsigned char>(word[0]);
+}
 
 // Blanks out the first occurrence of `word` in `text`; returns its position
 // or npos.
@@ -48,9 +65,11 @@ bool is_key(int object) {
 
 std::vector<int> named_objects(const GameState& s, std::string text) {
   std::vector<int> found;
+  const ByteSet in_text = bytes_of(text);
   for (int i = 1; i <= s.vocab.noun_count; ++i) {
     const std::string& word = s.vocab.noun_word[i];
-    if (!word.empty() && blank_first(text, word) != std::string::npos) {
+    if (!word.empty() && in_text[first_byte(word)] &&
+        blank_first(text, word) != std::string::npos) {
       found.push_back(s.vocab.noun_object[i]);
     }
   }
@@ -72,9 +91,10 @@ Exclusion read_exclusion_list(Game& g, std::string text, ExclusionForm form, int
   const std::size_t start = form == ExclusionForm::after_but ? exclusion_start(text) : 0;
   if (form == ExclusionForm::after_but && start == std::string::npos) return ex;
 
+  const ByteSet in_text = bytes_of(text);
   for (int i = 1; i <= s.vocab.noun_count && ex.list.used < selection_slots; ++i) {
     const std::string& word = s.vocab.noun_word[i];
-    if (word.empty()) continue;
+    if (word.empty() || !in_text[first_byte(word)]) continue;
     const std::size_t at = text.find(word);
     if (at == std::string::npos) continue;
     if (form == ExclusionForm::after_but && at <= start) continue;

@@ -59,10 +59,14 @@ Next take_all_from(Game& g, const Command& c, int holder, int code) {
 int holder_at_hand_holding(const GameState& s, int n) {
   const int code = s.location(n);
   if (code == loc::carried || code == loc::out_of_play) return 0;
-  for (int h = 1; h <= s.vocab.object_count; ++h) {
-    if (code_to_take_from(h) == code && at_hand(s, h)) return h;
+  // The lowest-numbered holder of that code at hand: the rows of the
+  // holder table, not every object of the world.
+  int found = 0;
+  for (const Holder& h : holders) {
+    if (!has_own_code(h) || h.contents_code != code || h.object > s.vocab.object_count) continue;
+    if ((found == 0 || h.object < found) && at_hand(s, h.object)) found = h.object;
   }
-  return 0;
+  return found;
 }
 
 void take_out_named(Game& g, int n, int holder) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "parser_vocabulary.h"
 #include "state/display_name.h"
 #include "transfer/object_lists.h"
 #include "transfer/object_names.h"
@@ -30,6 +31,16 @@ TEST(TransferLists, SelectionInVocabularyOrderWithLongerWordsFirst) {
   EXPECT_EQ(slots_of(read_selection_list(t.s(), "spoon")), std::vector<int>{});
   // A word is found inside another by plain search: "cup" in "cupboard".
   EXPECT_EQ(slots_of(read_selection_list(t.s(), "cupboard")), std::vector<int>{goblet});
+}
+
+// Each word found is blanked out before the next is looked for, so the
+// blanks it leaves can begin a later word: " ring" in "keyring".
+TEST(TransferLists, TheBlanksOfAWordFoundCanBeginALaterWord) {
+  GameState s;
+  parser_test::fill_parser_state(
+      s, parser_test::parser_words({{"key", 40}, {" ring", 41}, {"ring", 42}}));
+  EXPECT_EQ(slots_of(read_selection_list(s, "keyring")), (std::vector<int>{40, 41}));
+  EXPECT_EQ(slots_of(read_selection_list(s, "ring")), (std::vector<int>{42}));
 }
 
 // Mend: twenty slots, and the words beyond the twentieth are ignored.
