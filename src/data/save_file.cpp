@@ -371,10 +371,12 @@ class QuickChecker : public ValueByValue<QuickChecker> {
   bool quoted_line_follows(std::string_view name, std::string_view mark) {
     const std::size_t size = name.size() + mark.size();
     const char* const open = next_;
+    // The quotes and the line end first: they tell a name with a mark
+    // from one without before any text is compared.
     if (static_cast<std::size_t>(end_ - open) < size + 4 || open[0] != '"' ||
+        open[1 + size] != '"' || open[2 + size] != '\r' || open[3 + size] != '\n' ||
         std::string_view(open + 1, name.size()) != name ||
-        std::string_view(open + 1 + name.size(), mark.size()) != mark || open[1 + size] != '"' ||
-        open[2 + size] != '\r' || open[3 + size] != '\n') {
+        std::string_view(open + 1 + name.size(), mark.size()) != mark) {
       return false;
     }
     next_ = open + size + 4;
