@@ -1,5 +1,6 @@
 #include "data/item_reader.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,25 +20,26 @@ bool is_separator(char c) {
   return c == ',' || is_line_end(c);
 }
 
-const char* closing_quote(const char* from, const char* end) {
-  return static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
-}
-
-// The first CR or LF from `from` to `end`, or null. A scrambled string of
-// plain text has only bytes of 0x80 and above, so whole words of those
-// are passed over at once.
-const char* first_line_end(const char* from, const char* end) {
+// The first double quote or line end from `from`, or `end`. A scrambled
+// string of plain text has only bytes of 0x80 and above: whole words of
+// those are passed over at once, and the word holding its closing quote
+// points to it.
+const char* string_end(const char* from, const char* end) {
   constexpr std::uint64_t high_bits = 0x8080808080808080u;
   const char* p = from;
   for (; end - p >= 8; p += 8) {
     std::uint64_t bytes;
     std::memcpy(&bytes, p, 8);
-    if ((bytes & high_bits) != high_bits) break;
+    if (const std::uint64_t low = ~bytes & high_bits; low != 0) {
+      // The first byte below 0x80, wherever the host keeps it in the word.
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(low)
+                                                                 : std::countl_zero(low);
+      p += bit / 8;
+      break;
+    }
   }
-  for (; p != end; ++p) {
-    if (is_line_end(*p)) return p;
-  }
-  return nullptr;
+  while (p != end && *p != '"' && !is_line_end(*p)) ++p;
+  return p;
 }
 
 }  // namespace
@@ -92,11 +94,6 @@ bool ItemReader::at_end_of_items() {
   return at_end();
 }
 
-void ItemReader::begin_item() {
-  ++item_;
-  skip_blanks_and_line_ends();
-}
-
 std::string_view ItemReader::raw_item() const {
   const char* end = next_;
   while (end != end_ && !is_separator(*end)) ++end;
@@ -104,7 +101,7 @@ std::string_view ItemReader::raw_item() const {
   return {next_, static_cast<std::size_t>(end - next_)};
 }
 
-void ItemReader::finish_item() {
+void ItemReader::finish_after_blanks() {
   skip_blanks();
   if (at_end()) return;
   if (peek() == ',') {
@@ -180,12 +177,9 @@ std::string_view ItemReader::read_string() {
     fault("a string in double quotes", show_raw(raw_item()));
   }
   const char* const start = next_ + 1;
-  const char* const quote = closing_quote(start, end_);
-  if (const char* line_end = first_line_end(start, quote ? quote : end_)) {
-    if (!quote || line_end < quote) fault("a closing double quote", "a line end");
-  }
-  if (!quote) fault("a closing double quote", "end of file");
-  const char* const end = quote;
+  const char* const end = string_end(start, end_);
+  if (end == end_) fault("a closing double quote", "end of file");
+  if (*end != '"') fault("a closing double quote", "a line end");
   next_ = end + 1;
   finish_item();
   return {start, static_cast<std::size_t>(end - start)};

@@ -39,12 +39,34 @@ class ItemReader {
  private:
   void skip_blanks();
   void skip_blanks_and_line_ends();
-  void begin_item();
+  // Most items start at once or after one CR LF, and end at once with a
+  // comma or a line end: only blanks take the longer ways, out of line.
+  void begin_item() {
+    ++item_;
+    if (next_ != end_ && static_cast<unsigned char>(*next_) > ' ') return;
+    if (end_ - next_ > 2 && next_[0] == '\r' && next_[1] == '\n' &&
+        static_cast<unsigned char>(next_[2]) > ' ') {
+      next_ += 2;
+      ++line_;
+      return;
+    }
+    skip_blanks_and_line_ends();
+  }
   // The raw text from here to the next comma, line end or the end.
   std::string_view raw_item() const;
   // The number at the start of an item, or the fault it holds.
   num checked_number();
-  void finish_item();
+  void finish_item() {
+    if (next_ != end_) {
+      if (*next_ == ',') {
+        ++next_;
+        return;
+      }
+      if (*next_ == '\r' || *next_ == '\n') return;  // counted by the next begin_item()
+    }
+    finish_after_blanks();
+  }
+  void finish_after_blanks();
   bool at_end() const { return next_ == end_; }
   char peek() const { return *next_; }
   [[noreturn]] void fault(const std::string& expected, const std::string& found) const;

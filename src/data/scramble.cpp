@@ -12,6 +12,22 @@ char byte_xor(char c, unsigned char key) {
   return static_cast<char>(static_cast<unsigned char>(c) ^ key);
 }
 
+template <typename Word>
+Word load(const char* at) {
+  Word w;
+  std::memcpy(&w, at, sizeof w);
+  return w;
+}
+
+template <typename Word>
+void store(char* at, Word w) {
+  std::memcpy(at, &w, sizeof w);
+}
+
+// The key in every byte of a word.
+template <typename Word>
+constexpr Word word_keys = static_cast<Word>(0x0101010101010101u * scramble_key);
+
 }  // namespace
 
 std::string scramble_word(std::string_view plain) {
@@ -27,17 +43,25 @@ std::string unscramble_word(std::string_view stored) {
 
 void unscramble_word_into(std::string_view stored, char* plain) {
   // Eight bytes at a time: start-up unscrambles every string of the world.
-  constexpr std::uint64_t keys = 0x0101010101010101u * scramble_key;
+  // The last eight (or four) are read before anything is written, as
+  // `plain` may be `stored`, and written last, over what the words before
+  // them wrote: a string of any length takes no byte at a time.
   const char* const from = stored.data();
   const std::size_t n = stored.size();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, from + i, 8);
-    bytes ^= keys;
-    std::memcpy(plain + i, &bytes, 8);
+  if (n >= 8) {
+    std::uint64_t last = load<std::uint64_t>(from + n - 8);
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      store(plain + i, load<std::uint64_t>(from + i) ^ word_keys<std::uint64_t>);
+    }
+    store(plain + n - 8, last ^ word_keys<std::uint64_t>);
+  } else if (n >= 4) {
+    const std::uint32_t first = load<std::uint32_t>(from);
+    const std::uint32_t last = load<std::uint32_t>(from + n - 4);
+    store(plain, first ^ word_keys<std::uint32_t>);
+    store(plain + n - 4, last ^ word_keys<std::uint32_t>);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) plain[i] = byte_xor(from[i], scramble_key);
   }
-  for (; i < n; ++i) plain[i] = byte_xor(from[i], scramble_key);
 }
 
 bool word_survives_scrambling(std::string_view plain) {

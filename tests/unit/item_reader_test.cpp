@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -40,6 +42,48 @@ TEST(ItemReader, ReadsNumbersOrNamesTheFault) {
     } catch (const ItemFault& fault) {
       ASSERT_NE(c.fault, nullptr) << c.text << ": " << fault.what();
       EXPECT_EQ(std::string(fault.what()).rfind(c.fault, 0), 0u) << c.text << ": " << fault.what();
+    }
+  }
+}
+
+// Strings of 8-bit bytes (as scrambled text is) of every length, and plain
+// ones: each reads up to its closing quote, or faults where a line or the
+// file ends first, wherever in a word of eight bytes that falls.
+TEST(ItemReader, ReadsStringsOrNamesTheFault) {
+  struct Case {
+    std::string text;
+    std::string value;  // when it reads
+    const char* fault;  // otherwise, the fault
+  };
+  std::vector<Case> cases = {
+      {"\"\"", "", nullptr},
+      {"\"a lamp\",", "a lamp", nullptr},
+      {"\"a \\ b\"\r\n", "a \\ b", nullptr},
+      {"\"plain\ntext\"", "", "expected a closing double quote, found a line end"},
+      {"\"no end", "", "expected a closing double quote, found end of file"},
+      {"\"ab\"x", "", "expected a comma or a line end, found \"x\""},
+      {"lamp", "", "expected a string in double quotes, found \"lamp\""},
+  };
+  for (std::size_t n = 0; n <= 17; ++n) {
+    const std::string high(n, '\xC1');
+    cases.push_back({"\"" + high + "\",1", high, nullptr});
+    cases.push_back({"\"" + high + "\"", high, nullptr});
+    cases.push_back(
+        {"\"" + high + "\r\n\xC1\"", "", "expected a closing double quote, found a line end"});
+    cases.push_back(
+        {"\"" + high + "\xC1\n\"", "", "expected a closing double quote, found a line end"});
+    cases.push_back({"\"" + high, "", "expected a closing double quote, found end of file"});
+    cases.push_back({"\"" + high + "a\"", high + "a", nullptr});
+  }
+  for (const Case& c : cases) {
+    ItemReader in(c.text);
+    try {
+      const std::string_view value = in.read_string();
+      EXPECT_EQ(c.fault, nullptr) << c.text;
+      EXPECT_EQ(value, c.value) << c.text;
+    } catch (const ItemFault& fault) {
+      ASSERT_NE(c.fault, nullptr) << c.text << ": " << fault.what();
+      EXPECT_EQ(std::string(fault.what()), c.fault) << c.text;
     }
   }
 }

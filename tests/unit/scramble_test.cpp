@@ -40,6 +40,17 @@ TEST(ScrambleWord, XorsEveryByteWithTheKeyAndBack) {
     }
     EXPECT_EQ(unscramble_word(scrambled), piece);
   }
+  // Every length, into another place and into the stored bytes' own.
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string piece = every_byte.substr(100, n);
+    const std::string scrambled = scramble_word(piece);
+    std::string elsewhere(n, '?');
+    unscramble_word_into(scrambled, elsewhere.data());
+    EXPECT_EQ(elsewhere, piece) << n;
+    std::string in_place = scrambled;
+    unscramble_word_into(in_place, in_place.data());
+    EXPECT_EQ(in_place, piece) << n;
+  }
 }
 
 TEST(ScrambleWord, NoPlainAsciiByteScramblesToAQuoteOrLineBreak) {
