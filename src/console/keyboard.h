@@ -110,7 +110,11 @@ class StreamKeyboard : public Keyboard {
  public:
   explicit StreamKeyboard(int fd, std::FILE* output = nullptr) : fd_(fd), output_(output) {}
   Key read_key() override;
-  int next_byte();
+  // Inline while the buffer lasts: every key of a long run comes here.
+  int next_byte() {
+    if (pos_ < len_) return static_cast<unsigned char>(buffer_[pos_++]);
+    return next_byte_read();
+  }
   // The errno of a read that failed (the keys then end), or 0.
   int read_error() const { return read_error_; }
 
@@ -123,6 +127,8 @@ class StreamKeyboard : public Keyboard {
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   std::array<char, buffer_size> buffer_{};
+  // Reads the next buffer's worth.
+  int next_byte_read();
 };
 
 }  // namespace qv

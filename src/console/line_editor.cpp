@@ -1,5 +1,9 @@
 #include "console/line_editor.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace qv {
 namespace {
 
@@ -10,11 +14,21 @@ bool is_digit(int code) {
   return code >= '0' && code <= '9';
 }
 
-std::string shown_line(const std::string& line) {
-  std::string text = line;
-  for (char& c : text) c = shown_key(c);
-  return text;
-}
+// The line as shown, in room of its own: it is at most max_line_length
+// long, and shown once a line, so it needs no string.
+class ShownLine {
+ public:
+  explicit ShownLine(std::string_view line)
+      : n_(std::min(line.size(), static_cast<std::size_t>(max_line_length))) {
+    std::transform(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(n_), chars_.begin(),
+                   shown_key);
+  }
+  operator std::string_view() const { return {chars_.data(), n_}; }
+
+ private:
+  std::array<char, max_line_length> chars_;
+  std::size_t n_;
+};
 
 // The line being typed and where the cursor stands in it: 0 before the
 // first character, the line's length after the last. Only the command
@@ -50,7 +64,7 @@ Refusal refusal(const Key& key, const Edit& e, bool digits_only) {
 
 // Shows the whole line again with the cursor where it now stands.
 void show(Output& out, const Edit& e) {
-  out.show_line_edit(shown_line(e.line), e.cursor);
+  out.show_line_edit(ShownLine(e.line), e.cursor);
 }
 
 void move_to_end(Output& out, Edit& e) {
@@ -182,7 +196,7 @@ std::string edit_line(Output& out, PromptKind kind, bool digits_only, const Line
     if (key.code == key_return) {
       drop_leading_blanks(out, e);
       move_to_end(out, e);
-      out.typed(shown_line(e.line));
+      out.typed(ShownLine(e.line));
       // Said where the bell is not heard, as in the plain line mode.
       if (told.refused_full && e.line.size() == static_cast<std::size_t>(max_line_length)) {
         out.notice(NoticeKind::line_cut, cut_notice);

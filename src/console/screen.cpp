@@ -39,6 +39,10 @@ void Screen::blank(ScreenRow& row, std::size_t from, std::size_t n) const {
 // A run at a time: as much of the text as the cursor's row still holds.
 // The character written in column 80 moves the cursor on to the next row.
 void Screen::write(std::string_view text) {
+  if (text.size() == 1) {
+    put_char(text.front());  // the prompt's ">": no copies to call for
+    return;
+  }
   while (!text.empty()) {
     const auto room = static_cast<std::size_t>(screen_cols - col_ + 1);
     const std::size_t n = std::min(room, text.size());

@@ -115,6 +115,19 @@ class Screen {
     }
   }
   void write(std::string_view text);
+  // From column 2 on: c over the cell left of the cursor in the current
+  // colours, then a blank in block_fg, block_bg at the cursor, which moves
+  // on as put_char's does. A line editor's echo over its block cursor, in
+  // one step for every key typed.
+  void put_behind_and_block(char c, int block_fg, int block_bg) {
+    ScreenRow& row = at(row_);
+    const auto i = static_cast<std::size_t>(col_ - 1);
+    row.chars[i - 1] = c;
+    row.fgs[i - 1] = static_cast<std::uint8_t>(fg_);
+    row.bgs[i - 1] = static_cast<std::uint8_t>(bg_);
+    set_colour(block_fg, block_bg);
+    put_char(' ');
+  }
   // Cursor to column 1 of the next row, scrolling at the bottom.
   void new_line() { advance_row(); }
   void move_to(int row, int col) {

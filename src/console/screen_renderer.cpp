@@ -75,9 +75,14 @@ void ScreenRenderer::prompt(PromptKind kind) {
 // The key takes the block's place, in the typing colours the block left
 // behind, and the block moves on.
 void ScreenRenderer::key_echoed(char shown) {
-  step_left(screen_);
-  screen_.put_char(shown);
-  draw_block(screen_);
+  if (screen_.col() > 1) {
+    screen_.put_behind_and_block(shown, colours::cursor_fg, colours::cursor_bg);
+    screen_.set_colour(colours::typed_fg, colours::typed_bg);
+  } else {
+    step_left(screen_);  // the block stands at the end of the row above
+    screen_.put_char(shown);
+    draw_block(screen_);
+  }
   edit_cursor_ = ++edit_length_;
 }
 

@@ -40,7 +40,7 @@ Key StreamKeyboard::read_key() {
   return decode_key(*this);
 }
 
-int StreamKeyboard::next_byte() {
+int StreamKeyboard::next_byte_read() {
   while (pos_ == len_ && !ended_) {
     if (output_ != nullptr && std::ferror(output_)) {
       ended_ = true;

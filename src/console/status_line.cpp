@@ -56,8 +56,6 @@ void StatusLine::draw(Screen& screen, std::string_view room_name, int score, int
     room_.assign(room_name);
     named_ = true;
   }
-  screen.restore_row(1, named_row_);
-
   // The score and the moves as one text, built in place.
   constexpr std::string_view score_label = "Score:";
   constexpr std::string_view moves_label = " Moves:";
@@ -66,18 +64,30 @@ void StatusLine::draw(Screen& screen, std::string_view room_name, int score, int
   at = write_number_text(score, at);
   at = std::copy(moves_label.begin(), moves_label.end(), at);
   at = write_number_text(moves, at);
-  const int row = screen.row();
-  const int col = screen.col();
-  screen.set_colour(colours::status_fg, colours::status_bg);
-  screen.move_to(1, score_column);
-  screen.write(std::string_view(text.data(), static_cast<std::size_t>(at - text.data())));
-  screen.set_colour(colours::text_fg, colours::text_bg);
-  screen.move_to(row, col);
+  const auto n = static_cast<std::size_t>(at - text.data());
 
-  drawn_ = true;
+  // Drawn into the row kept, which goes onto the screen whole.
+  constexpr auto from = static_cast<std::size_t>(score_column - 1);
+  drawn_row_ = named_row_;
+  const std::size_t fits = std::min(n, screen_cols - from);
+  std::memcpy(drawn_row_.chars.data() + from, text.data(), fits);
+  std::memset(drawn_row_.fgs.data() + from, colours::status_fg, fits);
+  std::memset(drawn_row_.bgs.data() + from, colours::status_bg, fits);
+  screen.restore_row(1, drawn_row_);
+  if (fits < n) {
+    // Numbers too long for the row run on into row 2, as text written there would.
+    const int row = screen.row();
+    const int col = screen.col();
+    screen.set_colour(colours::status_fg, colours::status_bg);
+    screen.move_to(2, 1);
+    screen.write(std::string_view(text.data() + fits, n - fits));
+    screen.move_to(row, col);
+  }
+  screen.set_colour(colours::text_fg, colours::text_bg);
+
+  drawn_ = fits == n;  // row 2 is not kept
   score_ = score;
   moves_ = moves;
-  drawn_row_ = screen.row_cells(1);
 }
 
 void draw_status_line(Screen& screen, std::string_view room_name, int score, int moves) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/trailing_blanks.h"
+
 namespace qv {
 namespace {
 
@@ -24,10 +26,12 @@ void Transcript::add_row(const ScreenRow& row) {
     gone_.push_back(row_text(row));
     return;
   }
-  // Straight from the row's characters, trimmed once, into the batch.
-  const std::size_t n = row_length(row);
-  std::memcpy(batch_.data() + batched_, row.chars.data(), n);
-  batch_[batched_ + n] = '\n';
+  // The whole row at once (a copy of a fixed size is no call), then cut
+  // after its last character: the batch always has a row's room left.
+  char* at = batch_.data() + batched_;
+  std::memcpy(at, row.chars.data(), screen_cols);
+  const std::size_t n = trimmed_length(std::string_view(at, screen_cols));
+  at[n] = '\n';
   batched_ += n + 1;
   if (batched_ > batch_.size() - screen_cols - 1) flush();
 }

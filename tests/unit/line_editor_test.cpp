@@ -282,6 +282,9 @@ TEST(LineHistory, KeepsTheLastFiftyAndARepeatOnce) {
   ASSERT_EQ(history.size(), LineHistory::capacity);
   EXPECT_EQ(history.back(1), "line 60");
   EXPECT_EQ(history.back(50), "line 11");
+  for (std::size_t k = 1; k <= LineHistory::capacity; ++k) {
+    EXPECT_EQ(history.back(k), "line " + std::to_string(61 - k)) << k;
+  }
 }
 
 // Without a history (the save and restore names) the arrows do nothing.

@@ -41,6 +41,22 @@ TEST(StatusLine, NumbersKeepTheirSignPositions) {
   EXPECT_EQ(screen.text_of_row(1).substr(49), "Score: 125  Moves:-1");
 }
 
+TEST(StatusLine, NumbersTooLongForTheRowRunOnIntoRowTwo) {
+  Screen screen;
+  screen.move_to(7, 4);
+  StatusLine line;
+  for (int pass = 1; pass <= 2; ++pass) {
+    screen.move_to(2, 1);
+    screen.write("gone");
+    screen.move_to(7, 4);
+    line.draw(screen, "Cellar", 123456789, -987654321);
+    EXPECT_EQ(screen.text_of_row(1).substr(49), "Score: 123456789  Moves:-987654") << pass;
+    EXPECT_EQ(screen.text_of_row(2), "321") << pass;
+    EXPECT_EQ(screen.row(), 7);
+    EXPECT_EQ(screen.col(), 4);
+  }
+}
+
 TEST(StatusLine, DrawnFromRow25ItScrollsNothing) {
   Screen screen;
   int gone = 0;
