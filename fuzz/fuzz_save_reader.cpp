@@ -11,12 +11,16 @@
 
 namespace {
 
-// The world the file is read against: a few objects, fewer rooms than the
-// largest world, so the room and location checks have edges to find.
+// The world the file is read against: a few objects, named as the seeds
+// name them, and fewer rooms than the largest world, so the room and
+// location checks have edges to find.
 qv::GameState fresh_state() {
   qv::GameState s;
   s.vocab.object_count = 12;
   s.vocab.room_count = 50;
+  for (int i = 1; i <= s.vocab.object_count; ++i) {
+    s.vocab.object_name[i] = "object " + std::to_string(i);
+  }
   return s;
 }
 
