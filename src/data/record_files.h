@@ -68,10 +68,8 @@ class RecordFiles {
   void read_room_into(int r, RoomRecord& into) const;
   void read_text_into(int t, TextRecord& into) const;
   // A room record's numbers only, for checks that need no lines.
-  RoomRecord read_room_numbers(int r) const {
-    RoomRecord numbers;
-    decode_room_numbers(rooms_.read(r), numbers);
-    return numbers;
+  void read_room_numbers_into(int r, RoomRecord& into) const {
+    decode_room_numbers(rooms_.read(r), into);
   }
   // A text record's alternate record number only.
   int text_alternate(int t) const { return decode_text_alternate(texts_.read(t)); }

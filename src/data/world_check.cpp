@@ -51,10 +51,11 @@ bool is_text_or_none(int t, int texts) {
                             " records");
 }
 
-void check_room(const GameState& s, const RecordFiles& files, int r) {
+// `rec` is a place to read the numbers into, kept from room to room.
+void check_room(const GameState& s, const RecordFiles& files, int r, RoomRecord& rec) {
   const int rooms = s.vocab.room_count;
   const int texts = files.text_records();
-  const RoomRecord rec = files.read_room_numbers(r);
+  files.read_room_numbers_into(r, rec);
   for (int d = 1; d <= direction_count; ++d) {
     if (!is_room_or_none(rec.exits[d], rooms)) {
       bad_room_target(r, "the exit " + std::string(directions::long_names[d - 1]), rec.exits[d],
@@ -103,7 +104,8 @@ void check_world_data(const GameState& s, const RecordFiles& files) {
                                         " records, but the game always reads records 1 to 4 and " +
                                         std::to_string(texts::empty));
   }
-  for (int r = 1; r <= rooms; ++r) check_room(s, files, r);
+  RoomRecord numbers;
+  for (int r = 1; r <= rooms; ++r) check_room(s, files, r, numbers);
 }
 
 }  // namespace qv
