@@ -1,6 +1,13 @@
 #include "core/undo_history.h"
 
+#include <cstring>
+
 namespace qv {
+
+void UndoHistory::take_aside(const GameState& s) {
+  const SavedPart& part = s;
+  std::memcpy(&parts_[slot(size_)], &part, part_size_);
+}
 
 void UndoHistory::keep() {
   if (size_ < depth) {

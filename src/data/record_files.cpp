@@ -1,5 +1,8 @@
 #include "data/record_files.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "data/data_error.h"
@@ -47,10 +50,15 @@ void put(std::string& bytes, std::size_t at, num value) {
   bytes[at + 1] = static_cast<char>(u >> 8);
 }
 
+// Read as one 16-bit load where the machine is little-endian, as the file
+// is: a room's 25 numbers are read at every arrival.
 num get(std::string_view bytes, std::size_t at) {
-  const auto lo = static_cast<unsigned char>(bytes[at]);
-  const auto hi = static_cast<unsigned char>(bytes[at + 1]);
-  return static_cast<num>(static_cast<std::uint16_t>(lo | (hi << 8)));
+  std::uint16_t u = 0;
+  std::memcpy(&u, bytes.data() + at, sizeof u);
+  if constexpr (std::endian::native != std::endian::little) {
+    u = static_cast<std::uint16_t>((u >> 8) | (u << 8));
+  }
+  return static_cast<num>(u);
 }
 
 void check_size(std::string_view bytes, int size, const char* file) {
@@ -79,7 +87,10 @@ std::string encode_room_record(const RoomRecord& r) {
 
 void decode_room_numbers(std::string_view bytes, RoomRecord& r) {
   check_size(bytes, room_record_size, room_file_name);
-  for (int d = 1; d <= direction_count; ++d) r.exits[d] = get(bytes, exit_at(d));
+  // The size is known, so no bounds check at each number: a room is
+  // decoded at every arrival.
+  const auto exits = r.exits.entries();
+  for (std::size_t d = 0; d < exits.size(); ++d) exits[d] = get(bytes, exits_at + 2 * d);
   for (const RoomNumber& n : room_numbers) r.*n.field = get(bytes, n.at);
 }
 

@@ -115,9 +115,12 @@ void list_objects(Game& g) {
   int count = 0;
   int last = 0;
   const auto rows = object_rows(s);
+  const num here = s.current_room;
+  // Unrolled: every look and arrival walks all the objects, and few lie here.
+#pragma GCC unroll 4
   for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
     const auto& row = rows[static_cast<std::size_t>(i - 1)];
-    if (row[col::location] == s.current_room && row[col::listed] == 1) {
+    if (row[col::location] == here && row[col::listed] == 1) {
       ++count;
       last = i;
     }

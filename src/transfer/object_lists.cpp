@@ -1,6 +1,8 @@
 #include "transfer/object_lists.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "parser/keys.h"
@@ -9,19 +11,40 @@
 namespace qv {
 namespace {
 
-// The bytes a text holds, and the blank that blanking words out brings: a
-// word whose first byte is none of them is found nowhere in the text, and
-// the search for it is skipped.
-using ByteSet = std::array<bool, 256>;
-ByteSet bytes_of(std::string_view text) {
-  ByteSet held{};
-  held[' '] = true;
-  for (const char c : text) held[static_cast<unsigned char>(c)] = true;
-  return held;
-}
-std::size_t first_byte(const std::string& word) {
-  return static_cast<unsigned char>(word[0]);
-}
+// The noun words that could stand in a text: those whose first byte the
+// text holds, or the blank that blanking words out brings. Found through
+// the index of first bytes and walked in vocabulary order, as the lists
+// need, so the words no byte of the text begins are never tried.
+class Candidates {
+ public:
+  Candidates(const Vocabulary& v, std::string_view text) {
+    std::array<bool, 256> seen{};
+    mark(v, ' ', seen);
+    for (const char c : text) mark(v, c, seen);
+  }
+
+  // Hands each word's number to `next`, ascending, while it answers true.
+  template <typename Next>
+  void walk(Next&& next) const {
+    for (std::size_t w = 0; w < bits_.size(); ++w) {
+      for (std::uint64_t left = bits_[w]; left != 0; left &= left - 1) {
+        if (!next(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(left))))) {
+          return;
+        }
+      }
+    }
+  }
+
+ private:
+  void mark(const Vocabulary& v, char c, std::array<bool, 256>& seen) {
+    const auto b = static_cast<unsigned char>(c);
+    if (seen[b]) return;
+    seen[b] = true;
+    for (const int i : v.noun_index.starting_with(c)) bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+
+  std::array<std::uint64_t, (max_words + 64) / 64> bits_{};
+};
 
 // Blanks out the first occurrence of `word` in `text`; returns its position
 // or npos.
@@ -36,6 +59,16 @@ std::size_t blank_first(std::string& text, const std::string& word) {
 std::size_t exclusion_start(const std::string& text) {
   const std::size_t but = text.find(" but ");
   return but != std::string::npos ? but : text.find(" except ");
+}
+
+// Hands the object of each noun word found in `text` to `found`, while it
+// answers true; each word found is blanked out first.
+template <typename Found>
+void walk_named(const GameState& s, std::string& text, Found&& found) {
+  Candidates(s.vocab, text).walk([&](int i) {
+    if (blank_first(text, s.vocab.noun_word[i]) == std::string::npos) return true;
+    return found(s.vocab.noun_object[i]);
+  });
 }
 
 }  // namespace
@@ -65,22 +98,16 @@ bool is_key(int object) {
 
 std::vector<int> named_objects(const GameState& s, std::string text) {
   std::vector<int> found;
-  const ByteSet in_text = bytes_of(text);
-  for (int i = 1; i <= s.vocab.noun_count; ++i) {
-    const std::string& word = s.vocab.noun_word[i];
-    if (!word.empty() && in_text[first_byte(word)] &&
-        blank_first(text, word) != std::string::npos) {
-      found.push_back(s.vocab.noun_object[i]);
-    }
-  }
+  walk_named(s, text, [&](int n) {
+    found.push_back(n);
+    return true;
+  });
   return found;
 }
 
 ObjectList read_selection_list(const GameState& s, std::string text) {
   ObjectList list;
-  for (const int n : named_objects(s, std::move(text))) {
-    if (!list.add(n)) break;
-  }
+  walk_named(s, text, [&](int n) { return list.add(n); });
   return list;
 }
 
@@ -91,13 +118,11 @@ Exclusion read_exclusion_list(Game& g, std::string text, ExclusionForm form, int
   const std::size_t start = form == ExclusionForm::after_but ? exclusion_start(text) : 0;
   if (form == ExclusionForm::after_but && start == std::string::npos) return ex;
 
-  const ByteSet in_text = bytes_of(text);
-  for (int i = 1; i <= s.vocab.noun_count && ex.list.used < selection_slots; ++i) {
+  Candidates(s.vocab, text).walk([&](int i) {
     const std::string& word = s.vocab.noun_word[i];
-    if (word.empty() || !in_text[first_byte(word)]) continue;
     const std::size_t at = text.find(word);
-    if (at == std::string::npos) continue;
-    if (form == ExclusionForm::after_but && at <= start) continue;
+    if (at == std::string::npos) return true;
+    if (form == ExclusionForm::after_but && at <= start) return true;
     text.replace(at, word.size(), word.size(), ' ');
 
     int n = s.vocab.noun_object[i];
@@ -111,7 +136,8 @@ Exclusion read_exclusion_list(Game& g, std::string text, ExclusionForm form, int
       }
     }
     ex.list.add(n);
-  }
+    return ex.list.used < selection_slots;
+  });
   return ex;
 }
 

@@ -34,8 +34,12 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
 
 int direction_of(const Vocabulary& v, const std::string& word) {
   if (word.empty()) return 0;
-  for (int d = 1; d <= direction_count; ++d) {
-    if (word == v.direction_word[d] || word == v.direction_name[d]) return d;
+  // Side by side, without a bounds check at each: every command that is
+  // one word comes here first.
+  const auto words = v.direction_word.entries();
+  const auto names = v.direction_name.entries();
+  for (std::size_t d = 0; d < words.size(); ++d) {
+    if (word == words[d] || word == names[d]) return static_cast<int>(d) + 1;
   }
   return 0;
 }
