@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -54,6 +55,23 @@ struct Key {
 // Thrown by a scripted keyboard when a key is wanted and none is left.
 struct InputExhausted {};
 
+// What a scripted keyboard does when a key is wanted and none is left: it
+// throws InputExhausted, unless it was given a handler that ends the run
+// where it stands (a program with nothing to wind down but its output,
+// which unwinding the game's stack would cost more than).
+class KeysEnd {
+ public:
+  // `end` must not return; if it does, the keys end as by default.
+  void when_keys_end(std::function<void()> end) { end_ = std::move(end); }
+  [[noreturn]] void keys_ended() const {
+    if (end_) end_();
+    throw InputExhausted{};
+  }
+
+ private:
+  std::function<void()> end_;
+};
+
 // Thrown by a keyboard that can wait no longer for a key (a signal, the
 // terminal gone): the program ends with this exit status. The program's
 // entry point winds the console up as for any other end.
@@ -78,7 +96,7 @@ class Keyboard {
 // Plays back a byte stream: LF and CR are Return, BS and DEL are
 // Backspace, and a NUL byte followed by one more byte is a two-character
 // key. Other bytes are keys as they stand.
-class ScriptedKeyboard : public Keyboard {
+class ScriptedKeyboard : public Keyboard, public KeysEnd {
  public:
   explicit ScriptedKeyboard(std::string bytes) : bytes_(std::move(bytes)) {}
   Key read_key() override;
@@ -106,7 +124,7 @@ class ScriptedKeyboard : public Keyboard {
 // short one. The end of the stream, or a fault reading it, is the end of
 // the keys; so is a failed write to `output`, where the run's output
 // goes, since nobody could see the rest of the run.
-class StreamKeyboard : public Keyboard {
+class StreamKeyboard : public Keyboard, public KeysEnd {
  public:
   explicit StreamKeyboard(int fd, std::FILE* output = nullptr) : fd_(fd), output_(output) {}
   Key read_key() override;
@@ -126,7 +144,8 @@ class StreamKeyboard : public Keyboard {
   int read_error_ = 0;
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
-  std::array<char, buffer_size> buffer_{};
+  // Not filled at construction: only the bytes a read put there are used.
+  std::array<char, buffer_size> buffer_;
   // Reads the next buffer's worth.
   int next_byte_read();
 };

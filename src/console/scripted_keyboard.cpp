@@ -13,7 +13,7 @@ Key decode_key(Stream& keys) {
   const int byte = keys.next_byte();
   switch (byte) {
     case -1:
-      throw InputExhausted{};
+      keys.keys_ended();
     case '\n':
     case '\r':
       return Key{key_return};
@@ -22,7 +22,7 @@ Key decode_key(Stream& keys) {
       return Key{key_backspace};
     case 0: {
       const int second = keys.next_byte();
-      if (second < 0) throw InputExhausted{};
+      if (second < 0) keys.keys_ended();
       return Key{0, second};
     }
     default:

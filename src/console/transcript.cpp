@@ -28,23 +28,24 @@ void Transcript::add_row(const ScreenRow& row) {
   }
   // The whole row at once (a copy of a fixed size is no call), then cut
   // after its last character: the batch always has a row's room left.
-  char* at = batch_.data() + batched_;
+  char* at = batch_.get() + batched_;
   std::memcpy(at, row.chars.data(), screen_cols);
   const std::size_t n = trimmed_length(std::string_view(at, screen_cols));
   at[n] = '\n';
   batched_ += n + 1;
-  if (batched_ > batch_.size() - screen_cols - 1) flush();
+  if (batched_ > batch_size - screen_cols - 1) flush();
 }
 
 void Transcript::stream_to(std::FILE* out) {
   flush();
   stream_ = out;
-  batch_.resize(batch_size);
+  // Not make_unique, which would fill it.
+  if (!batch_) batch_.reset(new char[batch_size]);
 }
 
 void Transcript::flush() {
   if (stream_ == nullptr || batched_ == 0) return;
-  std::fwrite(batch_.data(), 1, batched_, stream_);
+  std::fwrite(batch_.get(), 1, batched_, stream_);
   batched_ = 0;
 }
 

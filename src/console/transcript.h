@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ class Transcript final : public RowSink {
   std::vector<std::string> gone_;
   std::FILE* stream_ = nullptr;
   static constexpr std::size_t batch_size = 16 * 1024;
-  std::vector<char> batch_;  // rows not yet written to stream_
+  // Rows not yet written to stream_; left unfilled, as only the written
+  // part is read.
+  std::unique_ptr<char[]> batch_;
   std::size_t batched_ = 0;
 };
 

@@ -233,6 +233,24 @@ int main(int argc, char** argv) {
   qv::Game g(screen, keyboard, options.seed.value_or(qv::clock_seed()), folders.world,
              folders.saves);
 
+  // The rows still batched, the final screen and why the run did not come
+  // through whole, if it did not; gives the exit status.
+  const auto finish = [&](int status, std::string diagnostic) {
+    if (g.fatal_seen && status == 0) status = 1;
+    transcript.flush();
+    const std::string final_screen = transcript.format(screen, options.attrs);
+    std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
+    report_stream_faults(stream ? stream->read_error() : 0, status, diagnostic);
+    if (!diagnostic.empty()) report(diagnostic);
+    return status;
+  };
+  // The keys ran out while the game waited for one: the run ends there.
+  // Nothing is half done at a key wait (a signal ends the game there too),
+  // so nothing but the output needs winding down.
+  const auto keys_end = [&] { std::exit(finish(0, {})); };
+  if (stream) stream->when_keys_end(keys_end);
+  if (scripted) scripted->when_keys_end(keys_end);
+
   int status = 0;
   std::string diagnostic;
   try {
@@ -243,18 +261,9 @@ int main(int argc, char** argv) {
     // Nothing was played: no transcript, only the reason.
     report(e.what());
     return 2;
-  } catch (const qv::InputExhausted&) {
-    // The keys ran out while the game waited for one: the run ends here.
   } catch (const std::exception& e) {
     diagnostic = std::string("internal error: ") + e.what();
     status = 3;
   }
-  if (g.fatal_seen && status == 0) status = 1;
-
-  transcript.flush();
-  const std::string final_screen = transcript.format(screen, options.attrs);
-  std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
-  report_stream_faults(stream ? stream->read_error() : 0, status, diagnostic);
-  if (!diagnostic.empty()) report(diagnostic);
-  return status;
+  return finish(status, diagnostic);
 }

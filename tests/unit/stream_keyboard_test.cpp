@@ -59,5 +59,25 @@ TEST(StreamKeyboard, GivesTheKeysAScriptGives) {
   EXPECT_EQ(keys_through_a_pipe(long_stream).size(), 5000u * 8u);
 }
 
+// Given a handler, the end of the keys calls it in place of throwing, once
+// each time a key is wanted (a handler that ends the run never returns; one
+// that does return leaves the keys ended as by default). A lone NUL, half
+// a two-character key, ends them too.
+TEST(ScriptedKeyboard, EndsTheKeysThroughItsHandler) {
+  for (const std::string& bytes : {""s, "\0"s}) {
+    ScriptedKeyboard script(bytes);
+    int ends = 0;
+    script.when_keys_end([&] { ++ends; });
+    EXPECT_THROW(script.read_key(), InputExhausted);
+    EXPECT_THROW(script.read_key(), InputExhausted);
+    EXPECT_EQ(ends, 2) << bytes.size() << " bytes";
+  }
+  struct RunEnded {};
+  ScriptedKeyboard script("x");
+  script.when_keys_end([] { throw RunEnded{}; });
+  EXPECT_EQ(script.read_key().code, 'x');
+  EXPECT_THROW(script.read_key(), RunEnded);
+}
+
 }  // namespace
 }  // namespace qv
