@@ -39,6 +39,14 @@ struct Edit {
   bool at_end() const { return cursor == line.size(); }
 };
 
+// A character typed at the end of a line with room for it: most keys are,
+// and none of the rules below would refuse one or take it otherwise, so
+// it goes in at once.
+bool plain_key(const Key& key, const Edit& e, bool digits_only) {
+  return key.code > ' ' && key.code <= '~' && !is_capital(key.code) && !digits_only && e.at_end() &&
+         e.line.size() < static_cast<std::size_t>(max_line_length);
+}
+
 enum class Refusal { none, ignored, line_full };
 
 // The ignore rules, tested in order. A blank may not go in at the start of
@@ -180,6 +188,10 @@ std::string edit_line(Output& out, PromptKind kind, bool digits_only, const Line
     if (told.notice_up) {
       out.notice_gone();
       told.notice_up = false;
+    }
+    if (plain_key(key, e, digits_only)) {
+      add_key(out, e, static_cast<char>(key.code));
+      continue;
     }
     if (is_capital(key.code)) {
       refuse_capital(out, told);

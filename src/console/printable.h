@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qv {
 
 inline char shown_byte(char c) {
@@ -19,13 +23,30 @@ inline char shown_byte(char c) {
   return c;
 }
 
-// Whether every byte is printable ASCII, 0x20..0x7E: eight at a time, as
+// Whether every byte is printable ASCII, 0x20..0x7E: many at a time, as
 // every line of the world's text passes here.
 inline bool shows_as_itself(std::string_view s) {
   constexpr std::uint64_t ones = 0x0101010101010101u;
   constexpr std::uint64_t highs = 0x8080808080808080u;
   const char* p = s.data();
   const char* const end = p + s.size();
+#if defined(__SSE2__)
+  // Sixteen at a time where the machine compares them in one step; taken
+  // as signed, a byte of 0x80 or above is below 0x20 too.
+  if (end - p >= 16) {
+    const __m128i lowest = _mm_set1_epi8(0x20);
+    const __m128i highest = _mm_set1_epi8(0x7e);
+    const auto printable16 = [&](const char* at) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i outside = _mm_or_si128(_mm_cmplt_epi8(v, lowest), _mm_cmpgt_epi8(v, highest));
+      return _mm_movemask_epi8(outside) == 0;
+    };
+    for (; end - p > 16; p += 16) {
+      if (!printable16(p)) return false;
+    }
+    return printable16(end - 16);  // the last sixteen, which may overlap
+  }
+#endif
   // A byte of 0x7F or above sets its top bit here; so does one below 0x20
   // once the top bits are known clear.
   const auto printable = [&](const char* at) {

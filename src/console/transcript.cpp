@@ -21,7 +21,7 @@ std::string colour_line(const char* label, const ScreenRow& row, bool foreground
 
 }  // namespace
 
-void Transcript::add_row(const ScreenRow& row) {
+void Transcript::row_gone(const ScreenRow& row) {
   if (stream_ == nullptr) {
     gone_.push_back(row_text(row));
     return;

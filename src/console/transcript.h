@@ -27,8 +27,8 @@ class Transcript final : public RowSink {
   // starts at the separator. flush() (or the end of the transcript) writes
   // the rows of a batch not yet written.
   void stream_to(std::FILE* out);
-  void add_row(const ScreenRow& row);
-  void row_gone(const ScreenRow& row) override { add_row(row); }
+  void add_row(const ScreenRow& row) { row_gone(row); }
+  void row_gone(const ScreenRow& row) override;
   void flush();
   ~Transcript() { flush(); }
   const std::vector<std::string>& rows_gone() const { return gone_; }
