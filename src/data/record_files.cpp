@@ -87,10 +87,12 @@ std::string encode_room_record(const RoomRecord& r) {
 
 void decode_room_numbers(std::string_view bytes, RoomRecord& r) {
   check_size(bytes, room_record_size, room_file_name);
-  // The size is known, so no bounds check at each number: a room is
-  // decoded at every arrival.
+  // The size is known, so no bounds check at each number, and the loops
+  // unrolled into plain moves: a room is decoded at every arrival.
   const auto exits = r.exits.entries();
+#pragma GCC unroll 16
   for (std::size_t d = 0; d < exits.size(); ++d) exits[d] = get(bytes, exits_at + 2 * d);
+#pragma GCC unroll 16
   for (const RoomNumber& n : room_numbers) r.*n.field = get(bytes, n.at);
 }
 

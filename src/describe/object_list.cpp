@@ -78,6 +78,8 @@ void inventory(Game& g) {
   int last = 0;
   g.out.print_text(replies::carrying_opening);
   const auto rows = object_rows(s);
+  // Unrolled, as the room's walk is: few of the objects are carried.
+#pragma GCC unroll 4
   for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
     const auto& row = rows[static_cast<std::size_t>(i - 1)];
     if (row[col::location] != loc::carried) continue;

@@ -1,5 +1,7 @@
 #include "lifecycle/undo.h"
 
+#include <string_view>
+
 #include "core/reply.h"
 #include "describe/room.h"
 #include "rules/imp.h"
@@ -7,7 +9,9 @@
 namespace qv {
 
 bool asks_for_undo(const GameState& s) {
-  return s.command_text == "undo" && !s.imp_active;
+  // As views, so that a line of another length is told at once.
+  static constexpr std::string_view undo_word = "undo";
+  return std::string_view(s.command_text) == undo_word && !s.imp_active;
 }
 
 void undo_move(Game& g, const std::string& current_before, const std::string& previous_before) {

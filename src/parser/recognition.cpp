@@ -32,6 +32,15 @@ ByteSet bytes_after_blanks(std::string_view phrase) {
   return after;
 }
 
+// Whether `text` begins with `word`, as text.starts_with(word) tells,
+// with the length and the last byte tried before the bytes are compared:
+// most of the words a byte of the index leads to fail there.
+bool begins_with(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  if (!word.empty() && text[word.size() - 1] != word.back()) return false;
+  return text.starts_with(word);
+}
+
 int noun_words(const Vocabulary& v) {
   return std::clamp<int>(v.noun_count, 0, max_words);
 }
@@ -44,7 +53,7 @@ void find_verb(const Vocabulary& v, Command& c) {
   if (!c.text.empty()) {
     for (const int i : v.verb_index.starting_with(c.text[0])) {
       const std::string& word = v.verb_word[i];
-      if (c.text.starts_with(word)) {
+      if (begins_with(c.text, word)) {
         c.verb = v.verb_word_number[i];
         c.verb_text = word;
         return;
@@ -62,14 +71,15 @@ void find_preposition(const Vocabulary& v, Command& c) {
   c.second_phrase.clear();
   const std::string& phrase = c.text;
   const ByteSet after_blank = bytes_after_blanks(phrase);
-  const int entries = std::clamp<int>(v.prep_count, 0, prep_slots);
-  for (int i = 1; i <= entries; ++i) {
-    const std::string& word = v.prep_word[i];
+  const auto entries = static_cast<std::size_t>(std::clamp<int>(v.prep_count, 0, prep_slots));
+  const auto words = v.prep_word.entries().first(entries);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
     if (word.empty() || !after_blank[static_cast<unsigned char>(word[0])]) continue;
     const auto at = find_spaced(phrase, word);
     if (at == std::string::npos) continue;
     c.has_prep = true;
-    c.prep = v.prep_code[i];
+    c.prep = v.prep_code.entries()[i];
     c.prep_text = word;
     c.first_phrase = phrase.substr(0, at);
     c.second_phrase = phrase.substr(at + word.size() + 2);
@@ -83,7 +93,7 @@ void find_noun(const Vocabulary& v, Command& c) {
   if (phrase.empty()) return;
   for (const int i : v.noun_index.starting_with(phrase[0])) {
     const std::string& word = v.noun_word[i];
-    if (!phrase.starts_with(word)) continue;
+    if (!begins_with(phrase, word)) continue;
     c.object = v.noun_object[i];
     if (phrase.size() == word.size()) c.exact = true;
   }
@@ -93,7 +103,7 @@ int phrase_object(const Vocabulary& v, std::string_view phrase) {
   int found = 0;
   if (phrase.empty()) return found;
   for (const int i : v.noun_index.starting_with(phrase[0])) {
-    if (phrase.starts_with(v.noun_word[i])) found = v.noun_object[i];
+    if (begins_with(phrase, v.noun_word[i])) found = v.noun_object[i];
   }
   return found;
 }

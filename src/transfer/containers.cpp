@@ -30,6 +30,8 @@ void recount_contents(GameState& s, int holder) {
   // One walk over the objects for both totals.
   int count = 0;
   int load = 0;
+  // Unrolled: few objects lie in any one holder.
+#pragma GCC unroll 4
   for (const auto& row : object_rows(s)) {
     if (row[col::location] != code) continue;
     ++count;
