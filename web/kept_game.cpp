@@ -48,8 +48,9 @@ void KeptGame::prompt(PromptKind kind) {
   s_.moves = static_cast<num>(moves - 1);
   text_ = state_file_text(s_);
   s_.moves = moves;
+  // The room's name is a view of the names' text: the page takes it ended.
   qv_keep_game(text_.data(), static_cast<int>(text_.size()),
-               s_.vocab.room_name[s_.current_room].c_str(), s_.score, s_.moves);
+               std::string(s_.vocab.room_name[s_.current_room]).c_str(), s_.score, s_.moves);
 }
 
 std::filesystem::path kept_game_file() {

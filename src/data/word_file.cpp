@@ -1,6 +1,10 @@
 #include "data/word_file.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "data/data_error.h"
+#include "data/scramble.h"
 #include "data/scrambled_items.h"
 #include "data/whole_file.h"
 
@@ -28,12 +32,17 @@ class VocabularyTables {
   }
   std::string& verb_word(int i) { return v_.verb_word[i]; }
   void verb_number(int i, int n) { v_.verb_word_number[i] = static_cast<num>(n); }
+  // The dictionary is every verb word end to end: sized once, each word
+  // copied into its place.
   void verbs_done() {
     std::size_t size = 0;
     for (int i = 1; i <= v_.verb_word_count; ++i) size += v_.verb_word[i].size();
-    v_.verb_dictionary.clear();
-    v_.verb_dictionary.reserve(size);
-    for (int i = 1; i <= v_.verb_word_count; ++i) v_.verb_dictionary += v_.verb_word[i];
+    v_.verb_dictionary.resize(size);
+    char* at = v_.verb_dictionary.data();
+    for (int i = 1; i <= v_.verb_word_count; ++i) {
+      const std::string& word = v_.verb_word[i];
+      at = std::copy(word.begin(), word.end(), at);
+    }
   }
 
   void nouns(int n) {
@@ -60,11 +69,31 @@ class VocabularyTables {
   std::string& object_heading(int i) { return v_.object_heading[i]; }
   void object_column(int i, int c, int value) { s_.obj(i, c) = static_cast<num>(value); }
 
+  // The names go end to end into one text, seen through views once all
+  // are in: the text may move while it grows.
   void rooms(int n) {
     v_.room_count = static_cast<num>(n);
-    for (int r = n + 1; r <= max_rooms; ++r) v_.room_name[r].clear();
+    names_ = std::make_shared<std::string>();
+    names_->reserve(static_cast<std::size_t>(n) * most_room_names);
   }
-  std::string& room_name(int r) { return v_.room_name[r]; }
+  void stored_room_name(int r, std::string_view stored) {
+    const std::size_t at = names_->size();
+    add_room_name(r, stored);
+    unscramble_word_into(stored, names_->data() + at);
+  }
+  void add_room_name(int r, std::string_view name) {
+    names_->append(name);
+    name_ends_[r] = names_->size();
+  }
+  void rooms_done() {
+    std::size_t from = 0;
+    for (int r = 1; r <= max_rooms; ++r) {
+      const std::size_t to = r <= v_.room_count ? name_ends_[r] : from;
+      v_.room_name[r] = std::string_view(*names_).substr(from, to - from);
+      from = to;
+    }
+    v_.room_names_text = std::move(names_);
+  }
 
   // noun_key's change, made in place.
   static void raise_ends(std::string& key) {
@@ -78,8 +107,13 @@ class VocabularyTables {
   }
 
  private:
+  // Room for names of this length on average: longer ones grow the text.
+  static constexpr std::size_t most_room_names = 32;
+
   GameState& s_;
   Vocabulary& v_;
+  std::shared_ptr<std::string> names_;
+  Table<std::size_t, max_rooms> name_ends_;
 };
 
 class WordFileTables {
@@ -102,7 +136,10 @@ class WordFileTables {
   void object_column(int i, int c, int value) { f_.objects[at(i - 1)].columns[at(c - 1)] = value; }
 
   void rooms(int n) { f_.room_names.resize(at(n)); }
-  std::string& room_name(int r) { return f_.room_names[at(r - 1)]; }
+  void stored_room_name(int r, std::string_view stored) {
+    f_.room_names[at(r - 1)] = unscramble_word(stored);
+  }
+  void rooms_done() {}
 
  private:
   static std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -190,8 +227,9 @@ class WordFileReader {
     const int n = in_.count("the room count", max_rooms);
     to_.rooms(n);
     for (int r = 1; r <= n; ++r) {
-      in_.string_into([r] { return "the name of room " + std::to_string(r); }, to_.room_name(r));
+      to_.stored_room_name(r, in_.stored([r] { return "the name of room " + std::to_string(r); }));
     }
+    to_.rooms_done();
   }
 
   void check_noun_objects() {
@@ -310,7 +348,8 @@ void apply_word_file(const WordFile& f, GameState& s) {
   }
   to.rooms(static_cast<int>(f.room_names.size()));
   for (int r = 1; r <= static_cast<int>(f.room_names.size()); ++r)
-    to.room_name(r) = f.room_names[static_cast<std::size_t>(r - 1)];
+    to.add_room_name(r, f.room_names[static_cast<std::size_t>(r - 1)]);
+  to.rooms_done();
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "state/tables.h"
@@ -151,7 +152,11 @@ struct Vocabulary {
   // As the world names them; display_name adds what the state shows.
   Table<std::string, max_objects> object_name;
   Table<std::string, max_objects> object_heading;
-  Table<std::string, max_rooms> room_name;
+  // Views of room_names_text, which copies of the state share: one text
+  // for all the names, where a string each was most of start-up's
+  // allocations.
+  Table<std::string_view, max_rooms> room_name;
+  std::shared_ptr<const std::string> room_names_text;
 };
 
 // Remakes the indexes of the verb and noun words, once they are read.

@@ -59,7 +59,8 @@ TEST_F(UndoTest, TakesBackLineAfterLineExactly) {
     const std::vector<std::string> shown = pass("undo");
     EXPECT_TRUE(saved_text(t.g.s) == *it) << "not the state before the line";
     // The cellar is dark: it is described as dark, unnamed.
-    EXPECT_TRUE(says(shown, t.g.s.vocab.room_name[t.g.s.current_room]) || says(shown, "dark"))
+    EXPECT_TRUE(says(shown, std::string(t.g.s.vocab.room_name[t.g.s.current_room])) ||
+                says(shown, "dark"))
         << "the room is not described afresh";
   }
   EXPECT_TRUE(says(pass("undo"), none_left));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -331,6 +332,17 @@ TEST(ReadWordFileInto, FillsTheStateAsTheAppliedContentsWould) {
   EXPECT_EQ(r.room_count, a.room_count);
   EXPECT_EQ(r.room_name, a.room_name);
   EXPECT_EQ(static_cast<const SavedPart&>(read), static_cast<const SavedPart&>(applied));
+
+  // A copy of the state keeps the room names it was made with, when the
+  // state is filled again and when the state is gone.
+  auto copy = std::make_unique<GameState>(read);
+  apply_word_file(larger, read);
+  EXPECT_EQ(read.vocab.room_name[3], "Cellar");
+  EXPECT_EQ(copy->vocab.room_name[2], "Attic");
+  const GameState second = *copy;
+  copy.reset();
+  EXPECT_EQ(second.vocab.room_name[1], "Hall");
+  EXPECT_EQ(second.vocab.room_name[3], "");
 }
 
 }  // namespace
