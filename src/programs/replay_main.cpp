@@ -226,10 +226,12 @@ int main(int argc, char** argv) {
   qv::Transcript transcript;
   transcript.stream_to(stdout);
   transcript.attach(screen);
-  std::optional<qv::StreamKeyboard> stream;
+  // Not in a std::optional, which clears its whole buffer even when empty;
+  // unused, it reads nothing.
+  qv::StreamKeyboard stream(0, stdout);
   std::optional<qv::ScriptedKeyboard> scripted;
-  qv::Keyboard& keyboard = recorded ? static_cast<qv::Keyboard&>(scripted.emplace(*recorded->keys))
-                                    : stream.emplace(0, stdout);
+  qv::Keyboard& keyboard =
+      recorded ? static_cast<qv::Keyboard&>(scripted.emplace(*recorded->keys)) : stream;
   qv::Game g(screen, keyboard, options.seed.value_or(qv::clock_seed()), folders.world,
              folders.saves);
 
@@ -240,7 +242,7 @@ int main(int argc, char** argv) {
     transcript.flush();
     const std::string final_screen = transcript.format(screen, options.attrs);
     std::fwrite(final_screen.data(), 1, final_screen.size(), stdout);
-    report_stream_faults(stream ? stream->read_error() : 0, status, diagnostic);
+    report_stream_faults(recorded ? 0 : stream.read_error(), status, diagnostic);
     if (!diagnostic.empty()) report(diagnostic);
     return status;
   };
@@ -248,7 +250,7 @@ int main(int argc, char** argv) {
   // Nothing is half done at a key wait (a signal ends the game there too),
   // so nothing but the output needs winding down.
   const auto keys_end = [&] { std::exit(finish(0, {})); };
-  if (stream) stream->when_keys_end(keys_end);
+  stream.when_keys_end(keys_end);
   if (scripted) scripted->when_keys_end(keys_end);
 
   int status = 0;
