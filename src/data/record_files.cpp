@@ -168,8 +168,9 @@ std::string_view RecordFile::read(int number) const {
     throw DataError(name_, "record " + std::to_string(number) + " asked for, but the file holds " +
                                std::to_string(count_) + " records");
   }
+  // The number is checked, so the record lies whole within the file.
   const auto size = static_cast<std::size_t>(record_size_);
-  return file_->bytes().substr(static_cast<std::size_t>(number - 1) * size, size);
+  return {file_->bytes().data() + static_cast<std::size_t>(number - 1) * size, size};
 }
 
 void RecordFiles::read_room_into(int r, RoomRecord& into) const {

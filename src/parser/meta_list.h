@@ -2,6 +2,7 @@
 // stands after its two-digit number ("01again02inventory...").
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace qv {
@@ -13,9 +14,10 @@ namespace qv {
 // hit among the first two characters give 0.
 int meta_command_number(std::string_view list, std::string_view word);
 
-// True when the word is found in the list past its first two characters:
-// it is then a meta word, even when its number reads as 0 and it does
-// nothing at all. An empty word, or one found only at the very start, is not.
-bool meta_list_holds(std::string_view list, std::string_view word);
+// Whether the word is a meta word, and its number, from one search: a word
+// found in the list past its first two characters is one, even when its
+// number reads as 0 and it does nothing at all; an empty word, or one found
+// only at the very start, is not (nothing).
+std::optional<int> meta_entry(std::string_view list, std::string_view word);
 
 }  // namespace qv

@@ -62,9 +62,8 @@ Next special_command(Game& g, const std::string& word, const TurnState& turn) {
 
   // A piece of the list that reads as no number is a meta word that does
   // nothing, silently ("ore" lies inside "score").
-  if (meta_list_holds(s.vocab.meta_verb_list, word)) {
-    const int n = meta_command_number(s.vocab.meta_verb_list, word);
-    return n == 0 ? Next::top : meta_command(g, n, turn);
+  if (const auto n = meta_entry(s.vocab.meta_verb_list, word)) {
+    return *n == 0 ? Next::top : meta_command(g, *n, turn);
   }
   if (is_bare_verb(s.vocab, word)) {
     return reply(g, replies::no_noun);

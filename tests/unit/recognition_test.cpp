@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "parser/command_route.h"
@@ -364,6 +365,19 @@ TEST(MetaList, NumbersOfWordsAbbreviationsAndInnerPieces) {
       {"quit08", 8},
   };
   for (const auto& [word, n] : cases) EXPECT_EQ(meta_command_number(list, word), n) << word;
+}
+
+// A word found past the list's first two characters is a meta word even
+// when it names no number ("ore" lies inside "score"): it is then silent,
+// where a word the list does not hold goes on to the other tests.
+TEST(MetaList, AMetaWordWithoutANumberIsStillHeld) {
+  const std::string list = std::string(meta_verbs);
+  const std::pair<std::string, std::optional<int>> cases[] = {
+      {"again", 1},       {"uit", 8},           {"ore", 0},
+      {"sto", 0},         {"8stop", 0},         {"xyzzy", std::nullopt},
+      {"", std::nullopt}, {"01", std::nullopt}, {"1a", std::nullopt},
+  };
+  for (const auto& [word, entry] : cases) EXPECT_EQ(meta_entry(list, word), entry) << word;
 }
 
 TEST(Patterns, EveryRowOfTheTableAndTheRest) {
