@@ -120,13 +120,28 @@ class Screen {
   // on as put_char's does. A line editor's echo over its block cursor, in
   // one step for every key typed.
   void put_behind_and_block(char c, int block_fg, int block_bg) {
+    // Read once into locals: a store through the row's bytes could
+    // otherwise be taken to change them, and each read again.
+    const int col = col_;
+    const auto fg = static_cast<std::uint8_t>(fg_);
+    const auto bg = static_cast<std::uint8_t>(bg_);
+    const auto block_fg_byte = static_cast<std::uint8_t>(std::clamp(block_fg, 0, 15));
+    const auto block_bg_byte = static_cast<std::uint8_t>(std::clamp(block_bg, 0, 7));
     ScreenRow& row = at(row_);
-    const auto i = static_cast<std::size_t>(col_ - 1);
+    const auto i = static_cast<std::size_t>(col - 1);
     row.chars[i - 1] = c;
-    row.fgs[i - 1] = static_cast<std::uint8_t>(fg_);
-    row.bgs[i - 1] = static_cast<std::uint8_t>(bg_);
-    set_colour(block_fg, block_bg);
-    put_char(' ');
+    row.fgs[i - 1] = fg;
+    row.bgs[i - 1] = bg;
+    row.chars[i] = ' ';
+    row.fgs[i] = block_fg_byte;
+    row.bgs[i] = block_bg_byte;
+    fg_ = block_fg_byte;
+    bg_ = block_bg_byte;
+    if (col == screen_cols) {
+      advance_row();
+    } else {
+      col_ = col + 1;
+    }
   }
   // Cursor to column 1 of the next row, scrolling at the bottom.
   void new_line() { advance_row(); }

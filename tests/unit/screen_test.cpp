@@ -137,3 +137,43 @@ TEST(Screen, WritesKeepTheColoursTheyWereWrittenIn) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A run written at once leaves the cells, the cursor and the rows sent
+// away as writing it a character at a time does, whatever its length and
+// wherever it starts: within a row, to its end, and on into the next.
+TEST(Screen, ARunWritesAsItsCharactersOneByOne) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text.push_back(static_cast<char>('!' + i % 90));
+  for (const int col : {1, 2, 17, 40, 64, 65, 80}) {
+    for (std::size_t length = 0; length <= 100; ++length) {
+      SCOPED_TRACE("column " + std::to_string(col) + ", length " + std::to_string(length));
+      Screen at_once;
+      Screen one_by_one;
+      std::vector<std::string> gone_at_once;
+      std::vector<std::string> gone_one_by_one;
+      at_once.set_row_sink([&](const ScreenRow& r) { gone_at_once.push_back(row_text(r)); });
+      one_by_one.set_row_sink([&](const ScreenRow& r) { gone_one_by_one.push_back(row_text(r)); });
+      for (Screen* s : {&at_once, &one_by_one}) {
+        s->set_colour(5, 1);
+        s->write(std::string(screen_cols, '.'));  // cells to write over
+        s->move_to(24, col);
+        s->set_colour(12, 3);
+      }
+      const std::string run = text.substr(0, length);
+      at_once.write(run);
+      for (const char c : run) one_by_one.put_char(c);
+      for (int r = 1; r <= screen_rows; ++r) {
+        ASSERT_EQ(at_once.row_cells(r), one_by_one.row_cells(r)) << "row " << r;
+      }
+      EXPECT_EQ(at_once.row(), one_by_one.row());
+      EXPECT_EQ(at_once.col(), one_by_one.col());
+      EXPECT_EQ(gone_at_once, gone_one_by_one);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
