@@ -151,13 +151,14 @@ bool RecordFile::holds(const LinesSource& from) const {
          !file_.owner_before(from.file);
 }
 
-void RecordFile::read_lines(int number, std::size_t lines_at, RecordLines& lines,
-                            LinesSource& from) const {
-  const std::string_view stored = read(number).substr(lines_at, record_text_size);
-  if (holds(from) && from.record == number) return;
-  unscramble_unknown(stored, lines, from);
+std::string_view RecordFile::read_lines(int number, std::size_t lines_at, RecordLines& lines,
+                                        LinesSource& from) const {
+  const std::string_view record = read(number);
+  if (holds(from) && from.record == number) return record;
+  unscramble_unknown(record.substr(lines_at, record_text_size), lines, from);
   from.file = file_;
   from.record = number;
+  return record;
 }
 
 std::string_view RecordFile::read(int number) const {
@@ -173,14 +174,14 @@ std::string_view RecordFile::read(int number) const {
   return {file_->bytes().data() + static_cast<std::size_t>(number - 1) * size, size};
 }
 
+// Each record is read once, its lines and then its numbers taken from it.
 void RecordFiles::read_room_into(int r, RoomRecord& into) const {
-  decode_room_numbers(rooms_.read(r), into);
-  rooms_.read_lines(r, 0, into.lines, into.lines_from);
+  decode_room_numbers(rooms_.read_lines(r, 0, into.lines, into.lines_from), into);
 }
 
 void RecordFiles::read_text_into(int t, TextRecord& into) const {
-  into.alternate = decode_text_alternate(texts_.read(t));
-  texts_.read_lines(t, text_lines_at, into.lines, into.lines_from);
+  into.alternate =
+      decode_text_alternate(texts_.read_lines(t, text_lines_at, into.lines, into.lines_from));
 }
 
 void RecordFiles::open(const std::filesystem::path& dir) {

@@ -46,8 +46,10 @@ class RecordFile {
   // The lines of a record, stored from byte lines_at of it, into a place
   // whose lines came from `from`: unscrambled only when the place holds
   // another record, as a room and its text are read again at every look
-  // and arrival.
-  void read_lines(int number, std::size_t lines_at, RecordLines& lines, LinesSource& from) const;
+  // and arrival. Returns the record's bytes, as read() does, for its other
+  // fields.
+  std::string_view read_lines(int number, std::size_t lines_at, RecordLines& lines,
+                              LinesSource& from) const;
   void close();
 
  private:

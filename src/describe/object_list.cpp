@@ -80,15 +80,14 @@ void inventory(Game& g) {
   const auto rows = object_rows(s);
   // Unrolled, as the room's walk is: few of the objects are carried.
 #pragma GCC unroll 4
-  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
-    const auto& row = rows[static_cast<std::size_t>(i - 1)];
+  for (const auto& row : rows) {
     if (row[col::location] != loc::carried) continue;
     ++s.carried_count;
     // Only listed objects are written; carried objects always are listed,
     // but the list must stay whole even if one is not.
     if (row[col::listed] != 0) {
       ++listed;
-      last = i;
+      last = static_cast<int>(&row - rows.data()) + 1;
     }
   }
   if (listed == 0) {

@@ -116,13 +116,13 @@ void list_objects(Game& g) {
   int last = 0;
   const auto rows = object_rows(s);
   const num here = s.current_room;
-  // Unrolled: every look and arrival walks all the objects, and few lie here.
+  // Unrolled, and the object's number worked out only where one lies
+  // here: every look and arrival walks all the objects, and few match.
 #pragma GCC unroll 4
-  for (int i = 1; i <= static_cast<int>(rows.size()); ++i) {
-    const auto& row = rows[static_cast<std::size_t>(i - 1)];
+  for (const auto& row : rows) {
     if (row[col::location] == here && row[col::listed] == 1) {
       ++count;
-      last = i;
+      last = static_cast<int>(&row - rows.data()) + 1;
     }
   }
   if (s.current_room == rooms::hatch_room && !s.hatch_open) {

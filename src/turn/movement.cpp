@@ -34,12 +34,15 @@ std::optional<Next> barred(Game& g, int d, int to, const std::string& word) {
 
 int direction_of(const Vocabulary& v, const std::string& word) {
   if (word.empty()) return 0;
-  // Side by side, without a bounds check at each: every command that is
-  // one word comes here first.
+  // Side by side, without a bounds check at each, and the first byte tried
+  // before the rest: every command that is one word comes here first.
+  const auto same = [&](const std::string& w) {
+    return w.size() == word.size() && w[0] == word[0] && w == word;
+  };
   const auto words = v.direction_word.entries();
   const auto names = v.direction_name.entries();
   for (std::size_t d = 0; d < words.size(); ++d) {
-    if (word == words[d] || word == names[d]) return static_cast<int>(d) + 1;
+    if (same(words[d]) || same(names[d])) return static_cast<int>(d) + 1;
   }
   return 0;
 }
